@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# ./build.sh run   installs what is missing, builds Tessary and starts it
+# ./build.sh test  installs what is missing, builds everything and runs every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-run}
+build_dir=${TESSARY_BUILD_DIR:-build}
+
+# What building and running needs, and what the tests need besides.
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev
+              fonts-liberation fonts-dejavu-core)
+test_packages=(pulseaudio pulseaudio-utils sox)
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+}
+
+case "$mode" in
+run)
+    install_missing "${run_packages[@]}"
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake --build "$build_dir" --target tessary
+    exec "$build_dir/tessary/tessary"
+    ;;
+test)
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+    cmake --build "$build_dir"
+    cd "$build_dir" && ctest --output-on-failure
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+// A picture box: a sunken 3-D border around a picture drawn at its own size from the top-left
+// corner, clipped, never scaled. A single click is clicked(); the second press of a double
+// click is not.
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_pressed = false;
+};
