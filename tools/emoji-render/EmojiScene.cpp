@@ -1,0 +1,145 @@
+#include "tools/emoji-render/EmojiScene.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRawFont>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect visibleRect(const QImage &image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Joiners and variation selectors have no picture of their own.
+bool isFormatCharacter(char32_t c)
+{
+    return c == 0x200D || c == 0xFE0F || c == 0xFE0E || (c >= 0x1F3FB && c <= 0x1F3FF);
+}
+
+} // namespace
+
+EmojiScene::EmojiScene(QSize canvas, const QFont &font)
+    : m_canvas(canvas)
+    , m_font(font)
+{
+    // Without this a missing emoji would quietly come from another font.
+    m_font.setStyleStrategy(QFont::NoFontMerging);
+}
+
+void EmojiScene::setBackground(const QColor &top, const QColor &bottom)
+{
+    m_transparent = false;
+    m_top = top;
+    m_bottom = bottom;
+}
+
+void EmojiScene::setTransparent()
+{
+    m_transparent = true;
+}
+
+void EmojiScene::setFloor(const QColor &colour, double top)
+{
+    m_floor = colour;
+    m_floorTop = top;
+}
+
+void EmojiScene::addGlyph(const Glyph &glyph)
+{
+    m_glyphs.append(glyph);
+}
+
+bool EmojiScene::fontHasText(const QString &text) const
+{
+    const QFontMetrics metrics(m_font);
+    for (char32_t c : text.toUcs4()) {
+        if (!isFormatCharacter(c) && !metrics.inFontUcs4(c))
+            return false;
+    }
+    return true;
+}
+
+QImage EmojiScene::glyphImage(const QString &text, int targetPixels, QString *error) const
+{
+    if (!fontHasText(text)) {
+        *error = QStringLiteral("not in the font: %1").arg(text);
+        return {};
+    }
+    // Colour emoji are bitmaps of a fixed strike; draw at least at that size and scale down
+    // afterwards, which keeps edges clean.
+    QFont font = m_font;
+    font.setPixelSize(std::max(109, targetPixels));
+    const int side = font.pixelSize() * 3;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                               | QPainter::SmoothPixmapTransform);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+    }
+    const QRect visible = visibleRect(image.convertToFormat(QImage::Format_ARGB32));
+    if (visible.isNull()) {
+        *error = QStringLiteral("drew nothing: %1").arg(text);
+        return {};
+    }
+    return image.copy(visible);
+}
+
+QImage EmojiScene::render(QString *error) const
+{
+    QImage canvas(m_canvas, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+
+    if (!m_transparent) {
+        QLinearGradient sky(0, 0, 0, m_canvas.height());
+        sky.setColorAt(0, m_top);
+        sky.setColorAt(1, m_bottom);
+        painter.fillRect(canvas.rect(), sky);
+    }
+    if (m_floor.isValid() && m_floorTop < 1.0) {
+        const double top = m_floorTop * m_canvas.height();
+        QLinearGradient floor(0, top, 0, m_canvas.height());
+        floor.setColorAt(0, m_floor.lighter(112));
+        floor.setColorAt(1, m_floor.darker(108));
+        painter.fillRect(QRectF(0, top, m_canvas.width(), m_canvas.height() - top), floor);
+    }
+
+    const int shorter = std::min(m_canvas.width(), m_canvas.height());
+    for (const Glyph &glyph : m_glyphs) {
+        const int box = std::max(1, int(std::lround(glyph.size * shorter)));
+        QImage picture = glyphImage(glyph.text, box, error);
+        if (picture.isNull())
+            return {};
+        picture = picture.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (glyph.mirrored)
+            picture = picture.mirrored(true, false);
+        const QPointF centre(glyph.centre.x() * m_canvas.width(), glyph.centre.y() * m_canvas.height());
+        const QPointF topLeft = centre - QPointF(picture.width() / 2.0, picture.height() / 2.0);
+        painter.drawImage(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))), picture);
+    }
+    painter.end();
+    return canvas;
+}

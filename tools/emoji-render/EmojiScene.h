@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+// A small picture made of emoji glyphs over a plain, transparent or two-colour background,
+// with an optional floor band so a few glyphs read as a scene. Each glyph is cropped to its
+// visible pixels before it is placed, so "size" means the size a viewer sees, whatever the
+// font's own margins are.
+class EmojiScene
+{
+public:
+    struct Glyph
+    {
+        QString text;                  // one emoji, possibly a ZWJ sequence
+        QPointF centre{0.5, 0.5};      // fractions of the canvas width and height
+        double size = 0.9;             // longest visible side, as a fraction of the canvas' shorter side
+        bool mirrored = false;         // flipped left to right, e.g. so two animals face each other
+    };
+
+    EmojiScene(QSize canvas, const QFont &font);
+
+    void setBackground(const QColor &top, const QColor &bottom);
+    void setTransparent();
+    // A band from fraction `top` of the height down to the bottom edge.
+    void setFloor(const QColor &colour, double top);
+    void addGlyph(const Glyph &glyph);
+
+    // Renders the scene; sets *error and returns a null image when a glyph is not in the font.
+    QImage render(QString *error) const;
+
+private:
+    QImage glyphImage(const QString &text, int targetPixels, QString *error) const;
+    bool fontHasText(const QString &text) const;
+
+    QSize m_canvas;
+    QFont m_font;
+    bool m_transparent = false;
+    QColor m_top = Qt::white;
+    QColor m_bottom = Qt::white;
+    QColor m_floor;
+    double m_floorTop = 1.0;
+    QList<Glyph> m_glyphs;
+};
