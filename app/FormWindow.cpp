@@ -1,0 +1,75 @@
+#include "app/FormWindow.h"
+
+#include "app/Form.h"
+#include "app/Layout.h"
+#include "app/Shell.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+// Frame and title bar sizes of decorated windows, as last seen on screen. The window system
+// tells them only once a window is up, so the first decorated window is centred without.
+QMargins &decoratedMargins()
+{
+    static QMargins margins;
+    return margins;
+}
+} // namespace
+
+FormWindow::FormWindow(Form *form, bool toolWindow)
+    : m_form(form)
+    , m_client(this)
+    , m_toolWindow(toolWindow)
+{
+    if (toolWindow) {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        m_client = new QWidget(this);
+        m_client->move(1, 1);
+    } else {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowCloseButtonHint);
+    }
+    m_client->setAutoFillBackground(true);
+    QPalette pal = m_client->palette();
+    pal.setColor(QPalette::Window, Layout::background());
+    m_client->setPalette(pal);
+}
+
+QSize FormWindow::outerSize() const
+{
+    if (m_toolWindow)
+        return size();
+    const QMargins m = decoratedMargins();
+    return size().grownBy(m);
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    // The form decides: unloading hides and destroys this window itself.
+    event->ignore();
+    Form *form = m_form;
+    Shell::handle([form] { form->Unload(); });
+}
+
+void FormWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_toolWindow)
+        return;
+    QPainter painter(this);
+    painter.setPen(QColor(0, 0, 0));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FormWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_toolWindow && windowHandle() && isVisible()) {
+        const QMargins m = windowHandle()->frameMargins();
+        if (!m.isNull())
+            decoratedMargins() = m;
+    }
+}

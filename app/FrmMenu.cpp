@@ -1,0 +1,115 @@
+#include "app/FrmMenu.h"
+
+#include "app/Forms.h"
+#include "app/Module1.h"
+#include "app/Shell.h"
+#include "learn/FrmLearn.h"
+#include "match/FrmMatch.h"
+
+FrmMenu::FrmMenu()
+    : Form(QStringLiteral("frmMenu"))
+{
+}
+
+Form::WindowSpec FrmMenu::windowSpec() const
+{
+    return {QStringLiteral("Tessary"), 9750, 7665, false};
+}
+
+namespace {
+
+struct Row
+{
+    int category;
+    int group; // index of the name label
+    int picture; // index of the picture box
+    const char *name;
+    QColor colour;
+    int top; // of the picture box
+    int labelTop;
+    int buttonTop;
+    int labelWidth;
+    int tabPicture, tabLabel, tabLearn, tabMatch;
+};
+
+// One row per category, top to bottom, as the menu lists them.
+const Row rows[] = {
+    {1, 0, 0, "Foods", QColor(0xFF, 0x00, 0x00), 1200, 1560, 1440, 1335, 1, 6, 14, 18},
+    {2, 4, 5, "Kitchen", QColor(0x00, 0xFF, 0x00), 2520, 2880, 2760, 1455, 5, 10, 16, 19},
+    {3, 3, 4, "Around the House", QColor(0x80, 0x00, 0x80), 3840, 4080, 3960, 3375, 4, 9, 15, 20},
+    {4, 1, 3, "Clothing", QColor(0x00, 0xFF, 0xFF), 5040, 5400, 5280, 1695, 3, 7, 17, 21},
+    {5, 2, 2, "Animals", QColor(0xFF, 0x80, 0x00), 6240, 6600, 6480, 1455, 2, 8, 13, 22},
+};
+
+LayoutTable makeLayout()
+{
+    using K = ControlKind;
+    const QColor grey(0x80, 0x80, 0x80);
+    const FontSpec buttonFont{"MS Sans Serif", 12, true};
+    LayoutTable t = {
+        {.name = "Label1", .kind = K::Label, .caption = "Categories:", .left = 360, .top = 240, .width = 2535,
+         .height = 615, .font = {"MS Sans Serif", 24, false}, .back = grey, .text = QColor(0x00, 0x00, 0xFF),
+         .tabIndex = 0},
+        {.name = "cmdExit", .kind = K::CommandButton, .caption = "Exit", .left = 8400, .top = 360, .width = 1095,
+         .height = 495, .tabIndex = 23},
+    };
+    for (const Row &r : rows) {
+        t.push_back({.name = QStringLiteral("Picture1(%1)").arg(r.picture), .kind = K::PictureBox, .left = 360,
+                     .top = r.top, .width = 1095, .height = 1095, .tabIndex = r.tabPicture,
+                     .picture = QStringLiteral(":/images/menu-%1.jpg").arg(r.category)});
+        t.push_back({.name = QStringLiteral("Label2(%1)").arg(r.group), .kind = K::Label, .caption = r.name,
+                     .left = 1680, .top = r.labelTop, .width = r.labelWidth, .height = 495,
+                     .font = {"MS Sans Serif", 18, true}, .back = grey, .text = r.colour, .tabIndex = r.tabLabel});
+        t.push_back({.name = QStringLiteral("cmdLrn%1").arg(r.category), .kind = K::CommandButton,
+                     .caption = "Learn", .left = 5400, .top = r.buttonTop, .width = 1935, .height = 615,
+                     .font = buttonFont, .tabIndex = r.tabLearn});
+        t.push_back({.name = QStringLiteral("cmdMatch%1").arg(r.category), .kind = K::CommandButton,
+                     .caption = "Match Game", .left = 7560, .top = r.buttonTop, .width = 1935, .height = 615,
+                     .font = buttonFont, .tabIndex = r.tabMatch});
+    }
+    return t;
+}
+
+} // namespace
+
+const LayoutTable &FrmMenu::layout() const
+{
+    static const LayoutTable table = makeLayout();
+    return table;
+}
+
+void FrmMenu::connectHandlers()
+{
+    for (int k = 1; k <= 5; ++k) {
+        onClick(QStringLiteral("cmdLrn%1").arg(k), [this, k] { cmdLrn_Click(k); });
+        onClick(QStringLiteral("cmdMatch%1").arg(k), [this, k] { cmdMatch_Click(k); });
+    }
+    onClick(QStringLiteral("cmdExit"), [this] { cmdExit_Click(); });
+}
+
+void FrmMenu::Form_Load()
+{
+    centre();
+}
+
+void FrmMenu::cmdLrn_Click(int category)
+{
+    Module1::intCategory = qint16(category);
+    Shell::handOver(*this, frmLearn());
+}
+
+void FrmMenu::cmdMatch_Click(int category)
+{
+    Module1::intCategory = qint16(category);
+    // A game needs three different pictures; with fewer it could never set up a try.
+    if (!FrmMatch::canPlay(category)) {
+        Shell::message(window(), QStringLiteral("The Match Game needs at least three pictures in this category."));
+        return;
+    }
+    Shell::handOver(*this, frmMatch());
+}
+
+void FrmMenu::cmdExit_Click()
+{
+    Unload();
+}

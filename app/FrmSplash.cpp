@@ -1,0 +1,71 @@
+#include "app/FrmSplash.h"
+
+#include "app/Forms.h"
+#include "app/FrmMenu.h"
+#include "app/Module1.h"
+#include "app/Shell.h"
+
+#include <QTimer>
+
+FrmSplash::FrmSplash()
+    : Form(QStringLiteral("frmSplash"))
+{
+}
+
+Form::WindowSpec FrmSplash::windowSpec() const
+{
+    return {QString(), 7455, 4365, true};
+}
+
+const LayoutTable &FrmSplash::layout() const
+{
+    using K = ControlKind;
+    static const QColor grey(0x80, 0x80, 0x80);
+    static const LayoutTable table = {
+        {.name = "Frame1", .kind = K::Frame, .left = 120, .top = 120, .width = 7215, .height = 4095,
+         .back = grey, .tabIndex = 0},
+        {.name = "lblTitle", .kind = K::Label, .caption = "Tessary", .left = 1680, .top = 360, .width = 3510,
+         .height = 555, .font = {"MS Sans Serif", 24, true}, .text = QColor(0x00, 0x00, 0xC0), .tabIndex = 6,
+         .container = "Frame1", .transparent = true, .autoSize = true},
+        {.name = "Label1", .kind = K::Label, .caption = "Version 0.1 \u00b7 pictures and words for young learners",
+         .left = 2040, .top = 960, .width = 3375, .height = 255, .tabIndex = 5, .container = "Frame1",
+         .transparent = true},
+        {.name = "Picture1(0)", .kind = K::PictureBox, .left = 120, .top = 1800, .width = 2055, .height = 2055,
+         .tabIndex = 1, .container = "Frame1", .picture = ":/images/splash-0.jpg"},
+        {.name = "Picture1(2)", .kind = K::PictureBox, .left = 2520, .top = 1800, .width = 2055, .height = 2055,
+         .tabIndex = 3, .container = "Frame1", .picture = ":/images/splash-2.jpg"},
+        {.name = "Picture1(1)", .kind = K::PictureBox, .left = 4920, .top = 1800, .width = 2055, .height = 2055,
+         .tabIndex = 2, .container = "Frame1", .picture = ":/images/splash-1.jpg"},
+        {.name = "Command1", .kind = K::CommandButton, .caption = "Begin", .left = 6360, .top = 240, .width = 735,
+         .height = 375, .tabIndex = 7, .container = "Frame1"},
+    };
+    return table;
+}
+
+void FrmSplash::connectHandlers()
+{
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+
+    // The timer belongs to the window and goes with it, so only the first trigger hands over.
+    auto *tmr1 = new QTimer(window());
+    tmr1->setObjectName(QStringLiteral("tmr1"));
+    tmr1->setInterval(timerInterval);
+    QObject::connect(tmr1, &QTimer::timeout, tmr1, [this] { Shell::handle([this] { tmr1_Timer(); }); });
+    tmr1->start();
+}
+
+void FrmSplash::Form_Load()
+{
+    Module1::LoadPicData();
+    centre();
+}
+
+void FrmSplash::Command1_Click()
+{
+    Shell::handOver(*this, frmMenu());
+}
+
+void FrmSplash::tmr1_Timer()
+{
+    Shell::handOver(*this, frmMenu());
+}
