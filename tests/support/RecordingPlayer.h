@@ -1,0 +1,46 @@
+#pragma once
+
+#include "media/Media.h"
+#include "media/SoundPlayer.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+// Stands in for the sound device in tests: registers itself as the program's player for its
+// lifetime, remembers every path it is asked to play, and can run a callback while "playing",
+// so a test can act in the middle of a sound.
+class RecordingPlayer : public SoundPlayer
+{
+public:
+    using DuringPlay = std::function<void(const QString &path)>;
+
+    RecordingPlayer() { Media::setPlayer(this); }
+    ~RecordingPlayer() override
+    {
+        if (Media::player() == this)
+            Media::setPlayer(nullptr);
+    }
+    RecordingPlayer(const RecordingPlayer &) = delete;
+    RecordingPlayer &operator=(const RecordingPlayer &) = delete;
+
+    void play(const QString &path) override
+    {
+        m_played << path;
+        m_playing = true;
+        if (m_duringPlay)
+            m_duringPlay(path);
+        m_playing = false;
+    }
+
+    const QStringList &played() const { return m_played; }
+    void clear() { m_played.clear(); }
+    bool isPlaying() const { return m_playing; }
+    void setDuringPlay(DuringPlay callback) { m_duringPlay = std::move(callback); }
+
+private:
+    QStringList m_played;
+    DuringPlay m_duringPlay;
+    bool m_playing = false;
+};
