@@ -5,10 +5,7 @@
 #include "media/PictureBox.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
-#include <cmath>
 
 namespace {
 QList<Form *> &registry()
@@ -97,12 +94,7 @@ void Form::Unload()
 
 void Form::centre()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = m_window->outerSize();
-    const float tw = float(Layout::twipsPerPixel);
-    const float left = (float(screen.width()) * tw - float(outer.width()) * tw) / 2.0f;
-    const float top = (float(screen.height()) * tw - float(outer.height()) * tw) / 2.0f;
-    m_window->move(screen.x() + int(std::lround(left / tw)), screen.y() + int(std::lround(top / tw)));
+    m_window->centreOnScreen();
 }
 
 void Form::onClick(const QString &controlName, std::function<void()> handler)

@@ -5,6 +5,9 @@
 #include "app/Shell.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
 #include <QPainter>
 #include <QWindow>
 
@@ -46,6 +49,32 @@ QSize FormWindow::outerSize() const
     return size().grownBy(m);
 }
 
+void FormWindow::centreOnScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = outerSize();
+    // Single precision and twips, as the layouts are given; the window lands on whole pixels.
+    const float tw = float(Layout::twipsPerPixel);
+    const float left = (float(screen.width()) * tw - float(outer.width()) * tw) / 2.0f;
+    const float top = (float(screen.height()) * tw - float(outer.height()) * tw) / 2.0f;
+    move(screen.x() + int(std::lround(left / tw)), screen.y() + int(std::lround(top / tw)));
+    m_centred = true;
+    m_centredWith = decoratedMargins();
+}
+
+void FormWindow::learnFrame()
+{
+    if (m_toolWindow || !windowHandle() || !isVisible())
+        return;
+    const QMargins real = windowHandle()->frameMargins();
+    if (real.isNull())
+        return;
+    decoratedMargins() = real;
+    // The first decorated window was centred before its frame was known: centre it again.
+    if (m_centred && m_centredWith != real)
+        centreOnScreen();
+}
+
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     // The form decides: unloading hides and destroys this window itself.
@@ -67,9 +96,11 @@ void FormWindow::paintEvent(QPaintEvent *event)
 void FormWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!m_toolWindow && windowHandle() && isVisible()) {
-        const QMargins m = windowHandle()->frameMargins();
-        if (!m.isNull())
-            decoratedMargins() = m;
-    }
+    learnFrame();
+}
+
+void FormWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    learnFrame();
 }

@@ -17,14 +17,21 @@ public:
     QWidget *client() const { return m_client; }
     // Outer size including the frame and title bar the window system adds.
     QSize outerSize() const;
+    // Places the window in the middle of the whole screen, frame included.
+    void centreOnScreen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Form *m_form;
     QWidget *m_client;
     bool m_toolWindow;
+    bool m_centred = false;
+    QMargins m_centredWith;
+
+    void learnFrame();
 };

@@ -2,6 +2,7 @@
 
 #include "app/CommandButton.h"
 #include "app/Fonts.h"
+#include "app/WordLabel.h"
 #include "media/PictureBox.h"
 
 #include <QGroupBox>
@@ -40,7 +41,7 @@ void paint(QWidget *w, const ControlSpec &spec, QPalette::ColorRole backRole, QP
 
 QWidget *makeLabel(const ControlSpec &spec, QWidget *parent)
 {
-    auto *label = new QLabel(spec.caption, parent);
+    QLabel *label = spec.word ? new WordLabel(spec.caption, parent) : new QLabel(spec.caption, parent);
     label->setFont(Fonts::font(spec.font));
     label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
@@ -108,6 +109,9 @@ Controls build(QWidget *client, const LayoutTable &table)
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+    // A window comes up with the focus on the first control in tab order.
+    if (!focusable.empty())
+        focusable.front().second->setFocus(Qt::OtherFocusReason);
     return controls;
 }
 

@@ -35,6 +35,7 @@ struct ControlSpec
     bool transparent = false;
     bool autoSize = false;
     bool centred = false;
+    bool word = false;       // the big word label, shown by WordLabel
     QString picture = {};    // a picture stored with the program, for picture boxes
 };
 

@@ -1,27 +1,49 @@
 #include "app/WordLabel.h"
 
 #include <QFontMetrics>
-#include <QLabel>
+#include <QPainter>
 
-namespace WordLabel {
+namespace {
+constexpr int smallestPixelSize = 10;
+// Letters that reach the highest and the lowest, to find where ink can be.
+const QString tallAndDeep = QStringLiteral("bdfhklgjpqy");
+} // namespace
 
-void setWord(QLabel *label, const QString &word)
+WordLabel::WordLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
 {
-    // The size the layout gave the label is kept on it, so each word starts from there.
-    const char *key = "layoutPixelSize";
-    if (!label->property(key).isValid())
-        label->setProperty(key, label->font().pixelSize());
-    QFont font = label->font();
-    int size = label->property(key).toInt();
-    const int room = label->contentsRect().width() - 4;
-    constexpr int smallest = 10;
-    font.setPixelSize(size);
-    while (size > smallest && QFontMetrics(font).horizontalAdvance(word) > room)
-        font.setPixelSize(--size);
-    label->setFont(font);
-    // Beyond even the smallest size the text wraps rather than being cut.
-    label->setWordWrap(QFontMetrics(font).horizontalAdvance(word) > room);
-    label->setText(word);
 }
 
-} // namespace WordLabel
+void WordLabel::setWord(const QString &word)
+{
+    if (m_layoutPixelSize == 0)
+        m_layoutPixelSize = font().pixelSize();
+    QFont f = font();
+    int size = m_layoutPixelSize;
+    const int room = contentsRect().width() - 4;
+    f.setPixelSize(size);
+    while (size > smallestPixelSize && QFontMetrics(f).horizontalAdvance(word) > room)
+        f.setPixelSize(--size);
+    setFont(f);
+    // Beyond even the smallest size the text wraps rather than being cut.
+    setWordWrap(QFontMetrics(f).horizontalAdvance(word) > room);
+    setText(word);
+}
+
+void WordLabel::paintEvent(QPaintEvent *event)
+{
+    if (wordWrap() || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics fm(font());
+    const QRect ink = fm.tightBoundingRect(tallAndDeep + text());
+    const QRect area = contentsRect();
+    const int baseline = area.top() + (area.height() - ink.height()) / 2 - ink.top();
+    const int width = fm.horizontalAdvance(text());
+    const int x = (alignment() & Qt::AlignHCenter) ? area.left() + (area.width() - width) / 2 : area.left();
+    painter.drawText(x, baseline, text());
+}

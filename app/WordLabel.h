@@ -1,11 +1,22 @@
 #pragma once
 
-#include <QString>
+#include <QLabel>
 
-class QLabel;
+// The big word under the pictures. It keeps its layout font but, for a word too wide for it,
+// takes the largest smaller size that fits; and it centres the letters themselves, not the
+// font's line box, so tails of g and y are not cut off by the label's bottom edge.
+class WordLabel : public QLabel
+{
+    Q_OBJECT
 
-// Shows a word in its label's own font or, when the word is too wide for the label, in the
-// largest smaller size that fits, so a long word stays whole and readable.
-namespace WordLabel {
-void setWord(QLabel *label, const QString &word);
-}
+public:
+    explicit WordLabel(const QString &text, QWidget *parent = nullptr);
+
+    void setWord(const QString &word);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_layoutPixelSize = 0;
+};

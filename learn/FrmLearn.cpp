@@ -37,7 +37,7 @@ const LayoutTable &FrmLearn::layout() const
         {.name = "cmdNext", .kind = K::CommandButton, .caption = "Next >>", .left = 4560, .top = 1800,
          .width = 1215, .height = 495, .tabIndex = 4},
         {.name = "lbl1", .kind = K::Label, .left = 240, .top = 2520, .width = 6375, .height = 735,
-         .font = {"Arial", 36, false}, .back = QColor(0xFF, 0xFF, 0xFF), .tabIndex = 3, .centred = true},
+         .font = {"Arial", 36, false}, .back = QColor(0xFF, 0xFF, 0xFF), .tabIndex = 3, .centred = true, .word = true},
     };
     return table;
 }
@@ -62,7 +62,7 @@ void FrmLearn::ShowItem()
 {
     const int k = Module1::currentCategory();
     Media::showPicture(control<PictureBox>(QStringLiteral("pic1")), Module1::strPicData(intPicIndex, Catalog::Picture, k));
-    WordLabel::setWord(control<QLabel>(QStringLiteral("lbl1")), Module1::strPicData(intPicIndex, Catalog::Word, k));
+    control<WordLabel>(QStringLiteral("lbl1"))->setWord(Module1::strPicData(intPicIndex, Catalog::Word, k));
     Media::playSound(Module1::strPicData(intPicIndex, Catalog::Sound, k));
 }
 

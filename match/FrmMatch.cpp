@@ -54,7 +54,7 @@ const LayoutTable &FrmMatch::layout() const
         {.name = "pic3", .kind = K::PictureBox, .left = 4800, .top = 960, .width = 2055, .height = 2055,
          .tabIndex = 6},
         {.name = "lbl1", .kind = K::Label, .caption = "lbl1", .left = 360, .top = 3240, .width = 6375,
-         .height = 735, .font = {"Arial", 36, false}, .tabIndex = 8, .centred = true},
+         .height = 735, .font = {"Arial", 36, false}, .tabIndex = 8, .centred = true, .word = true},
         {.name = "cmdSound(0)", .kind = K::CommandButton, .caption = "Sound On/Off", .left = 240, .top = 4200,
          .width = 1215, .height = 495, .tabIndex = 1},
         {.name = "Label5", .kind = K::Label, .caption = "Match the word by clicking its picture!", .left = 1920,
@@ -111,7 +111,7 @@ void FrmMatch::NextTry()
     intLastIndex = next->intLastIndex;
 
     const qint16 right = next->rightItem();
-    WordLabel::setWord(control<QLabel>(QStringLiteral("lbl1")), Module1::strPicData(right, Catalog::Word, k));
+    control<WordLabel>(QStringLiteral("lbl1"))->setWord(Module1::strPicData(right, Catalog::Word, k));
     for (int p = 1; p <= 3; ++p)
         Media::showPicture(control<PictureBox>(QStringLiteral("pic%1").arg(p)),
                            Module1::strPicData(intShownPic[p - 1], Catalog::Picture, k));
