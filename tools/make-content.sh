@@ -1,0 +1,285 @@
+#!/usr/bin/env bash
+# Regenerates the images compiled into the program (resources/images/) and the default content
+# pack (content/picdata.txt, content/pics/, content/sounds/). The output is committed, so building
+# and running Tessary needs none of what this script installs.
+#
+#   tools/make-content.sh
+#
+# Pictures are Noto Color Emoji glyphs drawn by our emoji-render tool; words are spoken by
+# espeak-ng; the answer cues are synthesised below. Installs what is missing with apt-get.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev
+          fonts-noto-color-emoji espeak-ng sox pngquant optipng)
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+}
+install_missing "${packages[@]}"
+
+build_dir=${TESSARY_TOOLS_BUILD_DIR:-build-make-content}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build_dir" --target emoji-render
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Qt wants a private runtime folder even offscreen; the scratch folder is one (mode 0700).
+export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen
+render() { "$build_dir/tools/emoji-render/emoji-render" "$@"; }
+
+# Palette PNG with up to 256 colours, then the smallest lossless encoding of it that keeps
+# the 8-bit palette.
+shrink_png() {
+    pngquant --force --strip --speed 1 --output "$2" 256 "$1"
+    optipng -quiet -o5 -nb -nc -strip all "$2"
+}
+
+# --- The catalogue: category headings in menu order, then one item a line: word, emoji. ------
+# The emoji is given as hex code points; each is one a child would call by the word.
+catalogue() {
+    cat <<'EOF'
+[Foods]
+apple           1F34E
+banana          1F34C
+bread           1F35E
+carrot          1F955
+cheese          1F9C0
+egg             1F95A
+grapes          1F347
+orange          1F34A
+pear            1F350
+strawberry      1F353
+cherries        1F352
+lemon           1F34B
+watermelon      1F349
+pineapple       1F34D
+corn            1F33D
+tomato          1F345
+potato          1F954
+pizza           1F355
+cake            1F382
+cookie          1F36A
+ice cream       1F366
+milk            1F95B
+[Kitchen]
+pot             1F372
+pan             1F373
+spoon           1F944
+knife           1F52A
+plate           1F37D
+cup             2615
+teapot          1FAD6
+bowl            1F963
+bottle          1F37C
+jar             1FAD9
+chopsticks      1F962
+salt            1F9C2
+can             1F96B
+basket          1F9FA
+sponge          1F9FD
+ice             1F9CA
+timer           23F2
+cook            1F9D1-200D-1F373
+[Around the House]
+house           1F3E0
+door            1F6AA
+window          1FA9F
+bed             1F6CF
+chair           1FA91
+couch           1F6CB
+bath            1F6C1
+toilet          1F6BD
+shower          1F6BF
+clock           23F0
+key             1F511
+phone           260E
+television      1F4FA
+book            1F4D5
+scissors        2702
+broom           1F9F9
+bucket          1FAA3
+soap            1F9FC
+toothbrush      1FAA5
+mirror          1FA9E
+umbrella        2602
+teddy bear      1F9F8
+[Clothing]
+t-shirt         1F455
+jeans           1F456
+dress           1F457
+coat            1F9E5
+scarf           1F9E3
+gloves          1F9E4
+socks           1F9E6
+hat             1F3A9
+cap             1F9E2
+shoe            1F45F
+boot            1F462
+sandal          1F461
+shorts          1FA73
+swimsuit        1FA71
+glasses         1F453
+sunglasses      1F576
+tie             1F454
+bag             1F45C
+backpack        1F392
+purse           1F45B
+[Animals]
+dog             1F415
+cat             1F408
+cow             1F404
+horse           1F40E
+pig             1F416
+sheep           1F411
+chicken         1F414
+duck            1F986
+rabbit          1F407
+mouse           1F401
+fish            1F41F
+bird            1F426
+frog            1F438
+elephant        1F418
+lion            1F981
+monkey          1F412
+bear            1F43B
+giraffe         1F992
+zebra           1F993
+tiger           1F405
+turtle          1F422
+penguin         1F427
+owl             1F989
+butterfly       1F98B
+EOF
+}
+
+# category number, word, file base name, code points; one item a line, tab-separated.
+catalogue | awk '
+    /^\[/ { category++; next }
+    NF    { code = $NF; $NF = ""; sub(/ +$/, ""); base = $0; gsub(/ /, "-", base)
+            print category "\t" $0 "\t" base "\t" code }' > "$work/items.tsv"
+
+# The pictures and sounds folders are flat: one name must never stand for two items.
+duplicates=$(cut -f3 "$work/items.tsv" | sort | uniq -d)
+[ -z "$duplicates" ] || { echo "names used twice: $duplicates" >&2; exit 1; }
+
+rm -f content/pics/*.png content/sounds/*.wav resources/images/*
+mkdir -p content/pics content/sounds resources/images
+
+# --- picdata.txt: CRLF lines, each category's count before its items. --------------------------
+{
+    for category in 1 2 3 4 5; do
+        printf '%s\r\n' "$(awk -F'\t' -v c=$category '$1 == c' "$work/items.tsv" | wc -l)"
+        awk -F'\t' -v c=$category '$1 == c { printf "\"%s.png\",\"%s\",\"%s.wav\"\r\n", $3, $2, $3 }' \
+            "$work/items.tsv"
+    done
+} > content/picdata.txt
+
+# --- Pictures: the emoji large and centred on a transparent 128 x 128 canvas. ----------------
+while IFS=$'\t' read -r category word base code; do
+    render -s 128 -b transparent "$work/pic.png" "$code@0.5,0.5,0.94"
+    shrink_png "$work/pic.png" "content/pics/$base.png"
+done < "$work/items.tsv"
+
+# --- Sounds. -----------------------------------------------------------------------------------
+# Every sound is brought to the same RMS level; the limiter keeps the few peaky words from
+# clipping. -R makes sox's dither repeatable, so reruns give the same files.
+target_rms_db=-18
+level() {
+    local rms gain
+    rms=$(sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }')
+    gain=$(awk -v t=$target_rms_db -v r="$rms" 'BEGIN { printf "%.2f", t - r }')
+    # sox's limiter is only wanted (and only behaves) when the gain is a boost.
+    case $gain in
+    -*) sox -R "$1" -r 22050 -c 1 -b 16 -e signed-integer "$2" gain "$gain" ;;
+    *)  sox -R "$1" -r 22050 -c 1 -b 16 -e signed-integer "$2" gain -l "$gain" ;;
+    esac
+}
+
+# Words: a clear American voice, slowed for young learners, silence cut from both ends.
+while IFS=$'\t' read -r category word base code; do
+    espeak-ng -v en-us -s 120 -w "$work/raw.wav" "$word"
+    sox -R "$work/raw.wav" "$work/trimmed.wav" \
+        silence 1 0.01 0.3% reverse silence 1 0.01 0.3% fade t 0.01 reverse fade t 0.005
+    level "$work/trimmed.wav" "content/sounds/$base.wav"
+done < "$work/items.tsv"
+
+# Answer cues, written as sox's text sample format by a few lines of awk.
+cue_samples() {
+    awk -v cue="$1" '
+    BEGIN {
+        rate = 22050; pi = 3.141592653589793
+        print "; Sample Rate " rate
+        print "; Channels 1"
+        if (cue == "ding") {
+            # Two rising chime notes (E6, B6), a few harmonic partials each, bell-like decay.
+            len = 0.6; start[1] = 0; freq[1] = 1318.51; start[2] = 0.09; freq[2] = 1975.53
+            for (i = 0; i < len * rate; i++) {
+                t = i / rate; v = 0
+                for (k = 1; k <= 2; k++) {
+                    u = t - start[k]
+                    if (u < 0) continue
+                    env = (u < 0.004 ? u / 0.004 : 1) * exp(-u / 0.13)
+                    v += env * (sin(2*pi*freq[k]*u) + 0.25*sin(4*pi*freq[k]*u) + 0.08*sin(6*pi*freq[k]*u))
+                }
+                if (t > len - 0.03) v *= (len - t) / 0.03
+                printf "%.6f %.6f\n", t, v * 0.4
+            }
+        } else {
+            # A quick slide up into E4, then a springy wobble of the pitch that dies away.
+            len = 0.55; base = 329.63; phase = 0
+            for (i = 0; i < len * rate; i++) {
+                t = i / rate
+                rise = t < 0.06 ? -7 * (1 - t / 0.06)^2 : 0
+                wobble = 3 * exp(-t / 0.2) * sin(2*pi*11*t)
+                phase += 2*pi * base * 2^((rise + wobble) / 12) / rate
+                env = (t < 0.005 ? t / 0.005 : 1) * exp(-t / 0.3)
+                if (t > len - 0.05) env *= (len - t) / 0.05
+                printf "%.6f %.6f\n", t, env * (sin(phase) + 0.35*sin(2*phase) + 0.12*sin(3*phase)) * 0.6
+            }
+        }
+    }'
+}
+for cue in ding boing; do
+    cue_samples "$cue" > "$work/$cue.dat"
+    level "$work/$cue.dat" "content/sounds/$cue.wav"
+done
+
+# --- Images compiled into the program. ---------------------------------------------------------
+# The window icon: the letters "abc" and an apple, a word and its picture.
+for size in 32 48 64 128 256; do
+    render -s $size -b transparent "$work/icon.png" 1F524@0.37,0.37,0.7 1F34E@0.68,0.68,0.58
+    shrink_png "$work/icon.png" "resources/images/icon-$size.png"
+done
+
+# Splash photographs: small scenes on a soft sky over a floor. Picture 1 is larger than its box
+# and shown clipped, so its scene keeps to the top-left 133 x 133 pixels.
+render -s 136x134 -q 90 -b '#ffd9b3/#fff1e0' --floor '#d8a878@0.74' resources/images/splash-0.jpg \
+    1F9D2@0.55,0.42,0.6 1F4DA@0.24,0.75,0.36 1F34E@0.8,0.8,0.24
+render -s 152x138 -q 90 -b '#bfe4ff/#eaf6ff' --floor '#9ed47a@0.72' resources/images/splash-1.jpg \
+    2600@0.7,0.18,0.24 1F415@0.27,0.66,0.42 1F408@0.62,0.69,0.36
+render -s 136x134 -q 90 -b '#fff0a8/#fffbe0' --floor '#e3b37a@0.76' resources/images/splash-2.jpg \
+    1F9FA@0.5,0.66,0.62 1F347@0.3,0.47,0.3 1F34C@0.72,0.44,0.32 1F34E@0.5,0.49,0.32
+
+# Menu pictures, one per category in menu order: apple, cooking pot, house, t-shirt, dog face.
+menu=(1F34E 1F372 1F3E0 1F455 1F436)
+for i in 1 2 3 4 5; do
+    render -s 70 -q 90 -b '#fffaf0' "resources/images/menu-$i.jpg" "${menu[i - 1]}@0.5,0.5,0.86"
+done
+
+# --- Summary. ----------------------------------------------------------------------------------
+for f in content/sounds/*.wav; do
+    printf '%-22s %5.2f s  RMS %6.2f dB\n' "${f##*/}" "$(soxi -D "$f")" \
+        "$(sox "$f" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }')"
+done | sort -k2 -n | tail -5
+echo "Written: content/picdata.txt, $(ls content/pics | wc -l) pictures, $(ls content/sounds | wc -l) sounds," \
+     "$(ls resources/images | wc -l) images in resources/images"
