@@ -1,0 +1,328 @@
+// The shipped content pack (content/) and the images compiled into the program: the catalogue
+// reads with the program's own reader, every file it names is there and usable, and every
+// compiled-in image has the size its window expects.
+
+#include "app/ProgramError.h"
+#include "catalog/Catalog.h"
+#include "catalog/CatalogReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const char *const categoryNames[] = {"Foods", "Kitchen", "Around the House", "Clothing", "Animals"};
+
+// The inside of the 137-pixel picture boxes; a larger picture would be clipped.
+constexpr int pictureBoxInside = 133;
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("TESSARY_SOURCE_DIR");
+}
+
+QString contentPath(const QString &relative)
+{
+    return sourceDir() + QStringLiteral("/content/") + relative;
+}
+
+struct Sound
+{
+    bool loaded = false;
+    QString error;
+    SDL_AudioSpec spec{};
+    double seconds = 0;
+    double rms = 0;         // of the whole sound, 1.0 = full scale
+    double leadSilence = 0; // seconds before the first sample above the silence level
+    double tailSilence = 0; // seconds after the last one
+};
+
+// Decodes a WAV with SDL, as the player does, and measures it. Only 16-bit samples are measured.
+Sound loadSound(const QString &path)
+{
+    Sound sound;
+    Uint8 *buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &sound.spec, &buffer, &length)) {
+        sound.error = QString::fromUtf8(SDL_GetError());
+        return sound;
+    }
+    sound.loaded = true;
+    if (sound.spec.format == AUDIO_S16LSB && sound.spec.channels > 0 && sound.spec.freq > 0) {
+        const auto *samples = reinterpret_cast<const qint16 *>(buffer);
+        const qsizetype count = length / sizeof(qint16);
+        const double rate = double(sound.spec.freq) * sound.spec.channels;
+        sound.seconds = count / rate;
+        double sum = 0;
+        qsizetype first = -1, last = -1;
+        for (qsizetype i = 0; i < count; ++i) {
+            const double v = samples[i] / 32768.0;
+            sum += v * v;
+            if (std::abs(v) > 0.01) { // -40 dBFS
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        }
+        sound.rms = count > 0 ? std::sqrt(sum / count) : 0;
+        sound.leadSilence = first < 0 ? sound.seconds : first / rate;
+        sound.tailSilence = last < 0 ? sound.seconds : (count - 1 - last) / rate;
+    }
+    SDL_FreeWAV(buffer);
+    return sound;
+}
+
+} // namespace
+
+class ContentTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fileIsWindowsTextOneItemALine();
+    void categorySizesAndWords_data();
+    void categorySizesAndWords();
+    void pictures_data();
+    void pictures();
+    void sounds_data();
+    void sounds();
+    void loudnessIsEven();
+    void resourceImages_data();
+    void resourceImages();
+
+private:
+    QByteArray m_bytes;
+    std::optional<Catalog> m_catalog;
+
+    int count(int category) const { return m_catalog->intPicCount(category).toInt32(); }
+    QString item(int i, Catalog::Field field, int category) const
+    {
+        return m_catalog->strPicData(i, field, category);
+    }
+};
+
+void ContentTest::initTestCase()
+{
+    QVERIFY2(!sourceDir().isEmpty(), "TESSARY_SOURCE_DIR is not set");
+    QFile file(contentPath(QStringLiteral("picdata.txt")));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + ": " + file.errorString()));
+    m_bytes = file.readAll();
+
+    ProgramError error(ProgramError::Kind::FileNotFound);
+    m_catalog = CatalogReader::read(m_bytes, &error);
+    QVERIFY2(m_catalog.has_value(), qPrintable(QStringLiteral("picdata.txt does not read: ") + error.message()));
+}
+
+// The reader ignores anything after category 5 and never resynchronises on lines, so a stray
+// or missing line can still read; the file itself must say exactly what was read.
+void ContentTest::fileIsWindowsTextOneItemALine()
+{
+    QVERIFY2(m_bytes.endsWith("\r\n"), "the last line has no CRLF");
+    for (qsizetype i = 0; i < m_bytes.size(); ++i) {
+        const char c = m_bytes[i];
+        if (c == '\n')
+            QVERIFY2(i > 0 && m_bytes[i - 1] == '\r', qPrintable(QStringLiteral("bare LF at byte %1").arg(i)));
+        else if (c == '\r')
+            QVERIFY2(i + 1 < m_bytes.size() && m_bytes[i + 1] == '\n', qPrintable(QStringLiteral("bare CR at byte %1").arg(i)));
+        else
+            QVERIFY2(c >= 0x20 && c < 0x7F, qPrintable(QStringLiteral("not printable ASCII at byte %1").arg(i)));
+    }
+
+    static const QRegularExpression itemLine(
+        QStringLiteral("^\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.png\",\"([a-z]+(?:[ -][a-z]+)*)\",\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.wav\"$"));
+    const QStringList lines = QString::fromLatin1(m_bytes.chopped(2)).split(QStringLiteral("\r\n"));
+    qsizetype line = 0;
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        QVERIFY2(line < lines.size(), "the file ends early");
+        QCOMPARE(lines[line++], QString::number(count(k)));
+        for (int i = 1; i <= count(k); ++i) {
+            QVERIFY2(line < lines.size(), "the file ends early");
+            const QString text = lines[line++];
+            const auto match = itemLine.match(text);
+            QVERIFY2(match.hasMatch(), qPrintable(QStringLiteral("line %1 is not \"name.png\",\"word\",\"name.wav\": %2").arg(line).arg(text)));
+            QCOMPARE(match.captured(1) + QStringLiteral(".png"), item(i, Catalog::Picture, k));
+            QCOMPARE(match.captured(2), item(i, Catalog::Word, k));
+            QCOMPARE(match.captured(3) + QStringLiteral(".wav"), item(i, Catalog::Sound, k));
+        }
+    }
+    QCOMPARE(line, lines.size());
+}
+
+void ContentTest::categorySizesAndWords_data()
+{
+    QTest::addColumn<int>("category");
+    for (int k = 1; k <= Catalog::categoryCount; ++k)
+        QTest::addRow("%d %s", k, categoryNames[k - 1]) << k;
+}
+
+void ContentTest::categorySizesAndWords()
+{
+    QFETCH(int, category);
+    QVERIFY2(count(category) >= 15 && count(category) <= 50,
+             qPrintable(QStringLiteral("%1 items").arg(count(category))));
+    QSet<QString> words;
+    for (int i = 1; i <= count(category); ++i) {
+        const QString word = item(i, Catalog::Word, category);
+        QVERIFY2(!words.contains(word), qPrintable(QStringLiteral("'%1' twice").arg(word)));
+        words.insert(word);
+    }
+}
+
+void ContentTest::pictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QSet<QString> seen;
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        for (int i = 1; i <= count(k); ++i) {
+            const QString name = item(i, Catalog::Picture, k);
+            if (!seen.contains(name))
+                QTest::addRow("%s", qPrintable(name)) << name;
+            seen.insert(name);
+        }
+    }
+}
+
+void ContentTest::pictures()
+{
+    QFETCH(QString, name);
+    QImageReader reader(contentPath(QStringLiteral("pics/") + name));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.fileName() + ": " + reader.errorString()));
+    QVERIFY2(image.width() <= pictureBoxInside && image.height() <= pictureBoxInside,
+             qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+
+    // White or transparent around the picture, and the picture itself fills most of it.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    auto isBackground = [&](int x, int y) {
+        const QRgb p = argb.pixel(x, y);
+        return qAlpha(p) < 16 || (qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240);
+    };
+    const int w = argb.width(), h = argb.height();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        QVERIFY2(isBackground(corner.x(), corner.y()), "the background is neither white nor transparent");
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (isBackground(x, y))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    QVERIFY2(right >= 0, "the picture is empty");
+    const int span = std::max(right - left + 1, bottom - top + 1);
+    QVERIFY2(span >= w * 3 / 4 || span >= h * 3 / 4, qPrintable(QStringLiteral("the picture spans only %1 pixels").arg(span)));
+}
+
+void ContentTest::sounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("longest");
+    QSet<QString> seen;
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        for (int i = 1; i <= count(k); ++i) {
+            const QString name = item(i, Catalog::Sound, k);
+            if (!seen.contains(name))
+                QTest::addRow("%s", qPrintable(name)) << name << 1.5;
+            seen.insert(name);
+        }
+    }
+    // The answer cues hold up the next try, so they stay short.
+    QTest::addRow("cue ding.wav") << QStringLiteral("ding.wav") << 0.7;
+    QTest::addRow("cue boing.wav") << QStringLiteral("boing.wav") << 0.7;
+}
+
+void ContentTest::sounds()
+{
+    QFETCH(QString, name);
+    QFETCH(double, longest);
+    const Sound sound = loadSound(contentPath(QStringLiteral("sounds/") + name));
+    QVERIFY2(sound.loaded, qPrintable(sound.error));
+    QCOMPARE(sound.spec.format, SDL_AudioFormat(AUDIO_S16LSB));
+    QCOMPARE(int(sound.spec.channels), 1);
+    QCOMPARE(sound.spec.freq, 22050);
+    QVERIFY2(sound.seconds >= 0.15 && sound.seconds <= longest,
+             qPrintable(QStringLiteral("lasts %1 s").arg(sound.seconds)));
+    QVERIFY2(sound.rms > 0.05, qPrintable(QStringLiteral("RMS %1 of full scale: too quiet").arg(sound.rms)));
+    // Trimmed: the sound starts and ends at once, so the picture and the word stay together.
+    QVERIFY2(sound.leadSilence < 0.05, qPrintable(QStringLiteral("%1 s of silence first").arg(sound.leadSilence)));
+    QVERIFY2(sound.tailSilence < 0.1, qPrintable(QStringLiteral("%1 s of silence last").arg(sound.tailSilence)));
+}
+
+// A child should not have to reach for the volume between one word and the next.
+void ContentTest::loudnessIsEven()
+{
+    QStringList names{QStringLiteral("ding.wav"), QStringLiteral("boing.wav")};
+    for (int k = 1; k <= Catalog::categoryCount; ++k)
+        for (int i = 1; i <= count(k); ++i)
+            names.append(item(i, Catalog::Sound, k));
+
+    QList<std::pair<double, QString>> levels;
+    for (const QString &name : names) {
+        const Sound sound = loadSound(contentPath(QStringLiteral("sounds/") + name));
+        QVERIFY2(sound.loaded && sound.rms > 0, qPrintable(name + QStringLiteral(" does not decode")));
+        levels.append({20 * std::log10(sound.rms), name});
+    }
+    std::sort(levels.begin(), levels.end());
+    const double median = levels[levels.size() / 2].first;
+    for (const auto &[db, name] : levels)
+        QVERIFY2(std::abs(db - median) <= 3.0,
+                 qPrintable(QStringLiteral("%1: %2 dB RMS, the pack's median is %3 dB").arg(name).arg(db).arg(median)));
+}
+
+void ContentTest::resourceImages_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("palette");
+
+    // The 32-pixel icon is the 256-colour one every window shows.
+    QTest::addRow("icon-32") << QStringLiteral(":/images/icon-32.png") << QSize(32, 32) << QByteArray("png") << true;
+    for (int size : {48, 64, 128, 256})
+        QTest::addRow("icon-%d", size) << QStringLiteral(":/images/icon-%1.png").arg(size) << QSize(size, size)
+                                       << QByteArray("png") << false;
+    // Picture 1 is larger than its 133-pixel box on purpose; the box clips it.
+    QTest::addRow("splash-0") << QStringLiteral(":/images/splash-0.jpg") << QSize(136, 134) << QByteArray("jpeg") << false;
+    QTest::addRow("splash-1") << QStringLiteral(":/images/splash-1.jpg") << QSize(152, 138) << QByteArray("jpeg") << false;
+    QTest::addRow("splash-2") << QStringLiteral(":/images/splash-2.jpg") << QSize(136, 134) << QByteArray("jpeg") << false;
+    for (int row = 1; row <= 5; ++row)
+        QTest::addRow("menu-%d %s", row, categoryNames[row - 1])
+            << QStringLiteral(":/images/menu-%1.jpg").arg(row) << QSize(70, 70) << QByteArray("jpeg") << false;
+}
+
+void ContentTest::resourceImages()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, palette);
+
+    QCOMPARE(QImageReader::imageFormat(path), format);
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(path + ": " + reader.errorString()));
+    QCOMPARE(image.size(), size);
+    if (palette) {
+        QCOMPARE(image.format(), QImage::Format_Indexed8);
+        QVERIFY(image.colorCount() <= 256);
+    }
+}
+
+QTEST_MAIN(ContentTest)
+#include "content_test.moc"
