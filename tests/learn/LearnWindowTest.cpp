@@ -1,0 +1,187 @@
+#include "app/Appearance.h"
+#include "app/Forms.h"
+#include "app/FrmMenu.h"
+#include "app/Shell.h"
+#include "learn/FrmLearn.h"
+#include "media/PictureBox.h"
+#include "support/ProgramFixture.h"
+#include "support/RecordingPlayer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QPushButton *button(const QString &name)
+{
+    return frmLearn().control<QPushButton>(name);
+}
+
+// Which item of category k the picture box shows, told by its colour.
+int itemOnShow(int k)
+{
+    const QPixmap picture = frmLearn().control<PictureBox>(QStringLiteral("pic1"))->picture();
+    return picture.isNull() ? 0 : ProgramFixture::itemOfColour(k, picture.toImage().pixelColor(0, 0));
+}
+
+void openLearn(int category)
+{
+    Shell::handle([] { frmMenu().Show(); });
+    Shell::handle([category] { frmMenu().cmdLrn_Click(category); });
+}
+
+} // namespace
+
+class LearnWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Appearance::apply(*qApp); }
+
+    // Click sequences ("N" for "Next >>", "B" for "<< Back") against the item on show, both
+    // buttons' states and every sound asked for, in a category of n items.
+    void stepsFollowTheStateTable_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QList<int>>("sounds");
+        QTest::addRow("3: opened") << 3 << "" << 1 << false << true << QList<int>{1};
+        QTest::addRow("3: next") << 3 << "N" << 2 << true << true << QList<int>{1, 2};
+        QTest::addRow("3: to the last") << 3 << "NN" << 3 << true << false << QList<int>{1, 2, 3};
+        QTest::addRow("3: back from the last") << 3 << "NNB" << 2 << true << true << QList<int>{1, 2, 3, 2};
+        QTest::addRow("3: back to the first") << 3 << "NNBB" << 1 << false << true << QList<int>{1, 2, 3, 2, 1};
+        QTest::addRow("3: next then back replays") << 3 << "NB" << 1 << false << true << QList<int>{1, 2, 1};
+        QTest::addRow("2: next") << 2 << "N" << 2 << true << false << QList<int>{1, 2};
+        QTest::addRow("2: next, back") << 2 << "NB" << 1 << false << true << QList<int>{1, 2, 1};
+        QTest::addRow("1: opened") << 1 << "" << 1 << false << true << QList<int>{1};
+        QTest::addRow("1: next stays, enables back") << 1 << "N" << 1 << true << true << QList<int>{1, 1};
+        QTest::addRow("1: then back keeps both") << 1 << "NB" << 1 << true << true << QList<int>{1, 1, 1};
+        QTest::addRow("1: any more") << 1 << "NBNNB" << 1 << true << true << QList<int>{1, 1, 1, 1, 1, 1};
+        QList<int> forward;
+        QList<int> there;
+        for (int i = 1; i <= 50; ++i)
+            forward << i;
+        there = forward;
+        for (int i = 49; i >= 1; --i)
+            there << i;
+        QTest::addRow("50: 49 nexts") << 50 << QString(49, QLatin1Char('N')) << 50 << true << false << forward;
+        QTest::addRow("50: and 49 backs") << 50 << QString(49, QLatin1Char('N')) + QString(49, QLatin1Char('B')) << 1
+                                          << false << true << there;
+    }
+
+    void stepsFollowTheStateTable()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, clicks);
+        QFETCH(int, index);
+        QFETCH(bool, back);
+        QFETCH(bool, next);
+        QFETCH(QList<int>, sounds);
+        const int k = 4;
+        ProgramFixture fixture({3, 3, 3, n, 3});
+        RecordingPlayer player;
+        openLearn(k);
+        QVERIFY(fixture.fatalErrors.isEmpty());
+        for (QChar c : clicks) {
+            QPushButton *b = button(c == QLatin1Char('N') ? QStringLiteral("cmdNext") : QStringLiteral("cmdBack"));
+            if (b->isEnabled()) // a user can only press what is enabled
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(int(frmLearn().intPicIndex), index);
+        QCOMPARE(itemOnShow(k), index);
+        QCOMPARE(frmLearn().control<QLabel>(QStringLiteral("lbl1"))->text(), ProgramFixture::word(k, index));
+        QCOMPARE(button(QStringLiteral("cmdBack"))->isEnabled(), back);
+        QCOMPARE(button(QStringLiteral("cmdNext"))->isEnabled(), next);
+        QStringList expected;
+        for (int i : sounds)
+            expected << fixture.soundPath(k, i);
+        QCOMPARE(player.played(), expected);
+    }
+
+    void soundSwitchSilencesLaterSteps()
+    {
+        ProgramFixture fixture;
+        RecordingPlayer player;
+        openLearn(1);
+        QTest::mouseClick(button(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
+        QCOMPARE(player.played().size(), 1); // the toggle plays nothing
+        QCOMPARE(frmLearn().control<QLabel>(QStringLiteral("lbl1"))->text(), ProgramFixture::word(1, 1));
+        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QCOMPARE(player.played().size(), 1);
+        QCOMPARE(itemOnShow(1), 3);
+        // Still off after leaving and coming back; on again after a second press.
+        QTest::mouseClick(button(QStringLiteral("cmdExit")), Qt::LeftButton);
+        Shell::handle([] { frmMenu().cmdLrn_Click(2); });
+        QCOMPARE(player.played().size(), 1);
+        QTest::mouseClick(button(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
+        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QCOMPARE(player.played().last(), fixture.soundPath(2, 2));
+    }
+
+    void reopeningStartsAtTheFirstItem()
+    {
+        ProgramFixture fixture({5, 4, 3, 3, 3});
+        RecordingPlayer player;
+        openLearn(1);
+        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(button(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QVERIFY(frmMenu().isLoaded() && !frmLearn().isLoaded());
+        Shell::handle([] { frmMenu().cmdLrn_Click(2); });
+        QCOMPARE(int(frmLearn().intPicIndex), 1);
+        QCOMPARE(itemOnShow(2), 1);
+        QVERIFY(!button(QStringLiteral("cmdBack"))->isEnabled());
+        QVERIFY(button(QStringLiteral("cmdNext"))->isEnabled());
+    }
+
+    void clicksDuringASoundAreDropped()
+    {
+        ProgramFixture fixture({5, 3, 3, 3, 3});
+        RecordingPlayer player;
+        openLearn(1);
+        player.setDuringPlay([](const QString &) {
+            QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
+            QTest::keyClick(button(QStringLiteral("cmdNext")), Qt::Key_Space);
+        });
+        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QCOMPARE(int(frmLearn().intPicIndex), 2);
+        QCOMPARE(player.played().size(), 2);
+    }
+
+    void failuresEndTheProgram_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("removePicture");
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("no items") << 0 << false << "Invalid picture";
+        QTest::addRow("missing picture") << 2 << true << "File not found";
+    }
+
+    void failuresEndTheProgram()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, removePicture);
+        QFETCH(QString, kind);
+        ProgramFixture fixture({3, 3, count, 3, 3});
+        RecordingPlayer player;
+        if (removePicture)
+            QVERIFY(QFile::remove(fixture.folder() + QStringLiteral("/pics/") + ProgramFixture::pictureName(3, 1)));
+        openLearn(3);
+        QCOMPARE(fixture.fatalErrors.size(), 1);
+        QVERIFY2(fixture.fatalErrors.first().startsWith(kind), qPrintable(fixture.fatalErrors.first()));
+        QVERIFY(fixture.fatalErrors.first().contains(fixture.folder() + QStringLiteral("/pics")));
+        QVERIFY(player.played().isEmpty());
+        QVERIFY(Shell::hasEnded());
+        QCOMPARE(Shell::exitStatus(), 1);
+    }
+};
+
+QTEST_MAIN(LearnWindowTest)
+#include "LearnWindowTest.moc"
