@@ -10,7 +10,6 @@
 #include "tools/emoji-render/EmojiScene.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -18,8 +17,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include <cstdio>
-#include <optional>
+#include <cstdlib>
 
 namespace {
 
