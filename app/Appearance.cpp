@@ -24,6 +24,9 @@ void apply(QApplication &app)
     pal.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
     pal.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
     pal.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
+    // Disabled captions grey, as on a classic desktop, so a disabled "<< Back" looks it.
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     QApplication::setPalette(pal);
     QApplication::setFont(Fonts::font(FontSpec{}));
 
