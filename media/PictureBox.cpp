@@ -9,6 +9,9 @@ PictureBox::PictureBox(QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
+    // Inside its border a picture box shows the desktop's button face, not the window's grey.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
