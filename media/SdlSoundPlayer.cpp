@@ -1,0 +1,236 @@
+#include "media/SdlSoundPlayer.h"
+
+#include "media/DefaultChime.h"
+#include "media/WavDecoder.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Asked of the device; any driver may change format, channels and rate, and we convert to
+// what it gives. A small period keeps the delay between a call and the sound short.
+constexpr int wantedRate = 48000;
+constexpr int wantedChannels = 2;
+constexpr int wantedPeriodFrames = 512;
+
+// A device that stops asking for samples must not hang the program: give up this long after
+// the sound should have ended. (PulseAudio's null sink may first play out 2 s it had queued.)
+constexpr std::chrono::seconds giveUpAfter{5};
+
+// Larger files are taken as unreadable: a spoken word is a few hundred kilobytes, and a
+// decoded sound is kept whole in memory.
+constexpr off_t maxFileBytes = off_t(256) << 20;
+
+void reportDriver(const char *driver)
+{
+    static std::once_flag once;
+    std::call_once(once, [driver] {
+        if (driver)
+            std::fprintf(stderr, "Tessary: sound through %s\n", driver);
+        else
+            std::fputs("Tessary: no sound device; running silently\n", stderr);
+    });
+}
+
+// How many periods a driver holds after the callback that filled one before that period is
+// heard. dummy and disk consume a period as soon as it is filled; a real backend (PulseAudio,
+// PipeWire, ALSA) plays the period that was written before it and queues ours behind it.
+int periodsInFlight(const char *driver)
+{
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0))
+        return 0;
+    return 2;
+}
+
+struct SdlFree
+{
+    void operator()(void *data) const { SDL_free(data); }
+};
+
+} // namespace
+
+SdlSoundPlayer::SdlSoundPlayer() = default;
+
+SdlSoundPlayer::~SdlSoundPlayer()
+{
+    if (m_opener.joinable())
+        m_opener.join();
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
+    if (m_audioInitialised)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundPlayer::startOpening()
+{
+    if (m_opening != Opening::NotStarted)
+        return;
+    m_opening = Opening::InProgress;
+    try {
+        m_opener = std::thread([this] { open(); });
+    } catch (...) {
+        m_opening = Opening::NotStarted; // no thread to be had: play() opens the device itself
+    }
+}
+
+void SdlSoundPlayer::waitUntilOpen()
+{
+    if (m_opening == Opening::NotStarted)
+        open();
+    else if (m_opener.joinable())
+        m_opener.join();
+    m_opening = Opening::Done;
+}
+
+void SdlSoundPlayer::open()
+{
+    // SDL must leave SIGINT and SIGTERM alone so that they still end the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportDriver(nullptr);
+        return;
+    }
+    m_audioInitialised = true;
+
+    SDL_AudioSpec wanted{};
+    wanted.freq = wantedRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = wantedChannels;
+    wanted.samples = wantedPeriodFrames;
+    wanted.callback = &SdlSoundPlayer::fillDevice;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (m_device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_audioInitialised = false;
+        reportDriver(nullptr);
+        return;
+    }
+
+    const char *driver = SDL_GetCurrentAudioDriver();
+    m_format = SampleFormat{obtained.format, obtained.channels, obtained.freq};
+    m_silence = obtained.silence;
+    m_latencyFrames = static_cast<long long>(periodsInFlight(driver)) * obtained.samples;
+    // Runs from now on, on silence, so that a sound starts at the next period.
+    SDL_PauseAudioDevice(m_device, 0);
+    reportDriver(driver);
+}
+
+std::optional<SampleFormat> SdlSoundPlayer::deviceFormat()
+{
+    waitUntilOpen();
+    if (m_device == 0)
+        return std::nullopt;
+    return m_format;
+}
+
+void SdlSoundPlayer::play(const QString &path)
+{
+    try {
+        waitUntilOpen();
+        if (m_device == 0)
+            return;
+        const std::optional<Samples> sound = load(path);
+        playSamples(sound ? *sound : chime());
+    } catch (...) {
+        // A sound is never worth stopping the program for.
+    }
+}
+
+std::optional<SdlSoundPlayer::Samples> SdlSoundPlayer::load(const QString &path) const
+{
+    // Linux paths are bytes; a NUL would cut the name short and open another file.
+    const QByteArray name = path.toUtf8();
+    if (name.isEmpty() || name.contains('\0'))
+        return std::nullopt;
+    // Only regular files: SDL would read a folder's "size" and crash, or wait on a pipe forever.
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxFileBytes)
+        return std::nullopt;
+    SDL_RWops *file = SDL_RWFromFile(name.constData(), "rb");
+    if (!file)
+        return std::nullopt;
+    std::size_t size = 0;
+    const std::unique_ptr<void, SdlFree> bytes(SDL_LoadFile_RW(file, &size, 1));
+    if (!bytes)
+        return std::nullopt;
+    return WavDecoder::decode(QByteArrayView(static_cast<const char *>(bytes.get()), qsizetype(size)),
+                              m_format);
+}
+
+const SdlSoundPlayer::Samples &SdlSoundPlayer::chime()
+{
+    if (!m_chime) {
+        const std::vector<float> mono = DefaultChime::samples(m_format.rate);
+        const SampleFormat chimeFormat{AUDIO_F32SYS, 1, m_format.rate};
+        m_chime = WavDecoder::convert(chimeFormat, mono.data(), mono.size() * sizeof(float), m_format)
+                      .value_or(Samples{});
+    }
+    return *m_chime;
+}
+
+SdlSoundPlayer::Clock::duration SdlSoundPlayer::framesToDuration(long long frames) const
+{
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(double(frames) / m_format.rate));
+}
+
+void SdlSoundPlayer::playSamples(const Samples &samples)
+{
+    const long long frames = static_cast<long long>(samples.size() / std::size_t(m_format.frameBytes()));
+    if (frames == 0)
+        return;
+
+    std::unique_lock lock(m_mutex);
+    m_playing = Playing{};
+    m_playing.samples = &samples;
+    const Clock::time_point deadline = Clock::now() + framesToDuration(frames) + giveUpAfter;
+    const bool handedOut = m_handedOut.wait_until(lock, deadline, [this] { return m_playing.handedOut; });
+    const Playing played = m_playing;
+    m_playing = Playing{};
+    lock.unlock();
+    if (!handedOut)
+        return;
+
+    // The last sample is heard once the periods in flight after its own period have played.
+    // Never earlier than the sound's length after its first period: the dummy and disk
+    // drivers round their period down to whole milliseconds and so run a little fast.
+    const Clock::duration latency = framesToDuration(m_latencyFrames);
+    const Clock::time_point byDevice = played.finishedAt + framesToDuration(played.lastFrames) + latency;
+    const Clock::time_point byLength = played.startedAt + framesToDuration(frames) + latency;
+    std::this_thread::sleep_until(std::max(byDevice, byLength));
+}
+
+void SdlSoundPlayer::fillDevice(void *userdata, std::uint8_t *stream, int len)
+{
+    auto *self = static_cast<SdlSoundPlayer *>(userdata);
+    const Clock::time_point now = Clock::now();
+    const std::size_t length = std::size_t(std::max(len, 0));
+    std::size_t copied = 0;
+    {
+        const std::lock_guard lock(self->m_mutex);
+        Playing &playing = self->m_playing;
+        if (playing.samples && !playing.handedOut) {
+            if (playing.position == 0)
+                playing.startedAt = now;
+            copied = std::min(length, playing.samples->size() - playing.position);
+            std::memcpy(stream, playing.samples->data() + playing.position, copied);
+            playing.position += copied;
+            if (playing.position == playing.samples->size()) {
+                playing.handedOut = true;
+                playing.finishedAt = now;
+                playing.lastFrames = static_cast<long long>(copied / std::size_t(self->m_format.frameBytes()));
+                self->m_handedOut.notify_one();
+            }
+        }
+    }
+    std::memset(stream + copied, self->m_silence, length - copied);
+}

@@ -1,0 +1,86 @@
+#include "media/WavDecoder.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct WavBuffer
+{
+    void operator()(Uint8 *buffer) const { SDL_FreeWAV(buffer); }
+};
+
+struct StreamDeleter
+{
+    void operator()(SDL_AudioStream *stream) const { SDL_FreeAudioStream(stream); }
+};
+
+} // namespace
+
+std::optional<WavDecoder::Samples> WavDecoder::decode(QByteArrayView wav, const SampleFormat &out)
+{
+    if (wav.isEmpty() || wav.size() > INT_MAX)
+        return std::nullopt;
+    SDL_RWops *source = SDL_RWFromConstMem(wav.data(), int(wav.size()));
+    if (!source)
+        return std::nullopt;
+
+    SDL_AudioSpec spec{};
+    Uint8 *raw = nullptr;
+    Uint32 length = 0;
+    // freesrc = 1: the reader closes the memory source in every case.
+    if (!SDL_LoadWAV_RW(source, 1, &spec, &raw, &length))
+        return std::nullopt;
+    const std::unique_ptr<Uint8, WavBuffer> data(raw);
+
+    const SampleFormat in{spec.format, spec.channels, spec.freq};
+    return convert(in, data.get(), length, out);
+}
+
+std::optional<WavDecoder::Samples> WavDecoder::convert(const SampleFormat &in, const void *samples,
+                                                       std::size_t bytes, const SampleFormat &out)
+{
+    if (in.channels <= 0 || in.rate <= 0 || out.channels <= 0 || out.rate <= 0)
+        return std::nullopt;
+    const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(SDL_NewAudioStream(
+        in.format, Uint8(in.channels), in.rate, out.format, Uint8(out.channels), out.rate));
+    if (!stream)
+        return std::nullopt;
+
+    // The stream takes whole frames only, and an int length per call.
+    const std::size_t inFrame = std::size_t(in.frameBytes());
+    const std::size_t maxChunk = (std::size_t(1) << 24) / inFrame * inFrame;
+    const auto *bytesIn = static_cast<const std::uint8_t *>(samples);
+    std::size_t left = bytes / inFrame * inFrame;
+    while (left > 0) {
+        const std::size_t chunk = std::min(left, maxChunk);
+        if (SDL_AudioStreamPut(stream.get(), bytesIn, int(chunk)) != 0)
+            return std::nullopt;
+        bytesIn += chunk;
+        left -= chunk;
+    }
+    // SDL 2.26's flush can leave the resampler's last few hundred frames behind, so feed it
+    // silence past the end and cut the result to the sound's own length.
+    const std::size_t inFrames = bytes / inFrame;
+    const std::size_t outFrames = in.rate == out.rate
+        ? inFrames
+        : std::size_t(std::llround(double(inFrames) * out.rate / in.rate));
+    if (in.rate != out.rate) {
+        const std::uint8_t silence = in.format == AUDIO_U8 ? 0x80 : 0;
+        const Samples tail(std::size_t(std::max(4096, in.rate / 10)) * inFrame, silence);
+        if (SDL_AudioStreamPut(stream.get(), tail.data(), int(tail.size())) != 0)
+            return std::nullopt;
+    }
+    if (SDL_AudioStreamFlush(stream.get()) != 0)
+        return std::nullopt;
+
+    const std::size_t outFrame = std::size_t(out.frameBytes());
+    Samples result(std::size_t(std::max(SDL_AudioStreamAvailable(stream.get()), 0)));
+    const int got = result.empty() ? 0 : SDL_AudioStreamGet(stream.get(), result.data(), int(result.size()));
+    if (got < 0)
+        return std::nullopt;
+    result.resize(std::min(std::size_t(got) / outFrame, outFrames) * outFrame);
+    return result;
+}

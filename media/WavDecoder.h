@@ -1,0 +1,26 @@
+#pragma once
+
+#include "media/SampleFormat.h"
+
+#include <QByteArrayView>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Bytes of a WAV file in, samples in a device's format out, or nothing when the bytes are no
+// WAV that SDL reads (PCM of 8 to 32 bits, float, A-law, mu-law, MS and IMA ADPCM). Needs no
+// device and no SDL_Init, so any bytes may be fed to it.
+class WavDecoder
+{
+public:
+    using Samples = std::vector<std::uint8_t>;
+
+    static std::optional<Samples> decode(QByteArrayView wav, const SampleFormat &out);
+
+    // Converts whole frames of `in` to `out` (format, channels and rate); nothing when SDL has
+    // no conversion between the two.
+    static std::optional<Samples> convert(const SampleFormat &in, const void *samples,
+                                          std::size_t bytes, const SampleFormat &out);
+};
