@@ -1,12 +1,18 @@
 #include "app/Appearance.h"
 #include "app/Program.h"
 #include "media/Media.h"
+#include "media/SdlSoundPlayer.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Also what the window system shows for the splash, whose own caption is empty.
+    QApplication::setApplicationName(QStringLiteral("Tessary"));
     Appearance::apply(app);
-    return Program::run([] {});
+    SdlSoundPlayer player;
+    Media::setPlayer(&player);
+    // The sound device opens on its own thread once the splash is up, so it never delays it.
+    return Program::run([&player] { player.startOpening(); });
 }
