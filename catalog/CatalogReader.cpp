@@ -3,11 +3,11 @@
 #include <QString>
 #include <limits>
 
-// Reads picdata.txt the way sequential "Input #" reads it (Part 2.1), in one pass over the
-// bytes, without ever looking outside the buffer. Every loop below moves forward through the
-// bytes, so the work is linear in the size of the input whatever it holds.
+// Reads picdata.txt the way sequential "Input #" reads it, in one pass over the bytes, without
+// ever looking outside the buffer. Every loop below moves forward through the bytes, so the work
+// is linear in the size of the input whatever it holds.
 //
-// Choices for the finer points the Part leaves open:
+// The finer points of the field rules, as this reader settles them:
 //  - Encoding: decided once for the whole file. If every byte sequence is valid UTF-8 (strict:
 //    no overlong forms, no surrogates, nothing above U+10FFFF) the file is UTF-8 and a leading
 //    byte-order mark EF BB BF is dropped; otherwise every byte is Windows-1252, the five
@@ -21,11 +21,10 @@
 //  - Leading blanks: spaces and tabs in front of a field are skipped.
 //  - Unquoted field: the text up to the next comma, line end or the end of the file, with its
 //    trailing spaces and tabs dropped. A double quote inside it is an ordinary character.
-//  - Quoted field: from the opening quote to the next quote; it may span lines, as the classic
-//    BASIC sequential input reads "all characters between the first quotation mark and the
-//    second". The line ends inside stay in the value as they stand. An unclosed quote runs to
-//    the end of the file. Characters after the closing quote up to the next comma or line end
-//    are skipped.
+//  - Quoted field: from the opening quote to the next quote on the same line. An unclosed quote
+//    runs to the end of its line (or of the file), so a forgotten closing quote swallows the
+//    rest of one line, not the rest of the catalogue, and the error it causes lands near it.
+//    Characters after the closing quote up to the next comma or line end are skipped.
 //  - A comma directly before a line end leaves an empty field between them (the field after a
 //    comma ends at the line end). A field may end at the end of the file without a line end,
 //    but the end of the file (after any blanks) never begins a field: a comma there announces
@@ -186,13 +185,10 @@ public:
 
         if (m_data[m_pos] == '"') {
             const qsizetype start = ++m_pos;
-            while (m_pos < m_size && m_data[m_pos] != '"') {
-                if (endsLineAt(m_pos))
-                    ++m_line; // the line ends stay in the value
+            while (m_pos < m_size && m_data[m_pos] != '"' && !isLineEnd(m_data[m_pos]))
                 ++m_pos;
-            }
             field->text = decode(m_data + start, m_pos - start, m_encoding);
-            if (m_pos < m_size)
+            if (m_pos < m_size && m_data[m_pos] == '"')
                 ++m_pos; // the closing quote
             // Whatever stands after the closing quote, up to the field's end, is skipped.
             while (m_pos < m_size && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))

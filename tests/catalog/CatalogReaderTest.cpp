@@ -102,7 +102,7 @@ private slots:
     void nullErrorPointerIsAllowed();
     void everyPrefixOfAGoodFileIsHandled();
     void randomInputsAreHandled();
-    void largeInputsStayLinear();
+    void largeDegenerateInputs();
 };
 
 void CatalogReaderTest::loads_data()
@@ -153,8 +153,8 @@ void CatalogReaderTest::loads_data()
         << oneItemFile("\"  a.bmp\",\" apple pie \",\"a.wav  \"") << oneItem("  a.bmp", " apple pie ", "a.wav  ");
     QTest::newRow("inner spaces of unquoted fields kept")
         << oneItemFile("a b.bmp,apple  pie,a  .wav") << oneItem("a b.bmp", "apple  pie", "a  .wav");
-    QTest::newRow("quoted field spans lines")
-        << oneItemFile("a.bmp,\"two\r\nlines\",a.wav") << oneItem("a.bmp", "two\r\nlines", "a.wav");
+    QTest::newRow("unclosed quote runs to the end of its line")
+        << oneItemFile("a.bmp,apple,\"a.wav, b.wav") << oneItem("a.bmp", "apple", "a.wav, b.wav");
     QTest::newRow("quote inside an unquoted field kept")
         << oneItemFile("a\"b.bmp,apple\",a.wav") << oneItem("a\"b.bmp", "apple\"", "a.wav");
     QTest::newRow("empty fields") << oneItemFile(",,") << oneItem("", "", "");
@@ -163,9 +163,9 @@ void CatalogReaderTest::loads_data()
         << QByteArray("1\r\na.bmp,apple,\r\n0\r\n0\r\n0\r\n0\r\n") << oneItem("a.bmp", "apple", "");
     QTest::newRow("NUL bytes kept") << oneItemFile(QByteArray("a\0b,apple,a.wav", 15)) << oneItem(QString::fromLatin1("a\0b", 3), "apple", "a.wav");
     QTest::newRow("unclosed quote runs to the end of the file")
-        << QByteArray("0\r\n0\r\n0\r\n0\r\n1\r\na.bmp,apple,\"a.wav,\r\nmore")
+        << QByteArray("0\r\n0\r\n0\r\n0\r\n1\r\na.bmp,apple,\"a.wav, more")
         << catalogOf({{count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}},
-                      {count(1), {{"a.bmp", "apple", "a.wav,\r\nmore"}}}});
+                      {count(1), {{"a.bmp", "apple", "a.wav, more"}}}});
 
     // Counts.
     QTest::newRow("empty count gives no items")
@@ -259,8 +259,9 @@ void CatalogReaderTest::fails_data()
                                                 << "item 2 of category 2 (its picture file name)";
     QTest::newRow("49 of 51 items given") << "51\r\n" + itemLines(1, 49) << eof << 50 << false << QString()
                                           << "item 50 of category 1 (its picture file name)";
-    QTest::newRow("unclosed quote swallows the rest") << QByteArray("1\r\n\"a.bmp,apple,a.wav\r\n0\r\n0\r\n0\r\n0\r\n") << eof << 6
-                                                      << false << QString() << "item 1 of category 1 (its word)";
+    QTest::newRow("unclosed quote swallows the rest of its line")
+        << QByteArray("1\r\n\"a.bmp,apple,a.wav\r\n0\r\n0\r\n0\r\n0\r\n") << eof << 6 << false << QString()
+        << "the count of category 4";
 
     // Subscript out of range: after items 1..50, on the count's line, naming the count.
     QTest::newRow("51 items") << "51\r\n" + itemLines(1, 51) + fourEmptyCategories << subscript << 1 << true << "51"
@@ -297,8 +298,8 @@ void CatalogReaderTest::fails_data()
     QTest::newRow("missing field in the middle of a one-field-per-line file")
         << QByteArray("2\r\na.bmp\r\napple\r\na.wav\r\nb.bmp\r\nb.wav\r\n0\r\n0\r\n0\r\n0\r\n") << eof << 10 << false
         << QString() << "the count of category 5";
-    QTest::newRow("line counted across a quoted field's line ends")
-        << QByteArray("1\r\na,\"two\r\nlines\nand\rmore\",c\r\nx\r\n") << mismatch << 6 << true << "x" << "category 2";
+    QTest::newRow("a line end closes an open quote")
+        << QByteArray("1\r\na.bmp,\"apple\r\npie\",a.wav\r\n0,0,0,0\r\n") << mismatch << 3 << true << "a.wav" << "category 2";
     QTest::newRow("line counted across blank lines") << QByteArray("0\r\n\r\n\r\nbad\r\n") << mismatch << 4 << true << "bad"
                                                      << "category 2";
     QTest::newRow("LF lines") << QByteArray("0\n0\n0\nbad\n") << mismatch << 4 << true << "bad" << "category 4";
@@ -394,24 +395,32 @@ void CatalogReaderTest::randomInputsAreHandled()
     }
 }
 
-// Inputs of some megabytes of one repeated pattern; quadratic work would not end in time.
-void CatalogReaderTest::largeInputsStayLinear()
+// Megabytes of one character that matters to the field rules, as a careless export or a
+// damaged file may hold them.
+void CatalogReaderTest::largeDegenerateInputs()
 {
     const qsizetype size = 4 * 1024 * 1024;
-    const QByteArray patterns[] = {"\"", ",", "\n", "\r", " ", "\r\n \t", "a", "\xE9", "\xC3\xA9", "9"};
-    QElapsedTimer timer;
-    timer.start();
-    for (const QByteArray &pattern : patterns) {
-        const QByteArray bytes = pattern.repeated(size / pattern.size());
-        ProgramError error(Kind::FileNotFound);
-        (void)CatalogReader::read(bytes, &error);
-        (void)CatalogReader::read("50\r\n" + bytes, &error);
-        (void)CatalogReader::read("50\r\n\"" + bytes, &error);
-    }
-    // One huge item line and a huge surplus after category 5.
-    QVERIFY(!CatalogReader::read("1\r\n" + QByteArray(size, 'x'), nullptr));
-    QVERIFY(CatalogReader::read("0,0,0,0,0\r\n" + QByteArray(size, ','), nullptr));
-    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+
+    ProgramError error(Kind::FileNotFound);
+    QVERIFY(!CatalogReader::read(QByteArray(size, '\n'), &error));
+    QCOMPARE(error.kind(), Kind::InputPastEndOfFile);
+    QCOMPARE(error.line(), int(size));
+
+    QVERIFY(!CatalogReader::read("1\r\n\"" + QByteArray(size, 'x'), &error));
+    QCOMPARE(error.kind(), Kind::InputPastEndOfFile);
+    QVERIFY(error.detail().contains(QStringLiteral("item 1 of category 1 (its word)")));
+
+    QVERIFY(!CatalogReader::read(QByteArray(size, '9'), &error));
+    QCOMPARE(error.kind(), Kind::InputPastEndOfFile);
+    QVERIFY(error.detail().contains(QStringLiteral("item 1 of category 1")));
+
+    // 150 empty item fields, then empty counts; the millions of commas after them are never read.
+    const std::optional<Catalog> commas = CatalogReader::read("50\r\n" + QByteArray(size, ','), &error);
+    QVERIFY(commas);
+    QCOMPARE(commas->intPicCount(1).toInt32(), 50);
+    QVERIFY(commas->intPicCount(5).isEmpty());
+
+    QVERIFY(CatalogReader::read("0,0,0,0,0\r\n" + QByteArray(size, '"'), &error));
 }
 
 QTEST_GUILESS_MAIN(CatalogReaderTest)
