@@ -1,7 +1,9 @@
 #include "media/PictureBox.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
@@ -33,8 +35,11 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pressed = true;
+        m_hadPress = true;
+        m_lastPress = event->timestamp();
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
@@ -45,7 +50,13 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *)
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // Deliberately nothing: the second press of a double click is no click.
+    // The second press of a double click is no click, but only when this box had the first
+    // press. A first press dropped while a sound played leaves this one an ordinary press.
+    const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const bool hadFirstPress = m_hadPress && event->timestamp() >= m_lastPress
+        && event->timestamp() - m_lastPress <= interval;
+    if (!hadFirstPress)
+        mousePressEvent(event);
 }

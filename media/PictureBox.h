@@ -5,7 +5,7 @@
 
 // A picture box: a sunken 3-D border around a picture drawn at its own size from the top-left
 // corner, clipped, never scaled. A single click is clicked(); the second press of a double
-// click is not.
+// click is not, unless the first press never reached the box.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -28,4 +28,6 @@ protected:
 private:
     QPixmap m_picture;
     bool m_pressed = false;
+    bool m_hadPress = false;
+    quint64 m_lastPress = 0; // time of the last press this box received
 };

@@ -109,6 +109,7 @@ private slots:
     void inputDuringSoundIsDropped_data();
     void inputDuringSoundIsDropped();
     void pictureAndWordPaintedBeforeTheSound();
+    void pictureClickRightAfterTheSoundCounts();
 
 private:
     QTemporaryDir m_root;
@@ -313,6 +314,51 @@ void MediaSoundTest::pictureAndWordPaintedBeforeTheSound()
     QCOMPARE(player.played().size(), 1);
     QCOMPARE(onScreen, QColor(Qt::red));
     QCOMPARE(paintedWord, QStringLiteral("Apple"));
+}
+
+void MediaSoundTest::pictureClickRightAfterTheSoundCounts()
+{
+    // A child clicks during the sound and again the moment it ends. The window system pairs the
+    // two presses into a double click, but the box never saw the first: the second is a click.
+    // A true double click, both halves delivered, still answers once.
+    QWidget window;
+    window.resize(200, 200);
+    auto *box = new PictureBox(&window);
+    box->setGeometry(10, 10, 137, 137);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    connect(box, &PictureBox::clicked, [&clicks] { ++clicks; });
+
+    QWindow *handle = window.windowHandle();
+    const QPointF at = box->geometry().center();
+    const QPointF global = window.mapToGlobal(at.toPoint());
+    int time = 100000;
+    auto press = [&] {
+        qt_handleMouseEvent(handle, at, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, time += 50);
+    };
+    auto release = [&] {
+        qt_handleMouseEvent(handle, at, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                            time += 50);
+    };
+
+    RecordingPlayer player;
+    player.setDuringPlay([&](const QString &) {
+        press();
+        release();
+    });
+    Media::playSound("cat.wav");
+    press();
+    release();
+    QCOMPARE(clicks, 1);
+
+    time += 10000;
+    press();
+    release();
+    press();
+    release();
+    QCOMPARE(clicks, 2);
 }
 
 QTEST_MAIN(MediaSoundTest)
