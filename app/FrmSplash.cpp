@@ -50,6 +50,7 @@ void FrmSplash::connectHandlers()
     auto *tmr1 = new QTimer(window());
     tmr1->setObjectName(QStringLiteral("tmr1"));
     tmr1->setInterval(timerInterval);
+    tmr1->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     QObject::connect(tmr1, &QTimer::timeout, tmr1, [this] { Shell::handle([this] { tmr1_Timer(); }); });
     tmr1->start();
 }
