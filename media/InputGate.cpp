@@ -37,8 +37,9 @@ void InputGate::drain()
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
     if (!dispatcher)
         return;
-    // No timers: none of them may fire inside the handler that plays the sound. Posted deferred
-    // deletions stay queued, since Qt runs them only after the handler that asked has returned.
+    // No timers: none of them may fire inside the handler that plays the sound. Deferred
+    // deletions asked for by the running handler stay queued: Qt runs them only once the
+    // handler has returned to the loop that called it.
     const QEventLoop::ProcessEventsFlags flags =
         QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
     // Each pass may queue more (a press makes the toolkit synthesize a double click); the bound

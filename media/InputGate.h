@@ -19,7 +19,9 @@ public:
     static bool isClosed();
 
     // Delivers what the window system queued, while the gate drops the input among it. Runs no
-    // timers; objects whose deletion was deferred inside the running handler stay alive.
+    // timers; objects whose deletion was deferred inside the running handler stay alive. Events
+    // posted to objects (queued calls, zero-delay single shots) are sent as in any event loop
+    // turn; the program posts none of its own.
     static void drain();
 
     // Whether the gate drops this event: mouse buttons, keys, wheel, touch, tablet, shortcuts,
