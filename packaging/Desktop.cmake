@@ -1,0 +1,51 @@
+# Tessary on the desktop: tessary-check, the install layout and the Debian package.
+#
+#   <prefix>/lib/tessary/        the program folder: tessary, tessary-check, picdata.txt, pics/, sounds/
+#   <prefix>/bin/                links to both programs, which find their folder from their real file
+#   <prefix>/share/applications/ the launcher; share/metainfo/ its AppStream data; share/icons/hicolor/
+#
+# The program folder holds architecture-dependent programs beside their data, as Debian's
+# /usr/lib/<package> is for, so it is lib/ on every system, never a multiarch lib directory.
+
+add_subdirectory(${CMAKE_SOURCE_DIR}/tools/tessary-check ${CMAKE_BINARY_DIR}/tools/tessary-check)
+
+set(TESSARY_APP_ID org.tessary.Tessary)
+set(TESSARY_INSTALL_FOLDER lib/tessary)
+
+install(TARGETS tessary tessary-check RUNTIME DESTINATION ${TESSARY_INSTALL_FOLDER})
+install(FILES ${CMAKE_SOURCE_DIR}/content/picdata.txt DESTINATION ${TESSARY_INSTALL_FOLDER})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/pics ${CMAKE_SOURCE_DIR}/content/sounds
+        DESTINATION ${TESSARY_INSTALL_FOLDER})
+
+# Relative links, so the tree works wherever it is unpacked.
+foreach(program tessary tessary-check)
+    set(link ${CMAKE_CURRENT_BINARY_DIR}/packaging/bin/${program})
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging/bin)
+    file(CREATE_LINK ../${TESSARY_INSTALL_FOLDER}/${program} ${link} SYMBOLIC)
+    install(FILES ${link} DESTINATION bin)
+endforeach()
+
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TESSARY_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TESSARY_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+foreach(size 32 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/resources/images/icon-${size}.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${TESSARY_APP_ID}.png)
+endforeach()
+
+# The Debian package. Its library dependencies come from dpkg-shlibdeps on the installed
+# programs; the fonts the windows are laid out for are named by hand, as no program links them.
+# Qt's image and platform plugins are part of libqt6gui6 in Debian 12, which shlibdeps names.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tessary)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Tessary developers <tessary@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn the names of everyday things from pictures")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tessary teaches young children the names of everyday things from pictures and spoken words, in a Learn browser and a ten-try Match Game for each of five categories. The tessary-check command checks home-made content before a child sees it.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+include(CPack)

@@ -1,0 +1,40 @@
+#include "app/Appearance.h"
+#include "tools/tessary-check/ContentCheck.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    // It measures fonts and decodes pictures but never shows a window, so it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tessary-check"));
+    Appearance::apply(app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Checks Tessary's content (picdata.txt, pics/, sounds/) and reports every problem at once.\n"
+        "Exit status 0 when Tessary will run the content without a failure, 1 otherwise."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("The program folder to check (default: the one beside this program)."));
+    parser.process(app);
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 1) {
+        QTextStream(stderr) << "tessary-check: give at most one folder\n";
+        return 2;
+    }
+    // Like the program, this finds its folder from its own real file, not the working directory.
+    const QString folder = args.isEmpty() ? QApplication::applicationDirPath() : args.first();
+
+    const ContentCheck::Report report = ContentCheck::check(folder);
+    QTextStream out(stdout);
+    out << "Checking " << folder << "\n";
+    for (const ContentCheck::Finding &finding : report.findings)
+        out << ContentCheck::describe(finding) << "\n";
+    out << ContentCheck::summary(report) << "\n";
+    return report.passed() ? 0 : 1;
+}
