@@ -14,6 +14,14 @@ int status = 0;
 std::function<void(const QString &)> fatalHandler;
 std::function<void(QWidget *, const QString &)> messageHandler;
 
+// A box wide enough for its title, "Tessary", to stand whole in any title bar.
+int showBox(QMessageBox::Icon icon, const QString &text, QWidget *parent)
+{
+    QMessageBox box(icon, QStringLiteral("Tessary"), text, QMessageBox::Ok, parent);
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 220px; }"));
+    return box.exec();
+}
+
 void end(int exitStatus)
 {
     if (ended)
@@ -57,8 +65,7 @@ void fatal(const QString &message)
         fatalHandler(message);
     } else {
         std::fprintf(stderr, "Tessary: %s\n", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1String("; "))));
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessary"), message, QMessageBox::Ok);
-        box.exec();
+        showBox(QMessageBox::Critical, message, nullptr);
     }
     Form::unloadAll();
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -72,8 +79,7 @@ void message(QWidget *parent, const QString &text)
         messageHandler(parent, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessary"), text, QMessageBox::Ok, parent);
-    box.exec();
+    showBox(QMessageBox::NoIcon, text, parent);
 }
 
 bool hasEnded()
