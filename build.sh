@@ -12,28 +12,15 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-de
               fonts-liberation fonts-dejavu-core)
 test_packages=(pulseaudio pulseaudio-utils sox xvfb xdotool)
 
-install_missing() {
-    local missing=()
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
-}
-
 case "$mode" in
 run)
-    install_missing "${run_packages[@]}"
+    tools/install-missing.sh "${run_packages[@]}"
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build "$build_dir" --target tessary
     exec "$build_dir/tessary/tessary"
     ;;
 test)
-    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    tools/install-missing.sh "${run_packages[@]}" "${test_packages[@]}"
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
     cmake --build "$build_dir"
     cd "$build_dir" && ctest --output-on-failure
