@@ -39,9 +39,10 @@ void reportDriver(const char *driver)
     });
 }
 
-// How many periods a driver holds after the callback that filled one before that period is
-// heard. dummy and disk consume a period as soon as it is filled; a real backend (PulseAudio,
-// PipeWire, ALSA) plays the period that was written before it and queues ours behind it.
+// How many periods lie between the callback that fills a period and the moment that period is
+// heard. dummy and disk take it as soon as it is filled. A real backend first plays out the
+// period before it, which SDL is still writing, and holds ours in its own buffer behind that
+// (PulseAudio, 512 frames: about 5 to 8 ms of stream buffer plus 1 to 5 ms in the sink).
 int periodsInFlight(const char *driver)
 {
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0))
@@ -136,7 +137,8 @@ void SdlSoundPlayer::play(const QString &path)
 {
     try {
         waitUntilOpen();
-        if (m_device == 0)
+        // No device, or one that went away (its sound server ended): stay silent.
+        if (m_device == 0 || SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING)
             return;
         const std::optional<Samples> sound = load(path);
         playSamples(sound ? *sound : chime());

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 
 PulseServer::~PulseServer()
 {
@@ -27,8 +28,9 @@ bool PulseServer::start()
     }
     const QString socket = m_dir.filePath(QStringLiteral("native"));
 
-    // Everything the server keeps goes to its own folder; no D-Bus, no realtime requests, no
-    // default script: just the null sink and the local socket, open to any client.
+    // Everything the server keeps goes to its own folder; no D-Bus, no default script: just the
+    // null sink and the local socket, open to any client. The sink never rewinds: a rewind
+    // renders part of a sound again and its monitor would record that part twice.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), m_dir.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
@@ -47,7 +49,7 @@ bool PulseServer::start()
         QStringLiteral("--realtime=yes"),
         QStringLiteral("--high-priority=yes"),
         QStringLiteral("--log-target=stderr"),
-        QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=2").arg(QLatin1String(sinkName)),
+        QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=2 norewinds=1").arg(QLatin1String(sinkName)),
         QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket),
     });
     if (!m_server.waitForStarted(5000)) {
@@ -61,6 +63,9 @@ bool PulseServer::start()
     if (cookie.open(QIODevice::WriteOnly))
         cookie.write(QByteArray(256, '\x5a'));
     cookie.close();
+    m_previousServer = qgetenv("PULSE_SERVER");
+    m_previousCookie = qgetenv("PULSE_COOKIE");
+    m_pointedHere = true;
     qputenv("PULSE_SERVER", QByteArray("unix:") + socket.toUtf8());
     qputenv("PULSE_COOKIE", cookie.fileName().toUtf8());
 
@@ -88,8 +93,15 @@ void PulseServer::stop()
             m_server.waitForFinished(2000);
         }
     }
-    qunsetenv("PULSE_SERVER");
-    qunsetenv("PULSE_COOKIE");
+    if (m_pointedHere) {
+        m_pointedHere = false;
+        for (const auto &[name, value] : {std::pair{"PULSE_SERVER", m_previousServer}, std::pair{"PULSE_COOKIE", m_previousCookie}}) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
 }
 
 bool PulseServer::startRecording(int rate)

@@ -24,6 +24,7 @@ public:
 
     // False when the server did not come up; errorString() then says why.
     bool start();
+    // Stops the server and points this process's clients back where they pointed before.
     void stop();
     QString errorString() const { return m_error; }
 
@@ -39,4 +40,7 @@ private:
     QProcess m_server;
     QProcess m_recorder;
     QString m_error;
+    QByteArray m_previousServer; // this process's client settings before start()
+    QByteArray m_previousCookie;
+    bool m_pointedHere = false;
 };

@@ -87,6 +87,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void recordingHoldsBothSoundsInFullAndInOrder();
+    void playerFallsSilentWhenTheServerEnds();
 
 private:
     PulseServer m_server;
@@ -151,6 +152,28 @@ void SoundPulseTest::recordingHoldsBothSoundsInFullAndInOrder()
     qInfo("silence between the sounds: %.1f ms", heard.betweenMs);
     if (heard.pauses > 0)
         qWarning("the server ran dry %d times inside the sounds (%.1f ms in all): the machine is busy", heard.pauses, heard.pausedMs);
+}
+
+void SoundPulseTest::playerFallsSilentWhenTheServerEnds()
+{
+    const QString path = m_dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(WavWriter::save(path, WavWriter::tone(recordingRate, 300, {440})));
+
+    PulseServer server; // its own, so the one of the other tests lives on
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    SdlSoundPlayer player;
+    QVERIFY(player.deviceFormat());
+    QElapsedTimer timer;
+    timer.start();
+    player.play(path);
+    QVERIFY2(timer.elapsed() >= 300, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+
+    server.stop();
+    QTest::qWait(200); // for SDL to notice the stream is gone
+    timer.restart();
+    player.play(path);
+    player.play(m_dir.filePath(QStringLiteral("missing.wav")));
+    QVERIFY2(timer.elapsed() < 250, qPrintable(QStringLiteral("%1 ms for two sounds with no server").arg(timer.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(SoundPulseTest)
