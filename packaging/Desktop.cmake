@@ -12,6 +12,8 @@ add_subdirectory(${CMAKE_SOURCE_DIR}/tools/tessary-check ${CMAKE_BINARY_DIR}/too
 set(TESSARY_APP_ID org.tessary.Tessary)
 set(TESSARY_INSTALL_FOLDER lib/tessary)
 
+# Every library comes from the system, so the installed programs need no search path of their own.
+set_target_properties(tessary tessary-check PROPERTIES INSTALL_RPATH "")
 install(TARGETS tessary tessary-check RUNTIME DESTINATION ${TESSARY_INSTALL_FOLDER})
 install(FILES ${CMAKE_SOURCE_DIR}/content/picdata.txt DESTINATION ${TESSARY_INSTALL_FOLDER})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/pics ${CMAKE_SOURCE_DIR}/content/sounds
