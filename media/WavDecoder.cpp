@@ -7,6 +7,14 @@
 
 namespace {
 
+// Rates real WAV files use. SDL's resampler breaks far outside them: a rate of a few hertz
+// overruns its buffers or takes seconds per sound, one of millions overflows its sizes.
+constexpr int minRate = 1000;
+constexpr int maxRate = 384000;
+// A decoded sound is kept whole in memory; a spoken word or a cue is far smaller (this is
+// nearly three minutes of float stereo at 48 kHz).
+constexpr double maxOutputBytes = 64.0 * 1024 * 1024;
+
 struct WavBuffer
 {
     void operator()(Uint8 *buffer) const { SDL_FreeWAV(buffer); }
@@ -42,7 +50,10 @@ std::optional<WavDecoder::Samples> WavDecoder::decode(QByteArrayView wav, const 
 std::optional<WavDecoder::Samples> WavDecoder::convert(const SampleFormat &in, const void *samples,
                                                        std::size_t bytes, const SampleFormat &out)
 {
-    if (in.channels <= 0 || in.rate <= 0 || out.channels <= 0 || out.rate <= 0)
+    if (in.channels <= 0 || out.channels <= 0 || in.rate < minRate || in.rate > maxRate || out.rate < minRate
+        || out.rate > maxRate || in.frameBytes() <= 0 || out.frameBytes() <= 0)
+        return std::nullopt;
+    if (double(bytes / std::size_t(in.frameBytes())) * out.rate / in.rate * out.frameBytes() > maxOutputBytes)
         return std::nullopt;
     const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(SDL_NewAudioStream(
         in.format, Uint8(in.channels), in.rate, out.format, Uint8(out.channels), out.rate));

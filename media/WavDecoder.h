@@ -10,8 +10,9 @@
 #include <vector>
 
 // Bytes of a WAV file in, samples in a device's format out, or nothing when the bytes are no
-// WAV that SDL reads (PCM of 8 to 32 bits, float, A-law, mu-law, MS and IMA ADPCM). Needs no
-// device and no SDL_Init, so any bytes may be fed to it.
+// WAV that SDL reads (PCM of 8 to 32 bits, float, A-law, mu-law, MS and IMA ADPCM), when a rate
+// lies outside 1 kHz to 384 kHz or the result would exceed 64 MiB. Needs no device and no
+// SDL_Init, so any bytes may be fed to it.
 class WavDecoder
 {
 public:
