@@ -48,6 +48,7 @@ bool PulseServer::start()
         QStringLiteral("--exit-idle-time=-1"),
         QStringLiteral("--realtime=yes"),
         QStringLiteral("--high-priority=yes"),
+        QStringLiteral("--disable-shm=yes"),
         QStringLiteral("--log-target=stderr"),
         QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=2 norewinds=1").arg(QLatin1String(sinkName)),
         QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket),
