@@ -10,7 +10,7 @@ build_dir=${TESSARY_BUILD_DIR:-build}
 # What building and running needs, and what the tests need besides.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev
               fonts-liberation fonts-dejavu-core)
-test_packages=(pulseaudio pulseaudio-utils sox xvfb xdotool)
+test_packages=(pulseaudio pulseaudio-utils sox xvfb xdotool desktop-file-utils appstream dpkg-dev file)
 
 case "$mode" in
 run)

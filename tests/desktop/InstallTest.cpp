@@ -1,0 +1,183 @@
+// `cmake --install` into a fresh prefix: the program folder under lib/tessary, the commands in
+// bin, the launcher, its AppStream data and the icons, all accepted by the desktop's validators,
+// and both programs finding their content through the links from any working directory.
+
+#include "InstalledProgram.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString appId = QStringLiteral("org.tessary.Tessary");
+
+QStringList filesUnder(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next().mid(root.size() + 1);
+    files.sort();
+    return files;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class InstallTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString m_prefix;
+
+    QString installed(const QString &relative) const { return m_prefix + QLatin1Char('/') + relative; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        m_prefix = m_root.path() + QStringLiteral("/prefix");
+        const InstalledProgram::Result install = InstalledProgram::run(
+            QStringLiteral(CMAKE_COMMAND), {"--install", TESSARY_BINARY_DIR, "--prefix", m_prefix});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("linkTarget"); // empty: a plain file
+        QTest::addColumn<int>("iconSize");       // 0: not an icon
+
+        QTest::addRow("program") << "lib/tessary/tessary" << "" << 0;
+        QTest::addRow("checker") << "lib/tessary/tessary-check" << "" << 0;
+        QTest::addRow("catalogue") << "lib/tessary/picdata.txt" << "" << 0;
+        QTest::addRow("tessary command") << "bin/tessary" << "../lib/tessary/tessary" << 0;
+        QTest::addRow("tessary-check command") << "bin/tessary-check" << "../lib/tessary/tessary-check" << 0;
+        QTest::addRow("launcher") << "share/applications/" + appId + ".desktop" << "" << 0;
+        QTest::addRow("AppStream data") << "share/metainfo/" + appId + ".metainfo.xml" << "" << 0;
+        for (int size : {32, 48, 64, 128, 256})
+            QTest::addRow("icon %d", size) << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)
+                                           << "" << size;
+    }
+
+    void layout()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, linkTarget);
+        QFETCH(int, iconSize);
+
+        const QFileInfo info(installed(path));
+        QVERIFY2(info.exists(), qPrintable(path));
+        if (!linkTarget.isEmpty()) {
+            // Relative, so the tree works wherever it is unpacked.
+            QVERIFY(info.isSymLink());
+            char target[4096] = {};
+            const ssize_t n = ::readlink(QFile::encodeName(info.filePath()).constData(), target, sizeof target - 1);
+            QCOMPARE(QString::fromLocal8Bit(target, int(n)), linkTarget);
+            QVERIFY(QFileInfo(info.canonicalFilePath()).isExecutable());
+        }
+        if (iconSize > 0)
+            QCOMPARE(QImage(info.filePath()).size(), QSize(iconSize, iconSize));
+    }
+
+    // The whole content, byte for byte.
+    void contentInstalledWhole()
+    {
+        const QString source = qEnvironmentVariable("TESSARY_SOURCE_DIR") + QStringLiteral("/content");
+        const QString target = installed(QStringLiteral("lib/tessary"));
+        QStringList expected = filesUnder(source);
+        expected.removeAll(QStringLiteral("CMakeLists.txt"));
+        QStringList got = filesUnder(target);
+        got.removeAll(QStringLiteral("tessary"));
+        got.removeAll(QStringLiteral("tessary-check"));
+        QCOMPARE(got, expected);
+        for (const QString &file : expected)
+            QVERIFY2(contents(source + '/' + file) == contents(target + '/' + file), qPrintable(file));
+    }
+
+    void validatorsAccept_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("file");
+
+        QTest::addRow("launcher") << "desktop-file-validate" << QStringList{} << "share/applications/" + appId + ".desktop";
+        QTest::addRow("AppStream data") << "appstreamcli" << QStringList{"validate", "--no-net"}
+                                        << "share/metainfo/" + appId + ".metainfo.xml";
+    }
+
+    void validatorsAccept()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, args);
+        QFETCH(QString, file);
+
+        if (tool == QLatin1String("appstreamcli"))
+            REQUIRE_TOOL("appstreamcli");
+        else
+            REQUIRE_TOOL("desktop-file-validate");
+        const InstalledProgram::Result result = InstalledProgram::run(tool, args << installed(file));
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        // Not even a hint or a warning.
+        QVERIFY2(!result.output.contains(QLatin1String("warning")) && !result.output.contains(QLatin1String("hint"))
+                     && !result.output.contains(QLatin1String("W: ")) && !result.output.contains(QLatin1String("I: ")),
+                 qPrintable(result.output));
+    }
+
+    // The launcher, the AppStream data and the installed files name one another.
+    void launcherNamesInstalledFiles()
+    {
+        QSettings desktop(installed("share/applications/" + appId + ".desktop"), QSettings::IniFormat);
+        desktop.beginGroup(QStringLiteral("Desktop Entry"));
+        QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/") + desktop.value("Exec").toString())));
+        QCOMPARE(desktop.value("Icon").toString(), appId);
+        const QByteArray metainfo = contents(installed("share/metainfo/" + appId + ".metainfo.xml"));
+        QVERIFY(metainfo.contains("<id>" + appId.toUtf8() + "</id>"));
+        QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">" + appId.toUtf8() + ".desktop</launchable>"));
+        QVERIFY(metainfo.contains("<screenshot type=\"default\">"));
+        QVERIFY(metainfo.contains("Apache License 2.0"));
+    }
+
+    // Run through its link from another folder, the checker checks the folder of its real file.
+    void checkerFindsItsFolderThroughTheLink()
+    {
+        const InstalledProgram::Result result = InstalledProgram::run(installed(QStringLiteral("bin/tessary-check")), {});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        QVERIFY2(result.output.contains("Checking " + QFileInfo(installed("lib/tessary")).canonicalFilePath()),
+                 qPrintable(result.output));
+        QVERIFY2(result.output.contains("0 problems"), qPrintable(result.output));
+    }
+
+    // The program started through its link reads its catalogue and reaches the menu; the same
+    // program alone in a folder stops with "File not found", which shows the check can fail.
+    void programFindsItsContentThroughTheLink()
+    {
+        const InstalledProgram::Run run = InstalledProgram::toMenuAndOut(installed(QStringLiteral("bin/tessary")));
+        QVERIFY2(run.errors.isEmpty(), qPrintable(run.standardError));
+        QVERIFY2(run.stillRunning, qPrintable(run.standardError));
+
+        const QString alone = m_root.path() + QStringLiteral("/alone");
+        QVERIFY(QDir().mkpath(alone));
+        QVERIFY(QFile::copy(installed(QStringLiteral("lib/tessary/tessary")), alone + QStringLiteral("/tessary")));
+        const InstalledProgram::Run bare = InstalledProgram::toMenuAndOut(alone + QStringLiteral("/tessary"));
+        QCOMPARE(bare.errors.size(), 1);
+        QVERIFY2(bare.errors.first().startsWith(QLatin1String("Tessary: File not found; File: ") + alone + "/picdata.txt"),
+                 qPrintable(bare.standardError));
+    }
+};
+
+QTEST_MAIN(InstallTest)
+#include "InstallTest.moc"
