@@ -12,8 +12,9 @@ usage() { echo "usage: $0 catalog_reader|wav_decoder SECONDS" >&2; exit 2; }
 target=$1
 seconds=$2
 case $target in
-catalog_reader) corpus=catalog; extra=() ;;
-wav_decoder) corpus=wav; extra=(-dict=tests/fuzz/wav.dict) ;;
+catalog_reader) corpus=catalog; extra=(-max_len=65536) ;;
+# Each WAV input is decoded for four devices, so keep them small enough for many runs a second.
+wav_decoder) corpus=wav; extra=(-max_len=16384 -dict=tests/fuzz/wav.dict) ;;
 *) usage ;;
 esac
 
@@ -31,5 +32,5 @@ mkdir -p "$work/corpus" "$work/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 exec "$build_dir/tests/fuzz/fuzz_$target" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/" "${extra[@]}" "$work/corpus" "tests/fuzz/corpus/$corpus"
