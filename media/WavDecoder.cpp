@@ -1,5 +1,8 @@
 #include "media/WavDecoder.h"
 
+#include <QByteArray>
+#include <QtEndian>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -31,6 +34,24 @@ std::optional<WavDecoder::Samples> WavDecoder::decode(QByteArrayView wav, const 
 {
     if (wav.isEmpty() || wav.size() > INT_MAX)
         return std::nullopt;
+
+    // SDL allocates what a chunk declares before it finds the file shorter (a few bytes that
+    // declare 2 GB of samples cost seconds); cut such a chunk to what the file holds.
+    QByteArray cut;
+    if (wav.size() >= 12 && wav.first(4) == "RIFF") {
+        for (qsizetype at = 12; at + 8 <= wav.size();) {
+            const quint32 declared = qFromLittleEndian<quint32>(wav.data() + at + 4);
+            const qsizetype held = wav.size() - at - 8;
+            if (qsizetype(declared) > held) {
+                cut = wav.toByteArray();
+                qToLittleEndian(quint32(held), cut.data() + at + 4);
+                wav = cut;
+                break;
+            }
+            at += 8 + qsizetype(declared) + (declared & 1);
+        }
+    }
+
     SDL_RWops *source = SDL_RWFromConstMem(wav.data(), int(wav.size()));
     if (!source)
         return std::nullopt;
