@@ -2,6 +2,8 @@
 
 #include "app/ProgramError.h"
 
+#include <QByteArrayView>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -13,6 +15,20 @@ bool sizeAcceptable(const QSize &size)
         return false;
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     return bytes <= qint64(PictureLoader::allocationLimitMb) * 1024 * 1024;
+}
+
+// Qt shows a JPEG that ends early, grey where its data stops. A whole one has its end-of-image
+// marker after the start of its image data, whose own bytes can never form that marker.
+bool jpegComplete(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    const uchar *mapped = file.map(0, file.size());
+    const QByteArray read = mapped ? QByteArray() : file.readAll();
+    const QByteArrayView bytes = mapped ? QByteArrayView(mapped, file.size()) : QByteArrayView(read);
+    const qsizetype scan = bytes.indexOf(QByteArrayView("\xff\xda", 2));
+    return scan >= 0 && bytes.indexOf(QByteArrayView("\xff\xd9", 2), scan + 2) >= 0;
 }
 
 } // namespace
@@ -33,6 +49,10 @@ QImage PictureLoader::load(const QString &path)
                            QStringLiteral("The picture declares %1 x %2 pixels, too large to show.")
                                .arg(declared.width())
                                .arg(declared.height()))
+            .withPath(path);
+
+    if (reader.format() == "jpeg" && !jpegComplete(path))
+        throw ProgramError(ProgramError::Kind::InvalidPicture, QStringLiteral("The picture ends early."))
             .withPath(path);
 
     QImage image;
