@@ -14,7 +14,7 @@ seconds=$2
 case $target in
 catalog_reader) corpus=catalog; extra=(-max_len=65536) ;;
 # Each WAV input is decoded for four devices, so keep them small enough for many runs a second.
-wav_decoder) corpus=wav; extra=(-max_len=16384 -dict=tests/fuzz/wav.dict) ;;
+wav_decoder) corpus=wav; extra=(-max_len=4096 -dict=tests/fuzz/wav.dict) ;;
 *) usage ;;
 esac
 
