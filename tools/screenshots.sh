@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# tools/screenshots.sh: photographs the real program on a virtual X server for the README.
+# Builds Tessary, starts it under Xvfb with the openbox window manager, clicks through the menu,
+# a Learn window and a Match Game with xdotool, and saves each window with its frame as
+# docs/screenshots/menu.png, learn.png and match.png. Installs what it needs with apt-get.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${TESSARY_BUILD_DIR:-build}
+out=docs/screenshots
+packages=(xvfb openbox imagemagick xdotool x11-utils)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+fi
+
+cmake -S . -B "$build_dir" -G Ninja >/dev/null
+cmake --build "$build_dir" --target tessary
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -f "$display_file"
+}
+display_file=$(mktemp)
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$display_file")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$build_dir/tessary/tessary" &
+program=$!
+pids=("$program" "${pids[@]}")
+
+# Waits for a visible window of the program with this title, other than the window it replaces
+# (the X server may hand a closed window's id to the next one).
+window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --pid "$program" --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n 1 || true)
+        # Settled: still there under that name after its first sound has played.
+        if [ -n "$id" ] && sleep 2 && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "No window \"$1\" appeared" >&2
+    exit 1
+}
+
+# Saves a window with the frame openbox draws around it.
+shoot() {
+    timeout 20 import -frame -window "$1" -strip "$out/$2"
+    echo "Saved $out/$2"
+}
+
+# Clicks at a point of a window's client area, in pixels (layout twips / 15).
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+mkdir -p "$out"
+
+# The splash bears the program's name too; the menu replaces it after five seconds.
+splash=$(window Tessary)
+menu=$(window Tessary "$splash")
+shoot "$menu" menu.png
+
+# Animals: Learn, one step on with Next, then back to the menu.
+click "$menu" 424 452
+learn=$(window Learn "$menu")
+click "$learn" 344 136
+sleep 2
+shoot "$learn" learn.png
+click "$learn" 400 32
+
+# Foods: Match Game.
+menu=$(window Tessary "$learn")
+click "$menu" 568 116
+match=$(window Match "$menu")
+shoot "$match" match.png
