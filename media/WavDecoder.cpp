@@ -36,10 +36,16 @@ std::optional<WavDecoder::Samples> WavDecoder::decode(QByteArrayView wav, const 
         return std::nullopt;
 
     // SDL allocates what a chunk declares before it finds the file shorter (a few bytes that
-    // declare 2 GB of samples cost seconds); cut such a chunk to what the file holds.
+    // declare 2 GB of samples cost seconds); cut such a chunk to what the file holds. SDL also
+    // reads a file that lacks the RIFF header and starts at "WAVE".
     QByteArray cut;
-    if (wav.size() >= 12 && wav.first(4) == "RIFF") {
-        for (qsizetype at = 12; at + 8 <= wav.size();) {
+    qsizetype firstChunk = 0;
+    if (wav.size() >= 12 && wav.first(4) == "RIFF")
+        firstChunk = 12;
+    else if (wav.size() >= 4 && wav.first(4) == "WAVE")
+        firstChunk = 4;
+    if (firstChunk > 0) {
+        for (qsizetype at = firstChunk; at + 8 <= wav.size();) {
             const quint32 declared = qFromLittleEndian<quint32>(wav.data() + at + 4);
             const qsizetype held = wav.size() - at - 8;
             if (qsizetype(declared) > held) {
