@@ -1,0 +1,132 @@
+// bench_steps: with sound off, the time from a click to the window painted, in process on the
+// offscreen platform with the shipped content: a Learn step (Next or Back), a Match try (one of
+// the nine answers that lead to the next try), and as the floor a click on a bare button in a
+// bare window of the Learn window's size, repainted the same way.
+#include "app/Appearance.h"
+#include "app/Forms.h"
+#include "app/FrmMenu.h"
+#include "app/Module1.h"
+#include "app/ProgramFolder.h"
+#include "app/Shell.h"
+#include "learn/FrmLearn.h"
+#include "match/FrmMatch.h"
+#include "media/PictureBox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int samples = 600;
+
+// Click, then paint the whole window now; the milliseconds that took.
+double clickToPainted(QWidget *target)
+{
+    QWidget *window = target->window();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(target, Qt::LeftButton);
+    window->repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// What the event loop does between two clicks, outside the measurement.
+void betweenClicks()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void print(const char *what, std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double q) { return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))]; };
+    std::printf("%s median %.3f p90 %.3f max %.3f n %zu\n", what, at(0.5), at(0.9), values.back(), values.size());
+}
+
+std::vector<double> floorClicks()
+{
+    QWidget window(nullptr, Qt::Window);
+    window.setFixedSize(458, 232);
+    QPushButton button(QStringLiteral("Next >>"), &window);
+    button.setGeometry(304, 120, 81, 25);
+    window.show();
+    betweenClicks();
+    std::vector<double> times;
+    for (int i = 0; i < samples; ++i) {
+        times.push_back(clickToPainted(&button));
+        betweenClicks();
+    }
+    return times;
+}
+
+std::vector<double> learnSteps()
+{
+    std::vector<double> times;
+    Shell::handle([] { frmMenu().Show(); });
+    for (int k = 1; times.size() < std::size_t(samples); k = k % 5 + 1) {
+        QTest::mouseClick(frmMenu().control<QPushButton>(QStringLiteral("cmdLrn%1").arg(k)), Qt::LeftButton);
+        betweenClicks();
+        bool forward = true;
+        for (int s = 0; s < 40; ++s) {
+            auto *next = frmLearn().control<QPushButton>(QStringLiteral("cmdNext"));
+            auto *back = frmLearn().control<QPushButton>(QStringLiteral("cmdBack"));
+            if (forward && !next->isEnabled())
+                forward = false;
+            else if (!forward && !back->isEnabled())
+                forward = true;
+            times.push_back(clickToPainted(forward ? next : back));
+            betweenClicks();
+        }
+        QTest::mouseClick(frmLearn().control<QPushButton>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        betweenClicks();
+    }
+    return times;
+}
+
+std::vector<double> matchTries()
+{
+    std::vector<double> times;
+    for (int k = 1; times.size() < std::size_t(samples); k = k % 5 + 1) {
+        QTest::mouseClick(frmMenu().control<QPushButton>(QStringLiteral("cmdMatch%1").arg(k)), Qt::LeftButton);
+        betweenClicks();
+        for (int t = 0; t < 10; ++t) {
+            auto *picture = frmMatch().control<PictureBox>(QStringLiteral("pic%1").arg(t % 3 + 1));
+            if (t < 9)
+                times.push_back(clickToPainted(picture));
+            else
+                QTest::mouseClick(picture, Qt::LeftButton); // the score message and the menu
+            betweenClicks();
+        }
+    }
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Appearance::apply(app);
+    ProgramFolder::setPathForTesting(QStringLiteral(TESSARY_PROGRAM_DIR));
+    Shell::setFatalHandlerForTesting([](const QString &message) {
+        std::fprintf(stderr, "fatal: %s\n", qPrintable(message));
+        std::exit(1);
+    });
+    Shell::setMessageHandlerForTesting([](QWidget *, const QString &) {});
+    Module1::LoadPicData();
+    Module1::intSound = Variant(qint16(0)); // sound off, as the Sound On/Off button leaves it
+
+    print("floor_click", floorClicks());
+    print("learn_step", learnSteps());
+    print("match_try", matchTries());
+    Forms::destroyAll();
+    return 0;
+}
