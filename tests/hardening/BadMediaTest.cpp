@@ -309,6 +309,30 @@ private slots:
     void badPictureFailsWithBoundedMemory()
     {
         QFETCH(QByteArray, bytes);
+        QByteArray kind;
+        long grewKiB = 0;
+        showInProbe(bytes, &kind, &grewKiB);
+        QCOMPARE(kind, QByteArray::number(int(ProgramError::Kind::InvalidPicture)));
+        qInfo("peak resident memory grew by %ld KiB", grewKiB);
+        QVERIFY2(grewKiB < 300 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(grewKiB / 1024)));
+    }
+
+    // The probe's measure sees memory a picture takes: a good 4000 x 4000 picture shows, and
+    // costs at least its 16 MB of grey pixels.
+    void probeSeesTheMemoryOfALargePicture()
+    {
+        QByteArray kind;
+        long grewKiB = 0;
+        showInProbe(pngBomb(4000, 4000), &kind, &grewKiB);
+        QCOMPARE(kind, QByteArray("none"));
+        QVERIFY2(grewKiB >= 16000, qPrintable(QStringLiteral("%1 KiB").arg(grewKiB)));
+    }
+
+private:
+    // Shows bytes as pics/bad.png in picture_probe: the error kind it ended in ("none" when the
+    // picture showed) and how far its peak resident memory grew meanwhile.
+    void showInProbe(const QByteArray &bytes, QByteArray *kind, long *grewKiB)
+    {
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pics")));
         QFile file(m_dir->filePath(QStringLiteral("pics/bad.png")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -323,13 +347,11 @@ private slots:
         QCOMPARE(probe.exitCode(), 0);
         const QList<QByteArray> lines = probe.readAllStandardOutput().trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], QByteArray("kind ") + QByteArray::number(int(ProgramError::Kind::InvalidPicture)));
-        QVERIFY(lines[1].startsWith("grew "));
-        const long grewKiB = lines[1].mid(5).toLong();
-        QVERIFY2(grewKiB < 300 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(grewKiB / 1024)));
+        QVERIFY(lines[0].startsWith("kind ") && lines[1].startsWith("grew "));
+        *kind = lines[0].mid(5);
+        *grewKiB = lines[1].mid(5).toLong();
     }
 
-private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

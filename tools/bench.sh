@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# tools/bench.sh [RUNS]: builds the benchmarks and prints their figures as a table, each against
+# its floor measured in the same run: the start of the program (to the splash window mapped on
+# a private Xvfb display, and its peak resident memory until then) against a bare window of the
+# splash's size, RUNS starts each (default 20); a Learn step and a Match try with sound off,
+# click to painted, against a click on a bare button; a play() call of L ms through a private
+# PulseAudio server with a null sink against L. Needs Xvfb and pulseaudio.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-20}
+build_dir=${TESSARY_BENCH_BUILD_DIR:-build-bench}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+cmake --build "$build_dir" --target tessary bench_floor_window bench_start bench_steps bench_sound >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own, so that nothing else on the screen is measured.
+display=
+for n in $(seq 90 130); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=:$n; break; }
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+# The sound device opens after the splash either way; the dummy driver keeps a sound server out
+# of the start figures.
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$build_dir/bench/bench_start" "$runs" \
+    "$build_dir/bench/bench_floor_window" "$build_dir/tessary/tessary" 2>/dev/null >"$work/start"
+"$build_dir/bench/bench_steps" 2>/dev/null >"$work/steps"
+"$build_dir/bench/bench_sound" 2>/dev/null >"$work/sound"
+
+field() { awk -v key="$1" -v name="$2" '$1 == key { for (i = 2; i < NF; i++) if ($i == name) print $(i + 1) }' "$3"; }
+verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "yes" : "no" }'; }
+
+start_floor=$(field start floor_ms "$work/start")
+start_program=$(field start program_ms "$work/start")
+start_ratio=$(field start ratio "$work/start")
+mem_floor=$(field memory floor_kib "$work/start")
+mem_program=$(field memory program_kib "$work/start")
+mem_ratio=$(field memory ratio "$work/start")
+click_floor=$(field floor_click median "$work/steps")
+learn=$(field learn_step median "$work/steps")
+match=$(field match_try median "$work/steps")
+
+echo "| Benchmark | Floor | Tessary | Goal | Met |"
+echo "|---|---|---|---|---|"
+printf '| Start to the splash window mapped (median of %s) | %s ms | %s ms (%sx) | at most 1.15x | %s |\n' \
+    "$runs" "$start_floor" "$start_program" "$start_ratio" "$(verdict "$start_ratio" 1.15)"
+printf '| Peak resident memory until then (median) | %s KiB | %s KiB (%sx) | at most 1.2x | %s |\n' \
+    "$mem_floor" "$mem_program" "$mem_ratio" "$(verdict "$mem_ratio" 1.2)"
+printf '| Learn step, sound off, click to painted (median) | %s ms | %s ms | at most 2 ms | %s |\n' \
+    "$click_floor" "$learn" "$(verdict "$learn" 2)"
+printf '| Match try, sound off, click to painted (median) | %s ms | %s ms | at most 3 ms | %s |\n' \
+    "$click_floor" "$match" "$(verdict "$match" 3)"
+# The PulseAudio part of bench_sound: "play(L ms) - L ms  median M ...".
+awk '/^PulseAudio/ { pulse = 1 } pulse && $1 ~ /^play\(/ { print $1, $2, $7 }' "$work/sound" |
+while read -r call unit over; do
+    length=${call#play(}
+    printf '| play() of a %s ms sound, PulseAudio null sink (median) | %s ms | %s ms | at most %s ms | %s |\n' \
+        "$length" "$length" "$(awk -v l="$length" -v o="$over" 'BEGIN { printf "%.1f", l + o }')" \
+        "$((length + 20))" "$(verdict "$over" 20)"
+done
+if ! grep -q '^PulseAudio' "$work/sound" || grep -q 'skipped' "$work/sound"; then
+    echo "| play() through PulseAudio | | not measured: $(grep -m1 skipped "$work/sound" || echo 'no PulseAudio') | | |"
+fi
