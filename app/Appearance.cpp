@@ -29,7 +29,10 @@ void apply(QApplication &app)
         pal.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     QApplication::setPalette(pal);
     QApplication::setFont(Fonts::font(FontSpec{}));
+}
 
+void applyWindowIcon(QApplication &app)
+{
     QIcon icon;
     for (int size : {32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/images/icon-%1.png").arg(size), QSize(size, size));

@@ -6,4 +6,7 @@ class QApplication;
 // boxes, the shared window icon.
 namespace Appearance {
 void apply(QApplication &app);
+// The icon apart: decoding its sizes for the window system takes longer than showing the
+// splash, so the program sets it once the splash is up (every window then takes it).
+void applyWindowIcon(QApplication &app);
 }

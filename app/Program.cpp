@@ -5,6 +5,7 @@
 #include "app/Shell.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace Program {
 
@@ -14,7 +15,9 @@ int run(const std::function<void()> &afterFirstWindow)
     QApplication::setQuitOnLastWindowClosed(false);
     Shell::handle([] { frmSplash().Show(); });
     if (!Shell::hasEnded()) {
-        afterFirstWindow();
+        // From the event loop, once the splash is on its way to the screen: started here, the
+        // sound thread's loading would compete with the splash's first paint.
+        QTimer::singleShot(0, qApp, afterFirstWindow);
         QApplication::exec();
     }
     Forms::destroyAll();

@@ -13,6 +13,10 @@ int main(int argc, char *argv[])
     Appearance::apply(app);
     SdlSoundPlayer player;
     Media::setPlayer(&player);
-    // The sound device opens on its own thread once the splash is up, so it never delays it.
-    return Program::run([&player] { player.startOpening(); });
+    // The sound device opens on its own thread and the icon comes once the splash is up, so
+    // neither delays it.
+    return Program::run([&app, &player] {
+        player.startOpening();
+        Appearance::applyWindowIcon(app);
+    });
 }
