@@ -325,4 +325,4 @@ void ContentTest::resourceImages()
 }
 
 QTEST_MAIN(ContentTest)
-#include "content_test.moc"
+#include "ContentTest.moc"
