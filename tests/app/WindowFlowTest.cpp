@@ -8,6 +8,7 @@
 #include "match/FrmMatch.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
+#include "support/WindowLog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,30 +17,6 @@
 #include <QTest>
 
 namespace {
-
-// Records which program windows are shown and hidden, in order.
-class WindowLog : public QObject
-{
-public:
-    WindowLog() { qApp->installEventFilter(this); }
-    ~WindowLog() override { qApp->removeEventFilter(this); }
-
-    QStringList events;
-    int shows(const QString &name) const { return int(events.count(QStringLiteral("show ") + name)); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w && w->isWindow() && w->objectName().startsWith(QLatin1String("frm"))) {
-            if (event->type() == QEvent::Show)
-                events << QStringLiteral("show ") + w->objectName();
-            else if (event->type() == QEvent::Hide)
-                events << QStringLiteral("hide ") + w->objectName();
-        }
-        return false;
-    }
-};
 
 void start()
 {

@@ -6,6 +6,7 @@
 #include "media/PictureBox.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
+#include "support/WindowLog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,25 +46,6 @@ void openMatch(int category)
     Shell::handle([] { frmMenu().Show(); });
     Shell::handle([category] { frmMenu().cmdMatch_Click(category); });
 }
-
-// Which program windows are shown and hidden, in order.
-class WindowLog : public QObject
-{
-public:
-    WindowLog() { qApp->installEventFilter(this); }
-    ~WindowLog() override { qApp->removeEventFilter(this); }
-    QStringList events;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w && w->isWindow() && w->objectName().startsWith(QLatin1String("frm"))
-            && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-            events << (event->type() == QEvent::Show ? "show " : "hide ") + w->objectName();
-        return false;
-    }
-};
 
 } // namespace
 
