@@ -113,7 +113,9 @@ private slots:
                 QSKIP("Xvfb or xdotool missing");
             }
         }
-        m_xserver.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        // -noreset: the server would otherwise restart whenever its last client leaves, and
+        // refuse the next program that connects meanwhile.
+        m_xserver.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         QVERIFY(m_xserver.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_xserver.canReadLine(), 10000);
         m_display = QLatin1Char(':') + QString::fromLatin1(m_xserver.readLine()).trimmed();
@@ -150,7 +152,9 @@ private slots:
         QProcess program;
         startProgram(program, folder + QStringLiteral("/tessary"), QDir::rootPath());
         const Window box = waitForWindow(program, QStringLiteral("Tessary"));
-        QVERIFY2(!box.id.isEmpty(), "no message box, or another window came first");
+        if (box.id.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("no message box, or another window came first; stderr: ")
+                             + QString::fromUtf8(program.readAllStandardError())));
         run(QStringLiteral("xdotool"), {"windowfocus", "--sync", box.id, "key", "Return"}, m_display);
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
