@@ -122,9 +122,9 @@ void FrmMatch::pic_Click(int position)
 {
     if (intChoicePic == position) {
         intScore = qint16(intScore.toInt32() + 1);
-        Media::playSound(QStringLiteral("ding.wav"));
+        Media::playSound(QLatin1String(Media::rightAnswerCue));
     } else {
-        Media::playSound(QStringLiteral("boing.wav"));
+        Media::playSound(QLatin1String(Media::wrongAnswerCue));
     }
     NextTry();
 }

@@ -5,6 +5,7 @@
 #include "catalog/CatalogReader.h"
 #include "match/TryGenerator.h"
 #include "media/ContentPath.h"
+#include "media/Media.h"
 #include "media/PictureLoader.h"
 #include "media/WavDecoder.h"
 #include "tools/tessary-check/CatalogueLines.h"
@@ -82,7 +83,7 @@ public:
         }
         // The Match Game's answer cues.
         if (anyGame) {
-            for (const char *cue : {"ding.wav", "boing.wav"})
+            for (const char *cue : {Media::rightAnswerCue, Media::wrongAnswerCue})
                 checkSound(0, QStringLiteral("The Match Game's answer cue"), QLatin1String(cue));
         }
         checkFont();
