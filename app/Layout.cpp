@@ -4,6 +4,7 @@
 #include "app/Fonts.h"
 #include "app/WordLabel.h"
 #include "media/PictureBox.h"
+#include "media/RawPicture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -78,7 +79,7 @@ QWidget *make(const ControlSpec &spec, QWidget *parent)
     case ControlKind::PictureBox: {
         auto *box = new PictureBox(parent);
         if (!spec.picture.isEmpty())
-            box->setPicture(QPixmap(spec.picture));
+            box->setPicture(RawPicture::load(spec.picture));
         return box;
     }
     case ControlKind::Frame:

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev libfontconfig-dev
           fonts-noto-color-emoji espeak-ng sox pngquant optipng)
 tools/install-missing.sh "${packages[@]}"
 
@@ -249,12 +249,13 @@ for size in 32 48 64 128 256; do
 done
 
 # Splash photographs: small scenes on a soft sky over a floor. Picture 1 is larger than its box
-# and shown clipped, so its scene keeps to the top-left 133 x 133 pixels.
-render -s 136x134 -q 90 -b '#ffd9b3/#fff1e0' --floor '#d8a878@0.74' resources/images/splash-0.jpg \
+# and shown clipped, so its scene keeps to the top-left 133 x 133 pixels. Stored as raw PPM,
+# which the program reads without loading an image decoder before its first window.
+render -s 136x134 -b '#ffd9b3/#fff1e0' --floor '#d8a878@0.74' resources/images/splash-0.ppm \
     1F9D2@0.55,0.42,0.6 1F4DA@0.24,0.75,0.36 1F34E@0.8,0.8,0.24
-render -s 152x138 -q 90 -b '#bfe4ff/#eaf6ff' --floor '#9ed47a@0.72' resources/images/splash-1.jpg \
+render -s 152x138 -b '#bfe4ff/#eaf6ff' --floor '#9ed47a@0.72' resources/images/splash-1.ppm \
     2600@0.7,0.18,0.24 1F415@0.27,0.66,0.42 1F408@0.62,0.69,0.36
-render -s 136x134 -q 90 -b '#fff0a8/#fffbe0' --floor '#e3b37a@0.76' resources/images/splash-2.jpg \
+render -s 136x134 -b '#fff0a8/#fffbe0' --floor '#e3b37a@0.76' resources/images/splash-2.ppm \
     1F9FA@0.5,0.66,0.62 1F347@0.3,0.47,0.3 1F34C@0.72,0.44,0.32 1F34E@0.5,0.49,0.32
 
 # Menu pictures, one per category in menu order: apple, cooking pot, house, t-shirt, dog face.

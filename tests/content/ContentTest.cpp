@@ -298,9 +298,9 @@ void ContentTest::resourceImages_data()
         QTest::addRow("icon-%d", size) << QStringLiteral(":/images/icon-%1.png").arg(size) << QSize(size, size)
                                        << QByteArray("png") << false;
     // Picture 1 is larger than its 133-pixel box on purpose; the box clips it.
-    QTest::addRow("splash-0") << QStringLiteral(":/images/splash-0.jpg") << QSize(136, 134) << QByteArray("jpeg") << false;
-    QTest::addRow("splash-1") << QStringLiteral(":/images/splash-1.jpg") << QSize(152, 138) << QByteArray("jpeg") << false;
-    QTest::addRow("splash-2") << QStringLiteral(":/images/splash-2.jpg") << QSize(136, 134) << QByteArray("jpeg") << false;
+    QTest::addRow("splash-0") << QStringLiteral(":/images/splash-0.ppm") << QSize(136, 134) << QByteArray("ppm") << false;
+    QTest::addRow("splash-1") << QStringLiteral(":/images/splash-1.ppm") << QSize(152, 138) << QByteArray("ppm") << false;
+    QTest::addRow("splash-2") << QStringLiteral(":/images/splash-2.ppm") << QSize(136, 134) << QByteArray("ppm") << false;
     for (int row = 1; row <= 5; ++row)
         QTest::addRow("menu-%d %s", row, categoryNames[row - 1])
             << QStringLiteral(":/images/menu-%1.jpg").arg(row) << QSize(70, 70) << QByteArray("jpeg") << false;

@@ -1,4 +1,4 @@
-// emoji-render: draws Noto Color Emoji glyphs into a PNG or JPEG.
+// emoji-render: draws Noto Color Emoji glyphs into a PNG, JPEG or PPM.
 //
 //   emoji-render [options] OUTPUT GLYPH...
 //
@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Draws emoji glyphs into a PNG or JPEG."));
+    parser.setApplicationDescription(QStringLiteral("Draws emoji glyphs into a PNG, JPEG or PPM."));
     parser.addHelpOption();
     const QCommandLineOption sizeOption({QStringLiteral("s"), QStringLiteral("size")},
         QStringLiteral("Canvas size, N or WxH (default 128)."), QStringLiteral("size"), QStringLiteral("128"));
