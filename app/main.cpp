@@ -1,4 +1,5 @@
 #include "app/Appearance.h"
+#include "app/FontWarmUp.h"
 #include "app/Program.h"
 #include "media/Media.h"
 #include "media/SdlSoundPlayer.h"
@@ -7,9 +8,11 @@
 
 int main(int argc, char *argv[])
 {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
     // Also what the window system shows for the splash, whose own caption is empty.
     QApplication::setApplicationName(QStringLiteral("Tessary"));
+    fonts.wait();
     Appearance::apply(app);
     SdlSoundPlayer player;
     Media::setPlayer(&player);
