@@ -40,14 +40,14 @@ void reportDriver(const char *driver)
 }
 
 // How many periods lie between the callback that fills a period and the moment that period is
-// heard. dummy and disk take it as soon as it is filled. A real backend first plays out the
-// period before it, which SDL is still writing, and holds ours in its own buffer behind that
-// (PulseAudio, 512 frames: about 5 to 8 ms of stream buffer plus 1 to 5 ms in the sink).
+// heard. dummy and disk take it as soon as it is filled. A real backend holds it behind what it
+// has queued already: SDL asks PulseAudio for one period of latency in all, and on a null sink
+// a period's first sample reached the sink's monitor 5 to 8 ms after the callback filled it.
 int periodsInFlight(const char *driver)
 {
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0))
         return 0;
-    return 2;
+    return 1;
 }
 
 struct SdlFree
