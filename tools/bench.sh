@@ -4,7 +4,8 @@
 # a private Xvfb display, and its peak resident memory until then) against a bare window of the
 # splash's size, RUNS starts each (default 20); a Learn step and a Match try with sound off,
 # click to painted, against a click on a bare button; a play() call of L ms through a private
-# PulseAudio server with a null sink against L. Needs Xvfb and pulseaudio.
+# PulseAudio server with a null sink against L. Needs Xvfb and pulseaudio; starts run in a D-Bus
+# session of their own (dbus-run-session) when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,8 +33,15 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
 # The sound device opens after the splash either way; the dummy driver keeps a sound server out
-# of the start figures.
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$build_dir/bench/bench_start" "$runs" \
+# of the start figures. A desktop session has a D-Bus session bus, which Qt's accessibility asks
+# for at the first text: without one, libdbus first tries to start one (several milliseconds).
+session=()
+if command -v dbus-run-session >/dev/null; then
+    session=(dbus-run-session --)
+else
+    echo "note: no dbus-run-session (package dbus-bin): started without a session bus" >&2
+fi
+DISPLAY=$display SDL_AUDIODRIVER=dummy "${session[@]}" "$build_dir/bench/bench_start" "$runs" \
     "$build_dir/bench/bench_floor_window" "$build_dir/tessary/tessary" 2>/dev/null >"$work/start"
 "$build_dir/bench/bench_steps" 2>/dev/null >"$work/steps"
 "$build_dir/bench/bench_sound" 2>/dev/null >"$work/sound"
