@@ -1,8 +1,8 @@
-// bench_start RUNS FLOOR PROGRAM: starts FLOOR and PROGRAM by turns, RUNS times each, on the X
-// display of $DISPLAY, and measures for each start the time from fork to the MapNotify of the
-// program's first window (told by its _NET_WM_PID) and the peak resident memory (VmHWM) up to
-// that moment. Prints the medians and PROGRAM's ratios to FLOOR's; exits 1 when a program shows
-// no window within ten seconds.
+// bench_start RUNS FLOOR PROGRAM...: starts FLOOR and each PROGRAM by turns, RUNS times each,
+// on the X display of $DISPLAY, and measures for each start the time from fork to the MapNotify
+// of the program's first window (told by its _NET_WM_PID) and the peak resident memory (VmHWM)
+// up to that moment. Prints the medians, each PROGRAM's as ratios to FLOOR's; exits 1 when a
+// program shows no window within ten seconds.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -103,11 +104,12 @@ double median(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS FLOOR PROGRAM\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS FLOOR PROGRAM...\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    const int programs = argc - 2; // the floor first
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "no X display\n");
@@ -116,11 +118,11 @@ int main(int argc, char **argv)
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    std::vector<double> ms[2], kib[2];
-    startOnce(display, argv[2]); // warm the file cache for both
-    startOnce(display, argv[3]);
+    std::vector<std::vector<double>> ms(programs), kib(programs);
+    for (int p = 0; p < programs; ++p)
+        startOnce(display, argv[2 + p]); // warm the file cache for all
     for (int r = 0; r < runs; ++r) {
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < programs; ++p) {
             const Start start = startOnce(display, argv[2 + p]);
             if (start.msToMap < 0) {
                 std::fprintf(stderr, "%s showed no window\n", argv[2 + p]);
@@ -130,10 +132,17 @@ int main(int argc, char **argv)
             kib[p].push_back(double(start.peakKiB));
         }
     }
-    const double floorMs = median(ms[0]), programMs = median(ms[1]);
-    const double floorKiB = median(kib[0]), programKiB = median(kib[1]);
-    std::printf("start floor_ms %.1f program_ms %.1f ratio %.3f\n", floorMs, programMs, programMs / floorMs);
-    std::printf("memory floor_kib %.0f program_kib %.0f ratio %.3f\n", floorKiB, programKiB, programKiB / floorKiB);
+    // "NAME ms M kib K", then for a program " ms_ratio R kib_ratio R".
+    const double floorMs = median(ms[0]), floorKiB = median(kib[0]);
+    for (int p = 0; p < programs; ++p) {
+        const char *path = argv[2 + p];
+        const char *slash = std::strrchr(path, '/');
+        const double m = median(ms[p]), k = median(kib[p]);
+        std::printf("%s ms %.1f kib %.0f", slash ? slash + 1 : path, m, k);
+        if (p > 0)
+            std::printf(" ms_ratio %.3f kib_ratio %.3f", m / floorMs, k / floorKiB);
+        std::printf("\n");
+    }
     XCloseDisplay(display);
     return 0;
 }

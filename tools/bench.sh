@@ -2,17 +2,19 @@
 # tools/bench.sh [RUNS]: builds the benchmarks and prints their figures as a table, each against
 # its floor measured in the same run: the start of the program (to the splash window mapped on
 # a private Xvfb display, and its peak resident memory until then) against a bare window of the
-# splash's size, RUNS starts each (default 20); a Learn step and a Match try with sound off,
-# click to painted, against a click on a bare button; a play() call of L ms through a private
-# PulseAudio server with a null sink against L. Needs Xvfb and pulseaudio; starts run in a D-Bus
-# session of their own (dbus-run-session) when there is one.
+# splash's size, and that window with one line of text for comparison, RUNS starts each
+# (default 20); a Learn step and a Match try with sound off, click to painted, against a click
+# on a bare button; a play() call of L ms through a private PulseAudio server with a null sink
+# against L. Needs Xvfb and pulseaudio; starts run in a D-Bus session of their own
+# (dbus-run-session) when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-20}
 build_dir=${TESSARY_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build_dir" --target tessary bench_floor_window bench_start bench_steps bench_sound >/dev/null
+cmake --build "$build_dir" --target tessary bench_floor_window bench_floor_text bench_start bench_steps bench_sound \
+    >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -42,19 +44,26 @@ else
     echo "note: no dbus-run-session (package dbus-bin): started without a session bus" >&2
 fi
 DISPLAY=$display SDL_AUDIODRIVER=dummy "${session[@]}" "$build_dir/bench/bench_start" "$runs" \
-    "$build_dir/bench/bench_floor_window" "$build_dir/tessary/tessary" 2>/dev/null >"$work/start"
+    "$build_dir/bench/bench_floor_window" "$build_dir/tessary/tessary" "$build_dir/bench/bench_floor_text" \
+    2>/dev/null >"$work/start"
 "$build_dir/bench/bench_steps" 2>/dev/null >"$work/steps"
 "$build_dir/bench/bench_sound" 2>/dev/null >"$work/sound"
 
 field() { awk -v key="$1" -v name="$2" '$1 == key { for (i = 2; i < NF; i++) if ($i == name) print $(i + 1) }' "$3"; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "yes" : "no" }'; }
 
-start_floor=$(field start floor_ms "$work/start")
-start_program=$(field start program_ms "$work/start")
-start_ratio=$(field start ratio "$work/start")
-mem_floor=$(field memory floor_kib "$work/start")
-mem_program=$(field memory program_kib "$work/start")
-mem_ratio=$(field memory ratio "$work/start")
+# bench_start prints "NAME ms M kib K [ms_ratio R kib_ratio R]" for the floor and each program.
+start() { awk -v name="$1" -v key="$2" '$1 == name { for (i = 2; i < NF; i++) if ($i == key) print $(i + 1) }' "$work/start"; }
+start_floor=$(start bench_floor_window ms)
+start_program=$(start tessary ms)
+start_ratio=$(start tessary ms_ratio)
+start_text=$(start bench_floor_text ms)
+start_text_ratio=$(start bench_floor_text ms_ratio)
+mem_floor=$(start bench_floor_window kib)
+mem_program=$(start tessary kib)
+mem_ratio=$(start tessary kib_ratio)
+mem_text=$(start bench_floor_text kib)
+mem_text_ratio=$(start bench_floor_text kib_ratio)
 click_floor=$(field floor_click median "$work/steps")
 learn=$(field learn_step median "$work/steps")
 match=$(field match_try median "$work/steps")
@@ -65,6 +74,8 @@ printf '| Start to the splash window mapped (median of %s) | %s ms | %s ms (%sx)
     "$runs" "$start_floor" "$start_program" "$start_ratio" "$(verdict "$start_ratio" 1.15)"
 printf '| Peak resident memory until then (median) | %s KiB | %s KiB (%sx) | at most 1.2x | %s |\n' \
     "$mem_floor" "$mem_program" "$mem_ratio" "$(verdict "$mem_ratio" 1.2)"
+printf '| For comparison: the bare window with one line of text, start / memory | %s ms / %s KiB | %s ms (%sx) / %s KiB (%sx) | | |\n' \
+    "$start_floor" "$mem_floor" "$start_text" "$start_text_ratio" "$mem_text" "$mem_text_ratio"
 printf '| Learn step, sound off, click to painted (median) | %s ms | %s ms | at most 2 ms | %s |\n' \
     "$click_floor" "$learn" "$(verdict "$learn" 2)"
 printf '| Match try, sound off, click to painted (median) | %s ms | %s ms | at most 3 ms | %s |\n' \
