@@ -41,7 +41,7 @@ qint64 field(QByteArrayView bytes, qsizetype &pos)
 
 QImage fromPpm(QByteArrayView bytes)
 {
-    if (!bytes.startsWith("P6"))
+    if (!bytes.startsWith("P6") || bytes.size() < 3 || !isSpace(bytes[2]))
         return {};
     qsizetype pos = 2;
     const qint64 width = field(bytes, pos);

@@ -80,6 +80,7 @@ void RawPictureTest::refusesOtherBytes_data()
 
     QTest::addRow("empty") << QByteArray();
     QTest::addRow("magic only") << QByteArray("P6");
+    QTest::addRow("no space after the magic") << header("P62 2\n255\n", 12);
     QTest::addRow("text PPM") << QByteArray("P3\n1 1\n255\n1 2 3\n");
     QTest::addRow("grey PGM") << header("P5\n2 2\n255\n", 4);
     QTest::addRow("PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8);
