@@ -22,25 +22,27 @@ Objects &objects()
     return o;
 }
 
-template <class T>
-T &get(std::unique_ptr<T> &slot)
+template <class T, class... Args>
+T &get(std::unique_ptr<T> &slot, Args &...args)
 {
     if (!slot)
-        slot = std::make_unique<T>();
+        slot = std::make_unique<T>(args...);
     return *slot;
 }
 } // namespace
 
 FrmSplash &frmSplash() { return get(objects().splash); }
 FrmMenu &frmMenu() { return get(objects().menu); }
-FrmLearn &frmLearn() { return get(objects().learn); }
-FrmMatch &frmMatch() { return get(objects().match); }
+// The activities know the menu only as the window they go back to.
+FrmLearn &frmLearn() { return get(objects().learn, static_cast<Form &>(frmMenu())); }
+FrmMatch &frmMatch() { return get(objects().match, static_cast<Form &>(frmMenu())); }
 
 void Forms::destroyAll()
 {
+    // The activities first: they hold on to the menu.
     Objects &o = objects();
-    o.splash.reset();
-    o.menu.reset();
     o.learn.reset();
     o.match.reset();
+    o.splash.reset();
+    o.menu.reset();
 }

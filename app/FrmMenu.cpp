@@ -1,17 +1,29 @@
 #include "app/FrmMenu.h"
 
 #include "app/Forms.h"
-#include "app/Module1.h"
-#include "app/Shell.h"
+#include "catalog/Catalog.h"
+#include "forms/Shell.h"
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
+#include "match/MatchTexts.h"
+#include "state/Module1.h"
 
 FrmMenu::FrmMenu()
     : Form(QStringLiteral("frmMenu"))
 {
 }
 
-Form::WindowSpec FrmMenu::windowSpec() const
+QString FrmMenu::cmdLrn(int category)
+{
+    return QStringLiteral("cmdLrn%1").arg(category);
+}
+
+QString FrmMenu::cmdMatch(int category)
+{
+    return QStringLiteral("cmdMatch%1").arg(category);
+}
+
+Form::WindowSpec FrmMenu::spec()
 {
     return {QStringLiteral("Tessary"), 9750, 7665, false};
 }
@@ -23,7 +35,6 @@ struct Row
     int category;
     int group; // index of the name label
     int picture; // index of the picture box
-    const char *name;
     QColor colour;
     int top; // of the picture box
     int labelTop;
@@ -32,38 +43,40 @@ struct Row
     int tabPicture, tabLabel, tabLearn, tabMatch;
 };
 
-// One row per category, top to bottom, as the menu lists them.
+// One row per category, top to bottom, as the menu lists them; the names are the catalogue's.
 const Row rows[] = {
-    {1, 0, 0, "Foods", QColor(0xFF, 0x00, 0x00), 1200, 1560, 1440, 1335, 1, 6, 14, 18},
-    {2, 4, 5, "Kitchen", QColor(0x00, 0xFF, 0x00), 2520, 2880, 2760, 1455, 5, 10, 16, 19},
-    {3, 3, 4, "Around the House", QColor(0x80, 0x00, 0x80), 3840, 4080, 3960, 3375, 4, 9, 15, 20},
-    {4, 1, 3, "Clothing", QColor(0x00, 0xFF, 0xFF), 5040, 5400, 5280, 1695, 3, 7, 17, 21},
-    {5, 2, 2, "Animals", QColor(0xFF, 0x80, 0x00), 6240, 6600, 6480, 1455, 2, 8, 13, 22},
+    {1, 0, 0, QColor(0xFF, 0x00, 0x00), 1200, 1560, 1440, 1335, 1, 6, 14, 18},
+    {2, 4, 5, QColor(0x00, 0xFF, 0x00), 2520, 2880, 2760, 1455, 5, 10, 16, 19},
+    {3, 3, 4, QColor(0x80, 0x00, 0x80), 3840, 4080, 3960, 3375, 4, 9, 15, 20},
+    {4, 1, 3, QColor(0x00, 0xFF, 0xFF), 5040, 5400, 5280, 1695, 3, 7, 17, 21},
+    {5, 2, 2, QColor(0xFF, 0x80, 0x00), 6240, 6600, 6480, 1455, 2, 8, 13, 22},
 };
+static_assert(std::size(rows) == Catalog::categoryCount);
 
 LayoutTable makeLayout()
 {
     using K = ControlKind;
-    const QColor grey(0x80, 0x80, 0x80);
+    const QColor grey = Layout::background();
     const FontSpec buttonFont{"MS Sans Serif", 12, true};
     LayoutTable t = {
         {.name = "Label1", .kind = K::Label, .caption = "Categories:", .left = 360, .top = 240, .width = 2535,
          .height = 615, .font = {"MS Sans Serif", 24, false}, .back = grey, .text = QColor(0x00, 0x00, 0xFF),
          .tabIndex = 0},
-        {.name = "cmdExit", .kind = K::CommandButton, .caption = "Exit", .left = 8400, .top = 360, .width = 1095,
+        {.name = FrmMenu::cmdExit, .kind = K::CommandButton, .caption = "Exit", .left = 8400, .top = 360, .width = 1095,
          .height = 495, .tabIndex = 23},
     };
     for (const Row &r : rows) {
         t.push_back({.name = QStringLiteral("Picture1(%1)").arg(r.picture), .kind = K::PictureBox, .left = 360,
                      .top = r.top, .width = 1095, .height = 1095, .tabIndex = r.tabPicture,
                      .picture = QStringLiteral(":/images/menu-%1.jpg").arg(r.category)});
-        t.push_back({.name = QStringLiteral("Label2(%1)").arg(r.group), .kind = K::Label, .caption = r.name,
+        t.push_back({.name = QStringLiteral("Label2(%1)").arg(r.group), .kind = K::Label,
+                     .caption = Catalog::categoryName(r.category),
                      .left = 1680, .top = r.labelTop, .width = r.labelWidth, .height = 495,
                      .font = {"MS Sans Serif", 18, true}, .back = grey, .text = r.colour, .tabIndex = r.tabLabel});
-        t.push_back({.name = QStringLiteral("cmdLrn%1").arg(r.category), .kind = K::CommandButton,
+        t.push_back({.name = FrmMenu::cmdLrn(r.category), .kind = K::CommandButton,
                      .caption = "Learn", .left = 5400, .top = r.buttonTop, .width = 1935, .height = 615,
                      .font = buttonFont, .tabIndex = r.tabLearn});
-        t.push_back({.name = QStringLiteral("cmdMatch%1").arg(r.category), .kind = K::CommandButton,
+        t.push_back({.name = FrmMenu::cmdMatch(r.category), .kind = K::CommandButton,
                      .caption = "Match Game", .left = 7560, .top = r.buttonTop, .width = 1935, .height = 615,
                      .font = buttonFont, .tabIndex = r.tabMatch});
     }
@@ -72,7 +85,7 @@ LayoutTable makeLayout()
 
 } // namespace
 
-const LayoutTable &FrmMenu::layout() const
+const LayoutTable &FrmMenu::table()
 {
     static const LayoutTable table = makeLayout();
     return table;
@@ -80,11 +93,11 @@ const LayoutTable &FrmMenu::layout() const
 
 void FrmMenu::connectHandlers()
 {
-    for (int k = 1; k <= 5; ++k) {
-        onClick(QStringLiteral("cmdLrn%1").arg(k), [this, k] { cmdLrn_Click(k); });
-        onClick(QStringLiteral("cmdMatch%1").arg(k), [this, k] { cmdMatch_Click(k); });
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        onClick(cmdLrn(k), [this, k] { cmdLrn_Click(k); });
+        onClick(cmdMatch(k), [this, k] { cmdMatch_Click(k); });
     }
-    onClick(QStringLiteral("cmdExit"), [this] { cmdExit_Click(); });
+    onClick(cmdExit, [this] { cmdExit_Click(); });
 }
 
 void FrmMenu::Form_Load()
@@ -103,7 +116,7 @@ void FrmMenu::cmdMatch_Click(int category)
     Module1::intCategory = qint16(category);
     // A game needs three different pictures; with fewer it could never set up a try.
     if (!FrmMatch::canPlay(category)) {
-        Shell::message(window(), QStringLiteral("The Match Game needs at least three pictures in this category."));
+        Shell::message(window(), MatchTexts::tooFewPictures());
         return;
     }
     Shell::handOver(*this, frmMatch());

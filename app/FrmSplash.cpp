@@ -2,8 +2,8 @@
 
 #include "app/Forms.h"
 #include "app/FrmMenu.h"
-#include "app/Module1.h"
-#include "app/Shell.h"
+#include "forms/Shell.h"
+#include "state/Module1.h"
 
 #include <QTimer>
 
@@ -12,15 +12,15 @@ FrmSplash::FrmSplash()
 {
 }
 
-Form::WindowSpec FrmSplash::windowSpec() const
+Form::WindowSpec FrmSplash::spec()
 {
     return {QString(), 7455, 4365, true};
 }
 
-const LayoutTable &FrmSplash::layout() const
+const LayoutTable &FrmSplash::table()
 {
     using K = ControlKind;
-    static const QColor grey(0x80, 0x80, 0x80);
+    static const QColor grey = Layout::background();
     static const LayoutTable table = {
         {.name = "Frame1", .kind = K::Frame, .left = 120, .top = 120, .width = 7215, .height = 4095,
          .back = grey, .tabIndex = 0},
@@ -36,7 +36,7 @@ const LayoutTable &FrmSplash::layout() const
          .tabIndex = 3, .container = "Frame1", .picture = ":/images/splash-2.ppm"},
         {.name = "Picture1(1)", .kind = K::PictureBox, .left = 4920, .top = 1800, .width = 2055, .height = 2055,
          .tabIndex = 2, .container = "Frame1", .picture = ":/images/splash-1.ppm"},
-        {.name = "Command1", .kind = K::CommandButton, .caption = "Begin", .left = 6360, .top = 240, .width = 735,
+        {.name = Command1, .kind = K::CommandButton, .caption = "Begin", .left = 6360, .top = 240, .width = 735,
          .height = 375, .tabIndex = 7, .container = "Frame1"},
     };
     return table;
@@ -44,15 +44,15 @@ const LayoutTable &FrmSplash::layout() const
 
 void FrmSplash::connectHandlers()
 {
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    onClick(Command1, [this] { Command1_Click(); });
 
     // The timer belongs to the window and goes with it, so only the first trigger hands over.
-    auto *tmr1 = new QTimer(window());
-    tmr1->setObjectName(QStringLiteral("tmr1"));
-    tmr1->setInterval(timerInterval);
-    tmr1->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
-    QObject::connect(tmr1, &QTimer::timeout, tmr1, [this] { Shell::handle([this] { tmr1_Timer(); }); });
-    tmr1->start();
+    auto *timer = new QTimer(window());
+    timer->setObjectName(QLatin1String(tmr1));
+    timer->setInterval(timerInterval);
+    timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
+    QObject::connect(timer, &QTimer::timeout, timer, [this] { Shell::handle([this] { tmr1_Timer(); }); });
+    timer->start();
 }
 
 void FrmSplash::Form_Load()

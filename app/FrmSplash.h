@@ -1,16 +1,21 @@
 #pragma once
 
-#include "app/Form.h"
+#include "forms/Form.h"
 
 // The start-up window: reads the catalogue, then hands over to the menu on "Begin" or after
 // five seconds, whichever comes first.
 class FrmSplash : public Form
 {
 public:
+    static constexpr char Command1[] = "Command1"; // "Begin"
+    static constexpr char tmr1[] = "tmr1";
+
     FrmSplash();
 
-    WindowSpec windowSpec() const override;
-    const LayoutTable &layout() const override;
+    static WindowSpec spec();
+    static const LayoutTable &table();
+    WindowSpec windowSpec() const override { return spec(); }
+    const LayoutTable &layout() const override { return table(); }
 
     static constexpr int timerInterval = 5000; // ms
 

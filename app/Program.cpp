@@ -2,7 +2,7 @@
 
 #include "app/Forms.h"
 #include "app/FrmSplash.h"
-#include "app/Shell.h"
+#include "forms/Shell.h"
 
 #include <QApplication>
 #include <QTimer>

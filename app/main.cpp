@@ -1,8 +1,8 @@
-#include "app/Appearance.h"
 #include "app/FontWarmUp.h"
 #include "app/Program.h"
-#include "media/Media.h"
+#include "forms/Appearance.h"
 #include "media/SdlSoundPlayer.h"
+#include "state/Media.h"
 
 #include <QApplication>
 

@@ -2,15 +2,15 @@
 // offscreen platform with the shipped content: a Learn step (Next or Back), a Match try (one of
 // the nine answers that lead to the next try), and as the floor a click on a bare button in a
 // bare window of the Learn window's size, repainted the same way.
-#include "app/Appearance.h"
 #include "app/Forms.h"
 #include "app/FrmMenu.h"
-#include "app/Module1.h"
-#include "app/ProgramFolder.h"
-#include "app/Shell.h"
+#include "core/ProgramFolder.h"
+#include "forms/Appearance.h"
+#include "forms/PictureBox.h"
+#include "forms/Shell.h"
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
-#include "media/PictureBox.h"
+#include "state/Module1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

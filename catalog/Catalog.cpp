@@ -1,6 +1,12 @@
 #include "catalog/Catalog.h"
 
-#include "app/ProgramError.h"
+#include "core/ProgramError.h"
+
+QString Catalog::categoryName(int category)
+{
+    checkCategory(category);
+    return QString::fromLatin1(categoryNames[category - 1]);
+}
 
 void Catalog::checkCategory(int category)
 {

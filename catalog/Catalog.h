@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Variant.h"
+#include "core/Variant.h"
 
 #include <QString>
 #include <array>
@@ -15,6 +15,17 @@ public:
     static constexpr int capacity = 50;
     enum Field { Picture = 1, Word = 2, Sound = 3 };
 
+    // The catalogue's file in the program folder.
+    static constexpr char fileName[] = "picdata.txt";
+    // The categories' names as the menu lists them, category 1 first.
+    static constexpr std::array<const char *, categoryCount> categoryNames = {
+        "Foods", "Kitchen", "Around the House", "Clothing", "Animals",
+    };
+    static QString categoryName(int category);
+
+    // Throws subscript out of range unless 1 <= category <= categoryCount.
+    static void checkCategory(int category);
+
     Variant intPicCount(int category) const;
     const QString &strPicData(int item, int field, int category) const;
 
@@ -25,7 +36,6 @@ public:
 
 private:
     static int slot(int item, int field, int category);
-    static void checkCategory(int category);
 
     std::array<Variant, categoryCount> m_counts;
     std::array<QString, capacity * 3 * categoryCount> m_data;

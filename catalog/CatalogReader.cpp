@@ -1,43 +1,13 @@
 #include "catalog/CatalogReader.h"
 
+#include "core/ProgramError.h"
+
 #include <QString>
 #include <limits>
 
-// Reads picdata.txt the way sequential "Input #" reads it, in one pass over the bytes, without
-// ever looking outside the buffer. Every loop below moves forward through the bytes, so the work
-// is linear in the size of the input whatever it holds.
-//
-// The finer points of the field rules, as this reader settles them:
-//  - Encoding: decided once for the whole file. If every byte sequence is valid UTF-8 (strict:
-//    no overlong forms, no surrogates, nothing above U+10FFFF) the file is UTF-8 and a leading
-//    byte-order mark EF BB BF is dropped; otherwise every byte is Windows-1252, the five
-//    undefined bytes 81 8D 8F 90 9D giving the C1 controls of the same number (then a leading
-//    EF BB BF is not a mark but the three characters it spells). Quote, comma, CR, LF, space
-//    and tab are the same bytes in both, so the file is split into fields on the bytes and each
-//    field is decoded afterwards.
-//  - Line ends: CR LF, LF and a lone CR each end one line.
-//  - Blank lines: where a field would begin at the start of a line, lines that are empty or hold
-//    only spaces and tabs are skipped entirely; they give no field.
-//  - Leading blanks: spaces and tabs in front of a field are skipped.
-//  - Unquoted field: the text up to the next comma, line end or the end of the file, with its
-//    trailing spaces and tabs dropped. A double quote inside it is an ordinary character.
-//  - Quoted field: from the opening quote to the next quote on the same line. An unclosed quote
-//    runs to the end of its line (or of the file), so a forgotten closing quote swallows the
-//    rest of one line, not the rest of the catalogue, and the error it causes lands near it.
-//    Characters after the closing quote up to the next comma or line end are skipped.
-//  - A comma directly before a line end leaves an empty field between them (the field after a
-//    comma ends at the line end). A field may end at the end of the file without a line end,
-//    but the end of the file (after any blanks) never begins a field: a comma there announces
-//    nothing more, and a read that finds only the end of the file is input past end of file.
-//  - Counts: after leading blanks, trailing blanks dropped, plain ASCII digits give the number,
-//    saturated at 32767 (a 16-bit Variant); an empty field gives an empty Variant; any other
-//    text gives a text Variant, which fails with a type mismatch when the category's item loop
-//    starts. A quoted count is judged by the text between its quotes the same way (blanks
-//    around it there ignored), so "12" in quotes is 12 and "" is an empty count.
-//  - Errors carry the 1-based line on which the offending field begins (for input past end of
-//    file the file's last line, 0 for an empty file) and, for a type mismatch or a count
-//    above 50, the count's text.
-//  - Fields after the last item of category 5 are never read.
+// One pass over the bytes, never looking outside the buffer. Every loop below moves forward
+// through the bytes, so the work is linear in the size of the input whatever it holds. The
+// field rules are in the header.
 
 namespace {
 
@@ -295,7 +265,7 @@ const char *kindWords(int kind)
 
 } // namespace
 
-std::optional<Catalog> CatalogReader::read(QByteArrayView bytes, ProgramError *error)
+CatalogReader::Result CatalogReader::read(QByteArrayView bytes)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     qsizetype size = bytes.size();
@@ -314,51 +284,48 @@ std::optional<Catalog> CatalogReader::read(QByteArrayView bytes, ProgramError *e
     }
 
     FieldReader reader(data, size, encoding);
-    auto fail = [error](ProgramError e) {
-        if (error)
-            *error = std::move(e);
-        return std::nullopt;
-    };
     auto pastEnd = [&](const QString &what) {
-        return fail(ProgramError(ProgramError::Kind::InputPastEndOfFile,
-                                 QStringLiteral("The file ends before %1.").arg(what))
-                        .withLine(clampLine(reader.lastLine())));
+        return ProgramError(ProgramError::Kind::InputPastEndOfFile, QStringLiteral("The file ends before %1.").arg(what))
+            .withLine(clampLine(reader.lastLine()));
     };
 
-    Catalog catalog;
+    Result result;
+    Catalog &catalog = result.catalog;
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
         Field countField;
         if (!reader.next(&countField))
-            return pastEnd(QStringLiteral("the count of category %1").arg(k));
+            throw pastEnd(QStringLiteral("the count of category %1").arg(k));
         const Variant count = countValue(countField.text);
         catalog.setPicCount(k, count);
 
         if (count.isText())
-            return fail(ProgramError(ProgramError::Kind::TypeMismatch,
-                                     QStringLiteral("The count of category %1 is not a number.").arg(k))
-                            .withLine(clampLine(countField.line))
-                            .withField(countField.text));
+            throw ProgramError(ProgramError::Kind::TypeMismatch,
+                               QStringLiteral("The count of category %1 is not a number.").arg(k))
+                .withLine(clampLine(countField.line))
+                .withField(countField.text);
         const int itemCount = count.isEmpty() ? 0 : count.toInt32();
 
         for (int i = 1; i <= itemCount; ++i) {
             if (i > Catalog::capacity)
-                return fail(ProgramError(ProgramError::Kind::SubscriptOutOfRange,
-                                         QStringLiteral("Category %1 announces %2 items; at most %3 fit.")
-                                             .arg(k)
-                                             .arg(trimmedBlanks(countField.text))
-                                             .arg(Catalog::capacity))
-                                .withLine(clampLine(countField.line))
-                                .withField(countField.text));
+                throw ProgramError(ProgramError::Kind::SubscriptOutOfRange,
+                                   QStringLiteral("Category %1 announces %2 items; at most %3 fit.")
+                                       .arg(k)
+                                       .arg(trimmedBlanks(countField.text))
+                                       .arg(Catalog::capacity))
+                    .withLine(clampLine(countField.line))
+                    .withField(countField.text);
             for (int kind = Catalog::Picture; kind <= Catalog::Sound; ++kind) {
                 Field field;
                 if (!reader.next(&field))
-                    return pastEnd(QStringLiteral("item %1 of category %2 (%3)")
-                                       .arg(i)
-                                       .arg(k)
-                                       .arg(QLatin1String(kindWords(kind))));
+                    throw pastEnd(QStringLiteral("item %1 of category %2 (%3)")
+                                      .arg(i)
+                                      .arg(k)
+                                      .arg(QLatin1String(kindWords(kind))));
+                if (kind == Catalog::Picture)
+                    result.lines.append(k, clampLine(field.line));
                 catalog.setPicData(i, kind, k, field.text);
             }
         }
     }
-    return catalog;
+    return result;
 }

@@ -1,42 +1,39 @@
 #include "learn/FrmLearn.h"
 
-#include "app/Forms.h"
-#include "app/FrmMenu.h"
-#include "app/Module1.h"
-#include "app/Shell.h"
-#include "app/WordLabel.h"
-#include "learn/LearnStepper.h"
-#include "media/Media.h"
-#include "media/PictureBox.h"
+#include "forms/PictureBox.h"
+#include "forms/Shell.h"
+#include "forms/WordLabel.h"
+#include "state/Media.h"
+#include "state/Module1.h"
 
-#include <QLabel>
 #include <QPushButton>
 
-FrmLearn::FrmLearn()
+FrmLearn::FrmLearn(Form &menu)
     : Form(QStringLiteral("frmLearn"))
+    , m_menu(menu)
 {
 }
 
-Form::WindowSpec FrmLearn::windowSpec() const
+Form::WindowSpec FrmLearn::spec()
 {
     return {QStringLiteral("Learn"), 6870, 3480, false};
 }
 
-const LayoutTable &FrmLearn::layout() const
+const LayoutTable &FrmLearn::table()
 {
     using K = ControlKind;
     static const LayoutTable table = {
-        {.name = "cmdSound(0)", .kind = K::CommandButton, .caption = "Sound On/Off", .left = 240, .top = 240,
+        {.name = cmdSound, .kind = K::CommandButton, .caption = "Sound On/Off", .left = 240, .top = 240,
          .width = 1215, .height = 495, .tabIndex = 1},
-        {.name = "pic1", .kind = K::PictureBox, .left = 2280, .top = 240, .width = 2055, .height = 2055,
+        {.name = pic1, .kind = K::PictureBox, .left = 2280, .top = 240, .width = 2055, .height = 2055,
          .tabIndex = 0},
-        {.name = "cmdExit", .kind = K::CommandButton, .caption = "Exit to Main Menu", .left = 5400, .top = 240,
+        {.name = cmdExit, .kind = K::CommandButton, .caption = "Exit to Main Menu", .left = 5400, .top = 240,
          .width = 1215, .height = 495, .tabIndex = 2},
-        {.name = "cmdBack", .kind = K::CommandButton, .caption = "<< Back", .left = 840, .top = 1800,
+        {.name = cmdBack, .kind = K::CommandButton, .caption = "<< Back", .left = 840, .top = 1800,
          .width = 1215, .height = 495, .tabIndex = 5},
-        {.name = "cmdNext", .kind = K::CommandButton, .caption = "Next >>", .left = 4560, .top = 1800,
+        {.name = cmdNext, .kind = K::CommandButton, .caption = "Next >>", .left = 4560, .top = 1800,
          .width = 1215, .height = 495, .tabIndex = 4},
-        {.name = "lbl1", .kind = K::Label, .left = 240, .top = 2520, .width = 6375, .height = 735,
+        {.name = lbl1, .kind = K::Label, .left = 240, .top = 2520, .width = 6375, .height = 735,
          .font = {"Arial", 36, false}, .back = QColor(0xFF, 0xFF, 0xFF), .tabIndex = 3, .centred = true, .word = true},
     };
     return table;
@@ -44,51 +41,48 @@ const LayoutTable &FrmLearn::layout() const
 
 void FrmLearn::connectHandlers()
 {
-    onClick(QStringLiteral("cmdNext"), [this] { cmdNext_Click(); });
-    onClick(QStringLiteral("cmdBack"), [this] { cmdBack_Click(); });
-    onClick(QStringLiteral("cmdSound(0)"), [this] { cmdSound_Click(0); });
-    onClick(QStringLiteral("cmdExit"), [this] { cmdExit_Click(); });
+    onClick(cmdNext, [this] { cmdNext_Click(); });
+    onClick(cmdBack, [this] { cmdBack_Click(); });
+    onClick(cmdSound, [this] { cmdSound_Click(0); });
+    onClick(cmdExit, [this] { cmdExit_Click(); });
 }
 
 void FrmLearn::Form_Load()
 {
     centre();
     intPicIndex = 1;
-    control<QPushButton>(QStringLiteral("cmdBack"))->setEnabled(false);
+    control<QPushButton>(cmdBack)->setEnabled(false);
     ShowItem();
 }
 
 void FrmLearn::ShowItem()
 {
     const int k = Module1::currentCategory();
-    Media::showPicture(control<PictureBox>(QStringLiteral("pic1")), Module1::strPicData(intPicIndex, Catalog::Picture, k));
-    control<WordLabel>(QStringLiteral("lbl1"))->setWord(Module1::strPicData(intPicIndex, Catalog::Word, k));
+    Media::showPicture(control<PictureBox>(pic1), Module1::strPicData(intPicIndex, Catalog::Picture, k));
+    control<WordLabel>(lbl1)->setWord(Module1::strPicData(intPicIndex, Catalog::Word, k));
     Media::playSound(Module1::strPicData(intPicIndex, Catalog::Sound, k));
 }
 
-namespace {
-void apply(const LearnStep &step, FrmLearn &form)
+void FrmLearn::step(LearnStep (*rule)(qint16 intPicIndex, double n))
 {
-    if (step.backEnabled)
-        form.control<QPushButton>(QStringLiteral("cmdBack"))->setEnabled(*step.backEnabled);
-    if (step.nextEnabled)
-        form.control<QPushButton>(QStringLiteral("cmdNext"))->setEnabled(*step.nextEnabled);
-    form.intPicIndex = step.intPicIndex;
+    const double n = Module1::intPicCount(Module1::currentCategory()).toNumber();
+    const LearnStep next = rule(intPicIndex, n);
+    if (next.backEnabled)
+        control<QPushButton>(cmdBack)->setEnabled(*next.backEnabled);
+    if (next.nextEnabled)
+        control<QPushButton>(cmdNext)->setEnabled(*next.nextEnabled);
+    intPicIndex = next.intPicIndex;
+    ShowItem();
 }
-} // namespace
 
 void FrmLearn::cmdNext_Click()
 {
-    const double n = Module1::intPicCount(Module1::currentCategory()).toNumber();
-    apply(LearnStepper::next(intPicIndex, n), *this);
-    ShowItem();
+    step(&LearnStepper::next);
 }
 
 void FrmLearn::cmdBack_Click()
 {
-    const double n = Module1::intPicCount(Module1::currentCategory()).toNumber();
-    apply(LearnStepper::back(intPicIndex, n), *this);
-    ShowItem();
+    step(&LearnStepper::back);
 }
 
 void FrmLearn::cmdSound_Click(int)
@@ -98,5 +92,5 @@ void FrmLearn::cmdSound_Click(int)
 
 void FrmLearn::cmdExit_Click()
 {
-    Shell::handOver(*this, frmMenu());
+    Shell::handOver(*this, m_menu);
 }

@@ -1,15 +1,27 @@
 #pragma once
 
-#include "app/Form.h"
+#include "forms/Form.h"
+#include "learn/LearnStepper.h"
 
 // Steps through the items of the current category: picture, word and spoken word.
 class FrmLearn : public Form
 {
 public:
-    FrmLearn();
+    // The controls the handlers use, by the names the layout gives them.
+    static constexpr char cmdSound[] = "cmdSound(0)"; // the one member of the group cmdSound
+    static constexpr char pic1[] = "pic1";
+    static constexpr char cmdExit[] = "cmdExit";
+    static constexpr char cmdBack[] = "cmdBack";
+    static constexpr char cmdNext[] = "cmdNext";
+    static constexpr char lbl1[] = "lbl1";
 
-    WindowSpec windowSpec() const override;
-    const LayoutTable &layout() const override;
+    // menu is where "Exit to Main Menu" hands over to.
+    explicit FrmLearn(Form &menu);
+
+    static WindowSpec spec();
+    static const LayoutTable &table();
+    WindowSpec windowSpec() const override { return spec(); }
+    const LayoutTable &layout() const override { return table(); }
 
     qint16 intPicIndex = 0;
 
@@ -23,5 +35,9 @@ protected:
     void Form_Load() override;
 
 private:
+    // One step by the rule given, then the item it lands on.
+    void step(LearnStep (*rule)(qint16 intPicIndex, double n));
     void ShowItem();
+
+    Form &m_menu;
 };

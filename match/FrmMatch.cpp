@@ -1,22 +1,23 @@
 #include "match/FrmMatch.h"
 
-#include "app/Forms.h"
-#include "app/FrmMenu.h"
-#include "app/Module1.h"
-#include "app/ProgramError.h"
-#include "app/Shell.h"
-#include "app/WordLabel.h"
+#include "core/ProgramError.h"
+#include "forms/Layout.h"
+#include "forms/PictureBox.h"
+#include "forms/Shell.h"
+#include "forms/WordLabel.h"
 #include "match/MatchTexts.h"
 #include "match/StdRandomSource.h"
 #include "match/TimeOfDayClock.h"
 #include "match/TryGenerator.h"
-#include "media/Media.h"
-#include "media/PictureBox.h"
+#include "media/ContentPath.h"
+#include "state/Media.h"
+#include "state/Module1.h"
 
 #include <QLabel>
 
-FrmMatch::FrmMatch()
+FrmMatch::FrmMatch(Form &menu)
     : Form(QStringLiteral("frmMatch"))
+    , m_menu(menu)
     , m_random(std::make_unique<StdRandomSource>())
     , m_clock(std::make_unique<TimeOfDayClock>())
 {
@@ -24,43 +25,48 @@ FrmMatch::FrmMatch()
 
 FrmMatch::~FrmMatch() = default;
 
-Form::WindowSpec FrmMatch::windowSpec() const
+QString FrmMatch::pic(int position)
+{
+    return QStringLiteral("pic%1").arg(position);
+}
+
+Form::WindowSpec FrmMatch::spec()
 {
     return {QStringLiteral("Match"), 7140, 4935, false};
 }
 
-const LayoutTable &FrmMatch::layout() const
+const LayoutTable &FrmMatch::table()
 {
     using K = ControlKind;
-    static const QColor grey(0x80, 0x80, 0x80);
+    static const QColor grey = Layout::background();
     static const FontSpec counter{"Arial", 20.25, false};
     static const LayoutTable table = {
         {.name = "Label3", .kind = K::Label, .caption = "Try", .left = 240, .top = 240, .width = 855, .height = 615,
          .font = counter, .back = grey, .tabIndex = 9},
-        {.name = "lblTry", .kind = K::Label, .left = 1080, .top = 240, .width = 615, .height = 615,
+        {.name = lblTry, .kind = K::Label, .left = 1080, .top = 240, .width = 615, .height = 615,
          .font = counter, .back = grey, .tabIndex = 2},
         {.name = "Label2", .kind = K::Label, .caption = "/10", .left = 1680, .top = 240, .width = 855,
          .height = 615, .font = counter, .back = grey, .tabIndex = 3},
         {.name = "Label4", .kind = K::Label, .caption = "Score:", .left = 4080, .top = 240, .width = 1215,
          .height = 615, .font = counter, .back = grey, .tabIndex = 11},
-        {.name = "lblScore", .kind = K::Label, .caption = "0", .left = 5400, .top = 240, .width = 495,
+        {.name = lblScore, .kind = K::Label, .caption = "0", .left = 5400, .top = 240, .width = 495,
          .height = 615, .font = counter, .back = grey, .tabIndex = 7},
         {.name = "Label1", .kind = K::Label, .caption = "/10", .left = 6000, .top = 240, .width = 855,
          .height = 615, .font = counter, .back = grey, .tabIndex = 10},
-        {.name = "pic1", .kind = K::PictureBox, .left = 240, .top = 960, .width = 2055, .height = 2055,
+        {.name = pic(1), .kind = K::PictureBox, .left = 240, .top = 960, .width = 2055, .height = 2055,
          .tabIndex = 4},
-        {.name = "pic2", .kind = K::PictureBox, .left = 2520, .top = 960, .width = 2055, .height = 2055,
+        {.name = pic(2), .kind = K::PictureBox, .left = 2520, .top = 960, .width = 2055, .height = 2055,
          .tabIndex = 5},
-        {.name = "pic3", .kind = K::PictureBox, .left = 4800, .top = 960, .width = 2055, .height = 2055,
+        {.name = pic(3), .kind = K::PictureBox, .left = 4800, .top = 960, .width = 2055, .height = 2055,
          .tabIndex = 6},
-        {.name = "lbl1", .kind = K::Label, .caption = "lbl1", .left = 360, .top = 3240, .width = 6375,
+        {.name = lbl1, .kind = K::Label, .caption = "lbl1", .left = 360, .top = 3240, .width = 6375,
          .height = 735, .font = {"Arial", 36, false}, .tabIndex = 8, .centred = true, .word = true},
-        {.name = "cmdSound(0)", .kind = K::CommandButton, .caption = "Sound On/Off", .left = 240, .top = 4200,
+        {.name = cmdSound, .kind = K::CommandButton, .caption = "Sound On/Off", .left = 240, .top = 4200,
          .width = 1215, .height = 495, .tabIndex = 1},
         {.name = "Label5", .kind = K::Label, .caption = "Match the word by clicking its picture!", .left = 1920,
          .top = 4320, .width = 3375, .height = 255, .font = {"Arial", 9.75, false}, .back = grey,
          .text = QColor(0xFF, 0xFF, 0x00), .tabIndex = 12},
-        {.name = "cmdExit", .kind = K::CommandButton, .caption = "Exit to Main Menu", .left = 5640, .top = 4200,
+        {.name = cmdExit, .kind = K::CommandButton, .caption = "Exit to Main Menu", .left = 5640, .top = 4200,
          .width = 1215, .height = 495, .tabIndex = 0},
     };
     return table;
@@ -73,10 +79,10 @@ bool FrmMatch::canPlay(int category)
 
 void FrmMatch::connectHandlers()
 {
-    for (int k = 1; k <= 3; ++k)
-        onClick(QStringLiteral("pic%1").arg(k), [this, k] { pic_Click(k); });
-    onClick(QStringLiteral("cmdSound(0)"), [this] { cmdSound_Click(0); });
-    onClick(QStringLiteral("cmdExit"), [this] { cmdExit_Click(); });
+    for (int position = 1; position <= 3; ++position)
+        onClick(pic(position), [this, position] { pic_Click(position); });
+    onClick(cmdSound, [this] { cmdSound_Click(0); });
+    onClick(cmdExit, [this] { cmdExit_Click(); });
 }
 
 void FrmMatch::Form_Load()
@@ -90,30 +96,29 @@ void FrmMatch::Form_Load()
 void FrmMatch::NextTry()
 {
     intTry = qint16(intTry.toInt32() + 1);
-    control<QLabel>(QStringLiteral("lblScore"))->setText(MatchTexts::number(intScore.toInt32()));
+    control<QLabel>(lblScore)->setText(QString::number(intScore.toInt32()));
     if (intTry == 11) {
         Shell::message(window(), MatchTexts::scoreMessage(intScore.toInt32()));
         // Unlike every other hand-over, this window goes before the menu comes.
         Unload();
-        frmMenu().Show();
+        m_menu.Show();
         return;
     }
-    control<QLabel>(QStringLiteral("lblTry"))->setText(MatchTexts::number(intTry.toInt32()));
+    control<QLabel>(lblTry)->setText(QString::number(intTry.toInt32()));
 
     const int k = Module1::currentCategory();
     TryGenerator generator(*m_random, *m_clock);
     const std::optional<MatchTry> next = generator.nextTry(Module1::intPicCount(k).toInt32(), intLastIndex);
     if (!next) // the menu never opens a game on such a category
-        throw ProgramError(ProgramError::Kind::SubscriptOutOfRange,
-                           QStringLiteral("The Match Game needs at least three pictures in this category."));
+        throw ProgramError(ProgramError::Kind::SubscriptOutOfRange, MatchTexts::tooFewPictures());
     intShownPic = next->intShownPic;
     intChoicePic = next->intChoicePic;
     intLastIndex = next->intLastIndex;
 
     const qint16 right = next->rightItem();
-    control<WordLabel>(QStringLiteral("lbl1"))->setWord(Module1::strPicData(right, Catalog::Word, k));
+    control<WordLabel>(lbl1)->setWord(Module1::strPicData(right, Catalog::Word, k));
     for (int p = 1; p <= 3; ++p)
-        Media::showPicture(control<PictureBox>(QStringLiteral("pic%1").arg(p)),
+        Media::showPicture(control<PictureBox>(pic(p)),
                            Module1::strPicData(intShownPic[p - 1], Catalog::Picture, k));
     Media::playSound(Module1::strPicData(right, Catalog::Sound, k));
 }
@@ -122,9 +127,9 @@ void FrmMatch::pic_Click(int position)
 {
     if (intChoicePic == position) {
         intScore = qint16(intScore.toInt32() + 1);
-        Media::playSound(QLatin1String(Media::rightAnswerCue));
+        Media::playSound(QLatin1String(ContentPath::rightAnswerCue));
     } else {
-        Media::playSound(QLatin1String(Media::wrongAnswerCue));
+        Media::playSound(QLatin1String(ContentPath::wrongAnswerCue));
     }
     NextTry();
 }
@@ -136,7 +141,7 @@ void FrmMatch::cmdSound_Click(int)
 
 void FrmMatch::cmdExit_Click()
 {
-    Shell::handOver(*this, frmMenu());
+    Shell::handOver(*this, m_menu);
 }
 
 void FrmMatch::setRandomForTesting(std::unique_ptr<RandomSource> random, std::unique_ptr<SeedClock> clock)

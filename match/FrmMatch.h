@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Form.h"
-#include "app/Variant.h"
+#include "core/Variant.h"
+#include "forms/Form.h"
 #include "match/RandomSource.h"
 #include "match/SeedClock.h"
 
@@ -13,11 +13,22 @@
 class FrmMatch : public Form
 {
 public:
-    FrmMatch();
+    // The controls the handlers use, by the names the layout gives them.
+    static constexpr char lblTry[] = "lblTry";
+    static constexpr char lblScore[] = "lblScore";
+    static constexpr char lbl1[] = "lbl1";
+    static constexpr char cmdSound[] = "cmdSound(0)"; // the one member of the group cmdSound
+    static constexpr char cmdExit[] = "cmdExit";
+    static QString pic(int position); // "pic1" .. "pic3"
+
+    // menu is where the game hands over to, by "Exit to Main Menu" and after the last try.
+    explicit FrmMatch(Form &menu);
     ~FrmMatch() override;
 
-    WindowSpec windowSpec() const override;
-    const LayoutTable &layout() const override;
+    static WindowSpec spec();
+    static const LayoutTable &table();
+    WindowSpec windowSpec() const override { return spec(); }
+    const LayoutTable &layout() const override { return table(); }
 
     // A game needs three different items; a smaller category is refused before the window opens.
     static bool canPlay(int category);
@@ -42,6 +53,7 @@ protected:
     void Form_Load() override;
 
 private:
+    Form &m_menu;
     std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<SeedClock> m_clock;
 };

@@ -2,14 +2,14 @@
 
 namespace MatchTexts {
 
-QString number(int value)
-{
-    return QString::number(value);
-}
-
 QString scoreMessage(int score)
 {
-    return QStringLiteral("YOU SCORED = ") + number(score) + QStringLiteral("/10 !");
+    return QStringLiteral("YOU SCORED = ") + QString::number(score) + QStringLiteral("/10 !");
+}
+
+QString tooFewPictures()
+{
+    return QStringLiteral("The Match Game needs at least three pictures in this category.");
 }
 
 } // namespace MatchTexts

@@ -2,13 +2,13 @@
 
 #include <QString>
 
-// Texts of the Match window.
+// Texts of the Match Game.
 namespace MatchTexts {
-
-// A try number or score as the counters show it: plain decimal digits.
-QString number(int value);
 
 // The message at the end of a game, e.g. "YOU SCORED = 7/10 !".
 QString scoreMessage(int score);
+
+// Why a category with fewer than three items cannot be played.
+QString tooFewPictures();
 
 } // namespace MatchTexts

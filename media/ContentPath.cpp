@@ -1,6 +1,6 @@
 #include "media/ContentPath.h"
 
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -29,6 +29,9 @@ public:
 
     static constexpr char pictureFolder[] = "pics";
     static constexpr char soundFolder[] = "sounds";
+    // The Match Game's answer cues in sounds/.
+    static constexpr char rightAnswerCue[] = "ding.wav";
+    static constexpr char wrongAnswerCue[] = "boing.wav";
 
     // The plain concatenation: programFolder + "/" + folder + "/" + name. Touches no file.
     static QString form(const QString &programFolder, const QString &folder, const QString &name);

@@ -1,6 +1,6 @@
 #include "media/PictureLoader.h"
 
-#include "app/ProgramError.h"
+#include "core/ProgramError.h"
 
 #include <QByteArrayView>
 #include <QFile>

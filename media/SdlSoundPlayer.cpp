@@ -24,10 +24,6 @@ constexpr int wantedPeriodFrames = 512;
 // the sound should have ended. (PulseAudio's null sink may first play out 2 s it had queued.)
 constexpr std::chrono::seconds giveUpAfter{5};
 
-// Larger files are taken as unreadable: a spoken word is a few hundred kilobytes, and a
-// decoded sound is kept whole in memory.
-constexpr off_t maxFileBytes = off_t(256) << 20;
-
 void reportDriver(const char *driver)
 {
     static std::once_flag once;

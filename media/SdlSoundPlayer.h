@@ -16,9 +16,18 @@
 // is opened once and kept, fed silence between sounds, so a sound starts at the next device
 // period and play() returns once its last sample has been heard. A missing or unreadable file
 // plays DefaultChime; with no usable device every play() returns at once. Use from one thread.
+//
+// In the program, SDL itself is loaded on demand by media/SdlOnDemand.cpp: its stand-ins for
+// the SDL functions called here load the library at their first call, on the opening thread
+// once the splash is up, because SDL and the thirty-odd libraries it pulls in would otherwise
+// load before the first window. Tests link SDL as usual.
 class SdlSoundPlayer : public SoundPlayer
 {
 public:
+    // Larger files are taken as unreadable: a spoken word is a few hundred kilobytes, and a
+    // decoded sound is kept whole in memory.
+    static constexpr qint64 maxFileBytes = qint64(256) << 20;
+
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;
 

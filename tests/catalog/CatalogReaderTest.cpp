@@ -2,8 +2,8 @@
 
 #include "CatalogTestSupport.h"
 
-#include "app/ProgramError.h"
 #include "catalog/CatalogReader.h"
+#include "core/ProgramError.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -99,7 +99,9 @@ private slots:
     void fails_data();
     void fails();
     void layoutsGiveTheSameCatalogue();
-    void nullErrorPointerIsAllowed();
+    void itemLinesAreReported_data();
+    void itemLinesAreReported();
+    void tinyInputs();
     void everyPrefixOfAGoodFileIsHandled();
     void randomInputsAreHandled();
     void largeDegenerateInputs();
@@ -219,7 +221,7 @@ void CatalogReaderTest::loads()
     QFETCH(Catalog, expected);
 
     ProgramError error(Kind::FileNotFound, QStringLiteral("untouched"));
-    const std::optional<Catalog> catalog = CatalogReader::read(input, &error);
+    const std::optional<Catalog> catalog = readCatalog(input, &error);
     QVERIFY2(catalog, qPrintable(QStringLiteral("read failed: ") + describe(error)));
     const QString difference = firstDifference(*catalog, expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -320,7 +322,7 @@ void CatalogReaderTest::fails()
     QFETCH(QString, detailPart);
 
     ProgramError error(Kind::FileNotFound, QStringLiteral("untouched"));
-    const std::optional<Catalog> catalog = CatalogReader::read(input, &error);
+    const std::optional<Catalog> catalog = readCatalog(input, &error);
     QVERIFY2(!catalog, "read succeeded");
     QVERIFY2(int(error.kind()) == kind, qPrintable(describe(error)));
     QCOMPARE(error.line(), line);
@@ -337,10 +339,10 @@ void CatalogReaderTest::layoutsGiveTheSameCatalogue()
         sampleFile(Layout::FieldPerLine), sampleFile(Layout::ItemPerLine), sampleFile(Layout::OneLine),
         sampleFile(Layout::FieldPerLine, "\n", true), sampleFile(Layout::ItemPerLine, "\r", true),
     };
-    const std::optional<Catalog> first = CatalogReader::read(layouts[0], nullptr);
+    const std::optional<Catalog> first = readCatalog(layouts[0], nullptr);
     QVERIFY(first);
     for (const QByteArray &bytes : layouts) {
-        const std::optional<Catalog> catalog = CatalogReader::read(bytes, nullptr);
+        const std::optional<Catalog> catalog = readCatalog(bytes, nullptr);
         QVERIFY(catalog);
         QVERIFY(*catalog == *first);
     }
@@ -350,11 +352,46 @@ void CatalogReaderTest::layoutsGiveTheSameCatalogue()
     QCOMPARE(first->strPicData(1, Catalog::Word, 2), QString());
 }
 
-void CatalogReaderTest::nullErrorPointerIsAllowed()
+void CatalogReaderTest::itemLinesAreReported_data()
 {
-    QVERIFY(!CatalogReader::read(QByteArray("abc"), nullptr));
-    QVERIFY(!CatalogReader::read(QByteArrayView(), nullptr));
-    QVERIFY(CatalogReader::read(QByteArray("0,0,0,0,0"), nullptr));
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("line");
+
+    // Counts 3, 0, 50, 1, 2: counts on lines 1, 5, 6, 57 and 59, one item a line between them.
+    const QByteArray perItem = sampleFile(Layout::ItemPerLine);
+    QTest::addRow("item a line, first") << perItem << 1 << 1 << 2;
+    QTest::addRow("item a line, last of category 1") << perItem << 3 << 1 << 4;
+    QTest::addRow("item a line, after an empty category") << perItem << 1 << 3 << 7;
+    QTest::addRow("item a line, item 50") << perItem << 50 << 3 << 56;
+    QTest::addRow("item a line, last of all") << perItem << 2 << 5 << 61;
+    QTest::addRow("empty category") << perItem << 1 << 2 << 0;
+    QTest::addRow("beyond the count") << perItem << 4 << 1 << 0;
+    // One field a line: an item's line is its picture's.
+    const QByteArray perField = sampleFile(Layout::FieldPerLine, "\n");
+    QTest::addRow("field a line, item 2") << perField << 2 << 1 << 5;
+    QTest::addRow("field a line, item 50") << perField << 50 << 3 << 160;
+    QTest::addRow("field a line, last of all") << perField << 2 << 5 << 171;
+    QTest::addRow("one line") << sampleFile(Layout::OneLine) << 50 << 3 << 1;
+    QTest::addRow("blank lines skipped") << QByteArray("\r\n1\r\n\r\n  \r\na,b,c\r\n0,0,0,0\r\n") << 1 << 1 << 5;
+}
+
+void CatalogReaderTest::itemLinesAreReported()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, item);
+    QFETCH(int, category);
+    QFETCH(int, line);
+
+    QCOMPARE(CatalogReader::read(input).lines.line(item, category), line);
+}
+
+void CatalogReaderTest::tinyInputs()
+{
+    QVERIFY(!readCatalog(QByteArray("abc"), nullptr));
+    QVERIFY(!readCatalog(QByteArrayView(), nullptr));
+    QVERIFY(readCatalog(QByteArray("0,0,0,0,0"), nullptr));
 }
 
 // Every prefix of a good file either loads or fails with one of the reader's three errors,
@@ -365,7 +402,7 @@ void CatalogReaderTest::everyPrefixOfAGoodFileIsHandled()
     const qsizetype lines = full.count('\n') + 1;
     for (qsizetype n = 0; n <= full.size(); ++n) {
         ProgramError error(Kind::FileNotFound);
-        const std::optional<Catalog> catalog = CatalogReader::read(full.left(n), &error);
+        const std::optional<Catalog> catalog = readCatalog(full.left(n), &error);
         if (catalog)
             continue;
         QVERIFY2(error.kind() == Kind::InputPastEndOfFile || error.kind() == Kind::SubscriptOutOfRange
@@ -387,7 +424,7 @@ void CatalogReaderTest::randomInputsAreHandled()
         for (int i = 0; i < length; ++i)
             bytes.append(alphabet[random.bounded(int(sizeof alphabet))]);
         ProgramError error(Kind::FileNotFound);
-        const std::optional<Catalog> catalog = CatalogReader::read(bytes, &error);
+        const std::optional<Catalog> catalog = readCatalog(bytes, &error);
         if (!catalog) {
             QVERIFY(error.kind() != Kind::FileNotFound && error.kind() != Kind::InvalidPicture);
             QVERIFY(error.line() >= 0 && error.line() <= length);
@@ -402,25 +439,25 @@ void CatalogReaderTest::largeDegenerateInputs()
     const qsizetype size = 4 * 1024 * 1024;
 
     ProgramError error(Kind::FileNotFound);
-    QVERIFY(!CatalogReader::read(QByteArray(size, '\n'), &error));
+    QVERIFY(!readCatalog(QByteArray(size, '\n'), &error));
     QCOMPARE(error.kind(), Kind::InputPastEndOfFile);
     QCOMPARE(error.line(), int(size));
 
-    QVERIFY(!CatalogReader::read("1\r\n\"" + QByteArray(size, 'x'), &error));
+    QVERIFY(!readCatalog("1\r\n\"" + QByteArray(size, 'x'), &error));
     QCOMPARE(error.kind(), Kind::InputPastEndOfFile);
     QVERIFY(error.detail().contains(QStringLiteral("item 1 of category 1 (its word)")));
 
-    QVERIFY(!CatalogReader::read(QByteArray(size, '9'), &error));
+    QVERIFY(!readCatalog(QByteArray(size, '9'), &error));
     QCOMPARE(error.kind(), Kind::InputPastEndOfFile);
     QVERIFY(error.detail().contains(QStringLiteral("item 1 of category 1")));
 
     // 150 empty item fields, then empty counts; the millions of commas after them are never read.
-    const std::optional<Catalog> commas = CatalogReader::read("50\r\n" + QByteArray(size, ','), &error);
+    const std::optional<Catalog> commas = readCatalog("50\r\n" + QByteArray(size, ','), &error);
     QVERIFY(commas);
     QCOMPARE(commas->intPicCount(1).toInt32(), 50);
     QVERIFY(commas->intPicCount(5).isEmpty());
 
-    QVERIFY(CatalogReader::read("0,0,0,0,0\r\n" + QByteArray(size, '"'), &error));
+    QVERIFY(readCatalog("0,0,0,0,0\r\n" + QByteArray(size, '"'), &error));
 }
 
 QTEST_GUILESS_MAIN(CatalogReaderTest)

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "catalog/Catalog.h"
+#include "catalog/CatalogReader.h"
+#include "core/ProgramError.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 
 namespace CatalogTest {
 
@@ -89,6 +93,18 @@ inline QByteArray sampleFile(Layout layout, const QByteArray &lineEnd = "\r\n", 
         }
     }
     return out;
+}
+
+// The reader's outcome in one value: the catalogue, or nothing with the error in *error.
+inline std::optional<Catalog> readCatalog(QByteArrayView bytes, ProgramError *error)
+{
+    try {
+        return CatalogReader::read(bytes).catalog;
+    } catch (const ProgramError &e) {
+        if (error)
+            *error = e;
+        return std::nullopt;
+    }
 }
 
 } // namespace CatalogTest

@@ -2,9 +2,9 @@
 // reads with the program's own reader, every file it names is there and usable, and every
 // compiled-in image has the size its window expects.
 
-#include "app/ProgramError.h"
 #include "catalog/Catalog.h"
 #include "catalog/CatalogReader.h"
+#include "core/ProgramError.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,9 +121,13 @@ void ContentTest::initTestCase()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + ": " + file.errorString()));
     m_bytes = file.readAll();
 
-    ProgramError error(ProgramError::Kind::FileNotFound);
-    m_catalog = CatalogReader::read(m_bytes, &error);
-    QVERIFY2(m_catalog.has_value(), qPrintable(QStringLiteral("picdata.txt does not read: ") + error.message()));
+    QString error;
+    try {
+        m_catalog = CatalogReader::read(m_bytes).catalog;
+    } catch (const ProgramError &e) {
+        error = e.message();
+    }
+    QVERIFY2(m_catalog.has_value(), qPrintable(QStringLiteral("picdata.txt does not read: ") + error));
 }
 
 // The reader ignores anything after category 5 and never resynchronises on lines, so a stray

@@ -1,19 +1,40 @@
 #include "fuzz/FuzzTargets.h"
 
 #include "catalog/CatalogReader.h"
+#include "core/ProgramError.h"
 #include "media/WavDecoder.h"
 
 #include <QByteArrayView>
 
 #include <array>
 
+namespace {
+
+// What one read of the bytes gives: a catalogue, or the error it failed with.
+struct Outcome
+{
+    std::optional<Catalog> catalog;
+    std::optional<ProgramError> error;
+};
+
+Outcome read(QByteArrayView bytes)
+{
+    try {
+        return {CatalogReader::read(bytes).catalog, std::nullopt};
+    } catch (const ProgramError &e) {
+        return {std::nullopt, e};
+    }
+}
+
+} // namespace
+
 namespace FuzzTargets {
 
 QString catalogReader(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    ProgramError error(ProgramError::Kind::FileNotFound);
-    const std::optional<Catalog> catalog = CatalogReader::read(bytes, &error);
+    const Outcome first = read(bytes);
+    const std::optional<Catalog> &catalog = first.catalog;
     if (catalog) {
         // A catalogue that reads has a number of 0 to 50 items in every category.
         for (int k = 1; k <= Catalog::categoryCount; ++k) {
@@ -22,6 +43,7 @@ QString catalogReader(const std::uint8_t *data, std::size_t size)
                 return QStringLiteral("category %1 read with %2 items").arg(k).arg(count.text());
         }
     } else {
+        const ProgramError &error = *first.error;
         switch (error.kind()) {
         case ProgramError::Kind::InputPastEndOfFile:
         case ProgramError::Kind::TypeMismatch:
@@ -38,10 +60,10 @@ QString catalogReader(const std::uint8_t *data, std::size_t size)
             return QStringLiteral("error without a message");
     }
     // Nothing but the bytes decides the outcome.
-    ProgramError again(ProgramError::Kind::FileNotFound);
-    const std::optional<Catalog> second = CatalogReader::read(bytes, &again);
+    const Outcome again = read(bytes);
+    const std::optional<Catalog> &second = again.catalog;
     if (second.has_value() != catalog.has_value() || (catalog && !(*catalog == *second))
-        || (!catalog && again.message() != error.message()))
+        || (!catalog && again.error->message() != first.error->message()))
         return QStringLiteral("a second read of the same bytes differs");
     return {};
 }

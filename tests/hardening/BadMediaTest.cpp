@@ -1,4 +1,4 @@
-#include "app/ProgramError.h"
+#include "core/ProgramError.h"
 #include "media/DefaultChime.h"
 #include "media/SdlSoundPlayer.h"
 #include "media/WavWriter.h"

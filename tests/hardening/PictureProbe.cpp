@@ -2,10 +2,10 @@
 // through Media::showPicture, in a process of its own so that its peak memory can be measured.
 // Prints "kind <n>" (the ProgramError kind, or "kind none" when the picture showed) and
 // "grew <KiB>", how far the peak resident memory rose while loading.
-#include "app/ProgramError.h"
-#include "app/ProgramFolder.h"
-#include "media/Media.h"
-#include "media/PictureBox.h"
+#include "core/ProgramError.h"
+#include "core/ProgramFolder.h"
+#include "forms/PictureBox.h"
+#include "state/Media.h"
 
 #include <QApplication>
 

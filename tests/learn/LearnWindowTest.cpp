@@ -1,9 +1,9 @@
-#include "app/Appearance.h"
 #include "app/Forms.h"
 #include "app/FrmMenu.h"
-#include "app/Shell.h"
+#include "forms/Appearance.h"
+#include "forms/PictureBox.h"
+#include "forms/Shell.h"
 #include "learn/FrmLearn.h"
-#include "media/PictureBox.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
 

@@ -1,5 +1,5 @@
-#include "match/TryGenerator.h"
 #include "match/MatchTestSupport.h"
+#include "match/TryGenerator.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,6 +1,6 @@
+#include "match/MatchTestSupport.h"
 #include "match/StdRandomSource.h"
 #include "match/TryGenerator.h"
-#include "match/MatchTestSupport.h"
 
 #include <QTest>
 

@@ -3,9 +3,8 @@
 
 #include "support/ContentFixture.h"
 
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "media/ContentPath.h"
-#include "media/Media.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -125,11 +124,11 @@ void ContentPathTest::mediaPathsUseTheProgramFolder()
 {
     const QString root = m_root.path();
     ProgramFolder::setPathForTesting(root);
-    QCOMPARE(Media::picturePath(" space.bmp"), root + "/pics/ space.bmp");
-    QCOMPARE(Media::picturePath("MIXED.bmp"), root + "/pics/Mixed.BMP");
-    QCOMPARE(Media::soundPath("cat.wav"), root + "/Sounds/cat.wav");
-    QCOMPARE(Media::soundPath("missing.wav"), root + "/sounds/missing.wav");
-    QCOMPARE(Media::soundPath("../picdata.txt"), QString());
+    QCOMPARE(ContentPath::picture(" space.bmp").path, root + "/pics/ space.bmp");
+    QCOMPARE(ContentPath::picture("MIXED.bmp").path, root + "/pics/Mixed.BMP");
+    QCOMPARE(ContentPath::sound("cat.wav").path, root + "/Sounds/cat.wav");
+    QCOMPARE(ContentPath::sound("missing.wav").path, root + "/sounds/missing.wav");
+    QCOMPARE(ContentPath::sound("../picdata.txt").path, QString());
 }
 
 QTEST_APPLESS_MAIN(ContentPathTest)

@@ -3,11 +3,11 @@
 
 #include "support/ContentFixture.h"
 
-#include "app/ProgramError.h"
-#include "app/ProgramFolder.h"
-#include "media/Media.h"
-#include "media/PictureBox.h"
+#include "core/ProgramError.h"
+#include "core/ProgramFolder.h"
+#include "forms/PictureBox.h"
 #include "media/PictureLoader.h"
+#include "state/Media.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Forms.h"
-#include "app/Module1.h"
-#include "app/ProgramFolder.h"
-#include "app/Shell.h"
+#include "core/ProgramFolder.h"
+#include "forms/Shell.h"
+#include "state/Module1.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "media/Media.h"
 #include "media/SoundPlayer.h"
+#include "state/Media.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "tools/emoji-render/EmojiScene.h"
+#include "EmojiScene.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>

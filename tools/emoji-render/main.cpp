@@ -7,7 +7,7 @@
 // canvas, SIZE is its longest side as a fraction of the canvas' shorter side. One glyph with no
 // placement is centred and fills most of the canvas. Runs on the offscreen platform.
 
-#include "tools/emoji-render/EmojiScene.h"
+#include "EmojiScene.h"
 
 #include <QCommandLineParser>
 #include <QFontDatabase>

@@ -1,15 +1,13 @@
-#include "tools/tessary-check/ContentCheck.h"
+#include "ContentCheck.h"
 
-#include "app/FrmMenu.h"
-#include "app/ProgramError.h"
+#include "WindowMeasures.h"
 #include "catalog/CatalogReader.h"
+#include "core/ProgramError.h"
 #include "match/TryGenerator.h"
 #include "media/ContentPath.h"
-#include "media/Media.h"
 #include "media/PictureLoader.h"
+#include "media/SdlSoundPlayer.h"
 #include "media/WavDecoder.h"
-#include "tools/tessary-check/CatalogueLines.h"
-#include "tools/tessary-check/WindowMeasures.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,26 +19,6 @@ namespace {
 
 using Severity = ContentCheck::Severity;
 
-// The player takes larger files as unreadable.
-constexpr qint64 maxSoundBytes = qint64(256) << 20;
-
-// The categories' names as the menu shows them: the name label listed before each Learn button.
-QStringList categoryNames()
-{
-    QStringList names;
-    QString lastName;
-    const FrmMenu menu;
-    for (const ControlSpec &spec : menu.layout()) {
-        if (spec.kind == ControlKind::Label && spec.name.startsWith(QLatin1String("Label2(")))
-            lastName = spec.caption;
-        else if (spec.name.startsWith(QLatin1String("cmdLrn")))
-            names << lastName;
-    }
-    while (names.size() < Catalog::categoryCount)
-        names << QStringLiteral("Category %1").arg(names.size() + 1);
-    return names;
-}
-
 QString quoted(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -50,13 +28,13 @@ class Checker
 {
 public:
     Checker(const QString &folder, ContentCheck::Report &report)
-        : m_folder(folder), m_report(report), m_names(categoryNames())
+        : m_folder(folder), m_report(report)
     {
     }
 
     void run()
     {
-        const QString catalogue = m_folder + QStringLiteral("/picdata.txt");
+        const QString catalogue = m_folder + QLatin1Char('/') + QLatin1String(Catalog::fileName);
         QFile file(catalogue);
         if (!QFileInfo(catalogue).isFile() || !file.open(QIODevice::ReadOnly)) {
             problem(0, QStringLiteral("There is no readable picdata.txt in %1: the program stops at start with "
@@ -64,26 +42,25 @@ public:
                            .arg(m_folder));
             return;
         }
-        const QByteArray bytes = file.readAll();
-        ProgramError error(ProgramError::Kind::FileNotFound);
-        const std::optional<Catalog> catalog = CatalogReader::read(bytes, &error);
-        if (!catalog) {
+        CatalogReader::Result read;
+        try {
+            read = CatalogReader::read(file.readAll());
+        } catch (const ProgramError &error) {
             catalogueError(error);
             return;
         }
         m_report.catalogueRead = true;
-        const CatalogueLines lines(bytes, *catalog);
 
         bool anyGame = false;
         for (int k = 1; k <= Catalog::categoryCount; ++k) {
-            const int count = catalog->intPicCount(k).toInt32();
+            const int count = read.catalog.intPicCount(k).toInt32();
             m_report.items += count;
             anyGame = anyGame || TryGenerator::canPlay(count);
-            checkCategory(*catalog, lines, k, count);
+            checkCategory(read.catalog, read.lines, k, count);
         }
         // The Match Game's answer cues.
         if (anyGame) {
-            for (const char *cue : {Media::rightAnswerCue, Media::wrongAnswerCue})
+            for (const char *cue : {ContentPath::rightAnswerCue, ContentPath::wrongAnswerCue})
                 checkSound(0, QStringLiteral("The Match Game's answer cue"), QLatin1String(cue));
         }
         checkFont();
@@ -105,10 +82,10 @@ private:
         problem(error.line(), text);
     }
 
-    void checkCategory(const Catalog &catalog, const CatalogueLines &lines, int k, int count)
+    void checkCategory(const Catalog &catalog, const ItemLines &lines, int k, int count)
     {
-        const QString name = m_names.value(k - 1);
-        const int firstLine = lines.itemLine(1, k);
+        const QString name = Catalog::categoryName(k);
+        const int firstLine = lines.line(1, k);
         if (count < 1)
             problem(0, QStringLiteral("%1 has no items: the Learn window cannot open it, and the program stops with "
                                       "an error when a child tries.")
@@ -122,7 +99,7 @@ private:
 
         QHash<QString, int> firstWithWord;
         for (int i = 1; i <= count; ++i) {
-            const int line = lines.itemLine(i, k);
+            const int line = lines.line(i, k);
             const QString word = catalog.strPicData(i, Catalog::Word, k);
             const QString item = QStringLiteral("%1, item %2 (%3)").arg(name).arg(i).arg(quoted(word));
             checkPicture(line, item, catalog.strPicData(i, Catalog::Picture, k));
@@ -134,7 +111,7 @@ private:
                 continue;
             if (const auto seen = firstWithWord.constFind(key); seen != firstWithWord.constEnd()) {
                 const int other = *seen;
-                const int otherLine = lines.itemLine(other, k);
+                const int otherLine = lines.line(other, k);
                 problem(line, QStringLiteral("%1: the same word as item %2%3. The Match Game may show both "
                                              "pictures in one try and count only one of them as right.")
                                   .arg(item)
@@ -225,7 +202,7 @@ private:
             return;
         const QFileInfo info(found.path);
         QFile file(found.path);
-        if (!info.isFile() || info.size() > maxSoundBytes || !file.open(QIODevice::ReadOnly)) {
+        if (!info.isFile() || info.size() > SdlSoundPlayer::maxFileBytes || !file.open(QIODevice::ReadOnly)) {
             problem(line, QStringLiteral("%1: the sound %2 cannot be read: %3.").arg(item, quoted(name), consequence));
             return;
         }
@@ -262,7 +239,6 @@ private:
 
     QString m_folder;
     ContentCheck::Report &m_report;
-    QStringList m_names;
     WindowMeasures m_measures;
 };
 

@@ -1,20 +1,16 @@
-#include "tools/tessary-check/WindowMeasures.h"
+#include "WindowMeasures.h"
 
-#include "app/Fonts.h"
-#include "app/Layout.h"
-#include "app/WordLabel.h"
+#include "forms/Layout.h"
+#include "forms/WordLabel.h"
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
-#include "media/PictureBox.h"
 
 #include <QFontInfo>
 #include <algorithm>
 
 WindowMeasures::WindowMeasures()
 {
-    const FrmLearn learn;
-    const FrmMatch match;
-    for (const LayoutTable *table : {&learn.layout(), &match.layout()}) {
+    for (const LayoutTable *table : {&FrmLearn::table(), &FrmMatch::table()}) {
         for (const ControlSpec &spec : *table) {
             if (spec.word) {
                 const Controls built = Layout::build(&m_client, {spec});

@@ -1,5 +1,5 @@
-#include "app/Appearance.h"
-#include "tools/tessary-check/ContentCheck.h"
+#include "ContentCheck.h"
+#include "forms/Appearance.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,0 +1,63 @@
+#include "core/ProgramError.h"
+
+ProgramError::ProgramError(Kind kind, QString detail)
+    : m_kind(kind)
+    , m_detail(std::move(detail))
+{
+}
+
+ProgramError &ProgramError::withPath(const QString &path)
+{
+    m_path = path;
+    return *this;
+}
+
+ProgramError &ProgramError::withLine(int line)
+{
+    m_line = line;
+    return *this;
+}
+
+ProgramError &ProgramError::withField(const QString &field)
+{
+    m_hasField = true;
+    m_field = field;
+    return *this;
+}
+
+QString ProgramError::kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::FileNotFound:
+        return QStringLiteral("File not found");
+    case Kind::SubscriptOutOfRange:
+        return QStringLiteral("Subscript out of range");
+    case Kind::TypeMismatch:
+        return QStringLiteral("Type mismatch");
+    case Kind::InputPastEndOfFile:
+        return QStringLiteral("Input past end of file");
+    case Kind::InvalidPicture:
+        return QStringLiteral("Invalid picture");
+    }
+    return {};
+}
+
+QString ProgramError::message() const
+{
+    QStringList lines{kindName(m_kind)};
+    if (!m_detail.isEmpty())
+        lines << m_detail;
+    if (!m_path.isEmpty())
+        lines << QStringLiteral("File: %1").arg(m_path);
+    if (m_line > 0)
+        lines << QStringLiteral("Line: %1").arg(m_line);
+    if (m_hasField)
+        lines << QStringLiteral("Field: \"%1\"").arg(m_field);
+    return lines.join(QLatin1Char('\n'));
+}
+
+const char *ProgramError::what() const noexcept
+{
+    m_what = message().toUtf8();
+    return m_what.constData();
+}

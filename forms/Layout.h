@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+enum class ControlKind { Label, CommandButton, PictureBox, Frame };
+
+struct FontSpec
+{
+    QString family = QStringLiteral("MS Sans Serif");
+    double points = 8;
+    bool bold = false;
+};
+
+// One row of a window's layout table. Lengths are twips; names are the controls' objectNames,
+// a member of an indexed group written "Name(index)".
+struct ControlSpec
+{
+    QString name;
+    ControlKind kind = ControlKind::Label;
+    QString caption;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    FontSpec font = {};
+    QColor back = {};        // invalid: the desktop's own colour
+    QColor text = {};        // invalid: the desktop's own colour
+    int tabIndex = 0;
+    QString container = {};  // empty: the client area, else a frame's name
+    bool transparent = false;
+    bool autoSize = false;
+    bool centred = false;
+    bool word = false;       // the big word label, shown by WordLabel
+    QString picture = {};    // a picture stored with the program, for picture boxes
+};
+
+using LayoutTable = std::vector<ControlSpec>;
+using Controls = QHash<QString, QWidget *>;
+
+namespace Layout {
+
+constexpr int twipsPerPixel = 15;
+int pixels(int twips);
+
+// Builds every control of the table inside client, in table order, and sets the focus chain
+// by tab index. Returns the controls by name.
+Controls build(QWidget *client, const LayoutTable &table);
+
+// The window's background grey.
+QColor background();
+
+} // namespace Layout

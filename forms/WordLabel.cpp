@@ -1,0 +1,49 @@
+#include "forms/WordLabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+constexpr int smallestPixelSize = 10;
+// Letters that reach the highest and the lowest, to find where ink can be.
+const QString tallAndDeep = QStringLiteral("bdfhklgjpqy");
+} // namespace
+
+WordLabel::WordLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+}
+
+void WordLabel::setWord(const QString &word)
+{
+    if (m_layoutPixelSize == 0)
+        m_layoutPixelSize = font().pixelSize();
+    QFont f = font();
+    int size = m_layoutPixelSize;
+    const int room = contentsRect().width() - 4;
+    f.setPixelSize(size);
+    while (size > smallestPixelSize && QFontMetrics(f).horizontalAdvance(word) > room)
+        f.setPixelSize(--size);
+    setFont(f);
+    // Beyond even the smallest size the text wraps rather than being cut.
+    setWordWrap(QFontMetrics(f).horizontalAdvance(word) > room);
+    setText(word);
+}
+
+void WordLabel::paintEvent(QPaintEvent *event)
+{
+    if (wordWrap() || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics fm(font());
+    const QRect ink = fm.tightBoundingRect(tallAndDeep + text());
+    const QRect area = contentsRect();
+    const int baseline = area.top() + (area.height() - ink.height()) / 2 - ink.top();
+    const int width = fm.horizontalAdvance(text());
+    const int x = (alignment() & Qt::AlignHCenter) ? area.left() + (area.width() - width) / 2 : area.left();
+    painter.drawText(x, baseline, text());
+}

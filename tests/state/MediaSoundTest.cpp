@@ -1,0 +1,366 @@
+// Sounds: played only when intSound is 1, through the player, by the resolved path; the picture
+// and word on screen first; clicks and keys made while a sound plays never delivered.
+
+#include "support/ContentFixture.h"
+#include "support/RecordingPlayer.h"
+
+#include "core/ProgramFolder.h"
+#include "forms/PictureBox.h"
+#include "media/ContentPath.h"
+#include "state/Media.h"
+#include "state/Module1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(Variant)
+
+// Input that arrives while a sound plays.
+enum class Input { Click, SpaceKey, ShortcutKey, QueuedClick, QueuedSpaceKey, Close };
+Q_DECLARE_METATYPE(Input)
+
+namespace {
+
+// Counts the openings of one folder (a listing opens it) while it lives.
+class FolderOpenings
+{
+public:
+    explicit FolderOpenings(const QString &folder)
+        : m_fd(inotify_init1(IN_NONBLOCK))
+    {
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+    }
+    ~FolderOpenings()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0; }
+    int count() const
+    {
+        int events = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return events;
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                ++events;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+};
+
+// Remembers the text it showed when it was last painted.
+class PaintedLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QString painted;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        painted = text();
+    }
+};
+
+QByteArray solidPng(const QColor &colour)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+} // namespace
+
+class MediaSoundTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void playsTheResolvedPath_data();
+    void playsTheResolvedPath();
+    void silentUnlessOne_data();
+    void silentUnlessOne();
+    void toggles_data();
+    void toggles();
+    void inputDuringSoundIsDropped_data();
+    void inputDuringSoundIsDropped();
+    void pictureAndWordPaintedBeforeTheSound();
+    void pictureClickRightAfterTheSoundCounts();
+
+private:
+    QTemporaryDir m_root;
+};
+
+void MediaSoundTest::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    const QString root = m_root.path();
+    for (const char *name : {"sounds/cat.wav", "sounds/ding.wav", "sounds/boing.wav",
+                             "sounds/Dog Bark.WAV", "sounds/farm/cow.wav"})
+        QVERIFY(ContentFixture::writeFile(root, name, "RIFF"));
+    QVERIFY(ContentFixture::writeFile(root, "pics/red.png", solidPng(Qt::red)));
+}
+
+void MediaSoundTest::init()
+{
+    ProgramFolder::setPathForTesting(m_root.path());
+    Module1::intSound = qint16(1);
+}
+
+void MediaSoundTest::cleanup()
+{
+    ProgramFolder::setPathForTesting(QString());
+}
+
+void MediaSoundTest::playsTheResolvedPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path"); // relative to the program folder; empty: none
+
+    QTest::addRow("catalogue sound") << "cat.wav" << "sounds/cat.wav";
+    QTest::addRow("right-answer cue") << ContentPath::rightAnswerCue << "sounds/ding.wav";
+    QTest::addRow("wrong-answer cue") << ContentPath::wrongAnswerCue << "sounds/boing.wav";
+    QTest::addRow("subfolder") << "farm/cow.wav" << "sounds/farm/cow.wav";
+    QTest::addRow("other letter case") << "dog bark.wav" << "sounds/Dog Bark.WAV";
+    // The player plays its default sound for a path that names nothing.
+    QTest::addRow("missing file") << "horse.wav" << "sounds/horse.wav";
+    QTest::addRow("leading outside") << "../pics/red.png" << "";
+}
+
+void MediaSoundTest::playsTheResolvedPath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    RecordingPlayer player;
+    Media::playSound(name);
+    const QString expected = path.isEmpty() ? QString() : m_root.path() + "/" + path;
+    QCOMPARE(player.played(), QStringList{expected});
+}
+
+void MediaSoundTest::silentUnlessOne_data()
+{
+    QTest::addColumn<Variant>("intSound");
+    QTest::addColumn<bool>("plays");
+    QTest::addRow("1 plays") << Variant(qint16(1)) << true;
+    QTest::addRow("0 is silent") << Variant(qint16(0)) << false;
+    QTest::addRow("empty is silent") << Variant() << false;
+    QTest::addRow("2 is silent") << Variant(qint16(2)) << false;
+}
+
+void MediaSoundTest::silentUnlessOne()
+{
+    QFETCH(Variant, intSound);
+    QFETCH(bool, plays);
+    Module1::intSound = intSound;
+    RecordingPlayer player;
+    // Only a name in another letter case makes the lookup list the folder, which the watch sees.
+    FolderOpenings openings(m_root.path() + "/sounds");
+    QVERIFY(openings.isValid());
+
+    Media::playSound("CAT.WAV");
+    QCOMPARE(player.played().size(), plays ? 1 : 0);
+    QCOMPARE(openings.count() > 0, plays);
+}
+
+void MediaSoundTest::toggles_data()
+{
+    QTest::addColumn<Variant>("before");
+    QTest::addColumn<int>("after");
+    QTest::addRow("1 -> 0") << Variant(qint16(1)) << 0;
+    QTest::addRow("0 -> 1") << Variant(qint16(0)) << 1;
+    QTest::addRow("empty -> 1") << Variant() << 1;
+    QTest::addRow("2 -> 1") << Variant(qint16(2)) << 1;
+}
+
+void MediaSoundTest::toggles()
+{
+    QFETCH(Variant, before);
+    QFETCH(int, after);
+    Module1::intSound = before;
+    Media::toggleSound();
+    QVERIFY(!Module1::intSound.isEmpty());
+    QCOMPARE(Module1::intSound.toNumber(), double(after));
+}
+
+void MediaSoundTest::inputDuringSoundIsDropped_data()
+{
+    QTest::addColumn<Input>("input");
+    // Delivered at once, as a window system that hands input over synchronously would.
+    QTest::addRow("mouse click") << Input::Click;
+    QTest::addRow("space key") << Input::SpaceKey;
+    QTest::addRow("shortcut key") << Input::ShortcutKey;
+    // Queued while the thread is busy and delivered when it looks again.
+    QTest::addRow("queued mouse click") << Input::QueuedClick;
+    QTest::addRow("queued space key") << Input::QueuedSpaceKey;
+    // The close box of the title bar.
+    QTest::addRow("window system close") << Input::Close;
+}
+
+void MediaSoundTest::inputDuringSoundIsDropped()
+{
+    QFETCH(Input, input);
+
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Next >>"), &window);
+    button->setGeometry(10, 10, 120, 40);
+    button->setShortcut(Qt::Key_N);
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    button->setFocus();
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+
+    RecordingPlayer player;
+    player.setDuringPlay([&](const QString &) {
+        const QPoint centre = button->rect().center();
+        switch (input) {
+        case Input::Click:
+            QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+            break;
+        case Input::SpaceKey:
+            QTest::keyClick(button, Qt::Key_Space);
+            break;
+        case Input::ShortcutKey:
+            QTest::keyClick(&window, Qt::Key_N);
+            break;
+        case Input::QueuedClick:
+            QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre,
+                                                                button->mapToGlobal(centre),
+                                                                Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre,
+                                                                button->mapToGlobal(centre),
+                                                                Qt::LeftButton, {}, {}));
+            break;
+        case Input::QueuedSpaceKey:
+            QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " "));
+            QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}, " "));
+            break;
+        case Input::Close: {
+            // As the window system delivers it: spontaneous, which sendEvent would reset.
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            qApp->notify(window.windowHandle(), &close);
+            break;
+        }
+        }
+    });
+
+    Media::playSound("cat.wav");
+    QCOMPARE(player.played().size(), 1);
+    // Long enough for a shortcut's animated click and anything still queued to come through.
+    QTest::qWait(300);
+    QCOMPARE(clicks, 0);
+    QVERIFY(window.isVisible());
+
+    // After the sound the same button answers again.
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QCOMPARE(clicks, 1);
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(clicks, 2);
+}
+
+void MediaSoundTest::pictureAndWordPaintedBeforeTheSound()
+{
+    QWidget window;
+    window.resize(300, 240);
+    auto *box = new PictureBox(&window);
+    box->setGeometry(10, 10, 137, 137);
+    auto *word = new PaintedLabel(QStringLiteral("old"), &window);
+    word->setGeometry(10, 160, 200, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(word->painted, QStringLiteral("old"));
+
+    // What a handler does: set the picture and the word, then play, with no event loop between.
+    Media::showPicture(box, "red.png");
+    word->setText(QStringLiteral("Apple"));
+
+    QColor onScreen;
+    QString paintedWord;
+    RecordingPlayer player;
+    player.setDuringPlay([&](const QString &) {
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        onScreen = screen.pixelColor(box->geometry().topLeft() + box->contentsRect().topLeft()
+                                     + QPoint(20, 20));
+        paintedWord = word->painted;
+    });
+    Media::playSound("cat.wav");
+    QCOMPARE(player.played().size(), 1);
+    QCOMPARE(onScreen, QColor(Qt::red));
+    QCOMPARE(paintedWord, QStringLiteral("Apple"));
+}
+
+void MediaSoundTest::pictureClickRightAfterTheSoundCounts()
+{
+    // A child clicks during the sound and again the moment it ends. The window system pairs the
+    // two presses into a double click, but the box never saw the first: the second is a click.
+    // A true double click, both halves delivered, still answers once.
+    QWidget window;
+    window.resize(200, 200);
+    auto *box = new PictureBox(&window);
+    box->setGeometry(10, 10, 137, 137);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    connect(box, &PictureBox::clicked, [&clicks] { ++clicks; });
+
+    QWindow *handle = window.windowHandle();
+    const QPointF at = box->geometry().center();
+    const QPointF global = window.mapToGlobal(at.toPoint());
+    int time = 100000;
+    auto press = [&] {
+        qt_handleMouseEvent(handle, at, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, time += 50);
+    };
+    auto release = [&] {
+        qt_handleMouseEvent(handle, at, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                            time += 50);
+    };
+
+    RecordingPlayer player;
+    player.setDuringPlay([&](const QString &) {
+        press();
+        release();
+    });
+    Media::playSound("cat.wav");
+    press();
+    release();
+    QCOMPARE(clicks, 1);
+
+    time += 10000;
+    press();
+    release();
+    press();
+    release();
+    QCOMPARE(clicks, 2);
+}
+
+QTEST_MAIN(MediaSoundTest)
+#include "MediaSoundTest.moc"
