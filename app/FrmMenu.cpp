@@ -108,6 +108,11 @@ void FrmMenu::Form_Load()
 void FrmMenu::cmdLrn_Click(int category)
 {
     Module1::intCategory = qint16(category);
+    // With no item there is no first picture to show; the menu stays.
+    if (!FrmLearn::canOpen(category)) {
+        Shell::message(window(), FrmLearn::noPictures());
+        return;
+    }
     Shell::handOver(*this, frmLearn());
 }
 

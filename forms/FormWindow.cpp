@@ -3,10 +3,12 @@
 #include "forms/Form.h"
 #include "forms/Layout.h"
 #include "forms/Shell.h"
+#include "forms/TitleBar.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <QPainter>
 #include <QWindow>
@@ -57,7 +59,9 @@ void FormWindow::centreOnScreen()
     const float tw = float(Layout::twipsPerPixel);
     const float left = (float(screen.width()) * tw - float(outer.width()) * tw) / 2.0f;
     const float top = (float(screen.height()) * tw - float(outer.height()) * tw) / 2.0f;
-    move(screen.x() + int(std::lround(left / tw)), screen.y() + int(std::lround(top / tw)));
+    // A window larger than the screen keeps its top-left corner on it, and with it the title
+    // bar by which it can be moved.
+    move(screen.x() + std::max(0, int(std::lround(left / tw))), screen.y() + std::max(0, int(std::lround(top / tw))));
     m_centred = true;
     m_centredWith = decoratedMargins();
 }
@@ -102,5 +106,8 @@ void FormWindow::moveEvent(QMoveEvent *event)
 void FormWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Sent before the window is mapped, so the window manager sees it from the start.
+    if (!m_toolWindow)
+        TitleBar::withoutMaximise(this);
     learnFrame();
 }

@@ -2,9 +2,9 @@
 
 #include "core/ProgramError.h"
 #include "forms/Form.h"
+#include "forms/MessageBox.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 namespace {
@@ -14,12 +14,10 @@ int status = 0;
 std::function<void(const QString &)> fatalHandler;
 std::function<void(QWidget *, const QString &)> messageHandler;
 
-// A box wide enough for its title, "Tessary", to stand whole in any title bar.
-int showBox(QMessageBox::Icon icon, const QString &text, QWidget *parent)
+void showBox(MessageBox::Icon icon, const QString &text, QWidget *parent)
 {
-    QMessageBox box(icon, QStringLiteral("Tessary"), text, QMessageBox::Ok, parent);
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 220px; }"));
-    return box.exec();
+    MessageBox box(text, icon, parent);
+    box.exec();
 }
 
 void end(int exitStatus)
@@ -65,7 +63,7 @@ void fatal(const QString &message)
         fatalHandler(message);
     } else {
         std::fprintf(stderr, "Tessary: %s\n", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1String("; "))));
-        showBox(QMessageBox::Critical, message, nullptr);
+        showBox(MessageBox::Icon::Critical, message, nullptr);
     }
     Form::unloadAll();
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -79,7 +77,7 @@ void message(QWidget *parent, const QString &text)
         messageHandler(parent, text);
         return;
     }
-    showBox(QMessageBox::NoIcon, text, parent);
+    showBox(MessageBox::Icon::None, text, parent);
 }
 
 bool hasEnded()

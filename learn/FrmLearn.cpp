@@ -14,6 +14,16 @@ FrmLearn::FrmLearn(Form &menu)
 {
 }
 
+bool FrmLearn::canOpen(int category)
+{
+    return Module1::intPicCount(category).toNumber() >= 1;
+}
+
+QString FrmLearn::noPictures()
+{
+    return QStringLiteral("There are no pictures in this category yet.");
+}
+
 Form::WindowSpec FrmLearn::spec()
 {
     return {QStringLiteral("Learn"), 6870, 3480, false};

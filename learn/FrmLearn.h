@@ -18,6 +18,10 @@ public:
     // menu is where "Exit to Main Menu" hands over to.
     explicit FrmLearn(Form &menu);
 
+    // A category with no items has nothing to show; the menu refuses it with noPictures().
+    static bool canOpen(int category);
+    static QString noPictures();
+
     static WindowSpec spec();
     static const LayoutTable &table();
     WindowSpec windowSpec() const override { return spec(); }

@@ -213,8 +213,8 @@ private slots:
         QTest::addRow("sound name is absolute") << Content().sound(1, 2, "/etc/hostname").catalogue() << none << none
                                                 << true << Content::lineOf(1, 2)
                                                 << "the sound \"/etc/hostname\" leads outside the folder sounds/";
-        QTest::addRow("category with no items") << Content().items(3, 0).catalogue() << none << none << true << 0
-                                                << "Around the House has no items: the Learn window cannot open it";
+        QTest::addRow("category with no items") << Content().items(3, 0).catalogue() << none << none << false << 0
+                                                << "Around the House has no items: Learn shows a message instead of opening";
         QTest::addRow("category too small for the Match Game")
             << Content().items(4, 2).catalogue() << none << none << true << Content::lineOf(4, 1)
             << "Clothing has 2 items: the Match Game needs at least 3 and will not start";

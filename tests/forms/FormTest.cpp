@@ -1,8 +1,10 @@
 #include "forms/Form.h"
 #include "forms/Shell.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <stdexcept>
@@ -13,12 +15,15 @@ namespace {
 class TwoControls : public Form
 {
 public:
-    explicit TwoControls(bool clickOnLabel = false)
-        : Form(QStringLiteral("frmTwo")), m_clickOnLabel(clickOnLabel)
+    explicit TwoControls(bool clickOnLabel = false, QSize client = {3000, 1500})
+        : Form(QStringLiteral("frmTwo")), m_clickOnLabel(clickOnLabel), m_client(client)
     {
     }
 
-    WindowSpec windowSpec() const override { return {QStringLiteral("Two"), 3000, 1500, false}; }
+    WindowSpec windowSpec() const override
+    {
+        return {QStringLiteral("Two"), m_client.width(), m_client.height(), false};
+    }
     const LayoutTable &layout() const override
     {
         static const LayoutTable table = {
@@ -35,10 +40,11 @@ protected:
         if (m_clickOnLabel)
             onClick(QStringLiteral("lblB"), [] {});
     }
-    void Form_Load() override {}
+    void Form_Load() override { centre(); }
 
 private:
     bool m_clickOnLabel;
+    QSize m_client; // twips
 };
 
 } // namespace
@@ -74,6 +80,31 @@ private slots:
         QVERIFY(!form.isLoaded());
         Shell::setFatalHandlerForTesting({});
         Shell::resetForTesting();
+    }
+
+    // Centred, a window larger than the screen would start above and left of it, its title bar
+    // out of reach; it keeps its top-left corner on the screen instead.
+    void centringKeepsTheCornerOnScreen_data()
+    {
+        QTest::addColumn<QSize>("client"); // twips
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size() * 15;
+        QTest::addRow("smaller") << QSize(3000, 1500);
+        QTest::addRow("wider") << QSize(screen.width() + 3000, 1500);
+        QTest::addRow("taller") << QSize(3000, screen.height() + 3000);
+        QTest::addRow("both") << screen + QSize(1500, 1500);
+    }
+
+    void centringKeepsTheCornerOnScreen()
+    {
+        QFETCH(QSize, client);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        TwoControls form(false, client);
+        form.Show();
+        const QPoint at = form.window()->pos();
+        const QSize size = form.window()->frameGeometry().size();
+        QCOMPARE(at.x(), std::max(screen.x(), screen.x() + qRound((screen.width() - size.width()) / 2.0)));
+        QCOMPARE(at.y(), std::max(screen.y(), screen.y() + qRound((screen.height() - size.height()) / 2.0)));
+        form.Unload();
     }
 };
 

@@ -155,27 +155,32 @@ private slots:
         QCOMPARE(player.played().size(), 2);
     }
 
-    void failuresEndTheProgram_data()
+    // With no item there is nothing to show: the menu says so and stays.
+    void emptyCategoryIsRefused()
     {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("removePicture");
-        QTest::addColumn<QString>("kind");
-        QTest::addRow("no items") << 0 << false << "Invalid picture";
-        QTest::addRow("missing picture") << 2 << true << "File not found";
+        ProgramFixture fixture({3, 3, 0, 3, 3});
+        RecordingPlayer player;
+        openLearn(3);
+        QCOMPARE(fixture.messages, QStringList{"There are no pictures in this category yet."});
+        QVERIFY(!frmLearn().isLoaded());
+        QVERIFY(frmMenu().isLoaded() && frmMenu().window()->isVisible());
+        QVERIFY(player.played().isEmpty());
+        QVERIFY(fixture.fatalErrors.isEmpty());
+        QVERIFY(!Shell::hasEnded());
+        // The menu still works.
+        Shell::handle([] { frmMenu().cmdLrn_Click(1); });
+        QVERIFY(frmLearn().isLoaded());
     }
 
-    void failuresEndTheProgram()
+    void missingPictureEndsTheProgram()
     {
-        QFETCH(int, count);
-        QFETCH(bool, removePicture);
-        QFETCH(QString, kind);
-        ProgramFixture fixture({3, 3, count, 3, 3});
+        ProgramFixture fixture({3, 3, 2, 3, 3});
         RecordingPlayer player;
-        if (removePicture)
-            QVERIFY(QFile::remove(fixture.folder() + QStringLiteral("/pics/") + ProgramFixture::pictureName(3, 1)));
+        QVERIFY(QFile::remove(fixture.folder() + QStringLiteral("/pics/") + ProgramFixture::pictureName(3, 1)));
         openLearn(3);
         QCOMPARE(fixture.fatalErrors.size(), 1);
-        QVERIFY2(fixture.fatalErrors.first().startsWith(kind), qPrintable(fixture.fatalErrors.first()));
+        QVERIFY2(fixture.fatalErrors.first().startsWith(QStringLiteral("File not found")),
+                 qPrintable(fixture.fatalErrors.first()));
         QVERIFY(fixture.fatalErrors.first().contains(fixture.folder() + QStringLiteral("/pics")));
         QVERIFY(player.played().isEmpty());
         QVERIFY(Shell::hasEnded());

@@ -87,8 +87,8 @@ private:
         const QString name = Catalog::categoryName(k);
         const int firstLine = lines.line(1, k);
         if (count < 1)
-            problem(0, QStringLiteral("%1 has no items: the Learn window cannot open it, and the program stops with "
-                                      "an error when a child tries.")
+            warning(0, QStringLiteral("%1 has no items: Learn shows a message instead of opening, and so does the "
+                                      "Match Game.")
                            .arg(name));
         else if (!TryGenerator::canPlay(count))
             problem(firstLine, QStringLiteral("%1 has %2 item%3: the Match Game needs at least %4 and will not start.")
