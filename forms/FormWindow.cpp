@@ -3,7 +3,6 @@
 #include "forms/Form.h"
 #include "forms/Layout.h"
 #include "forms/Shell.h"
-#include "forms/TitleBar.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -106,8 +105,5 @@ void FormWindow::moveEvent(QMoveEvent *event)
 void FormWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Sent before the window is mapped, so the window manager sees it from the start.
-    if (!m_toolWindow)
-        TitleBar::withoutMaximise(this);
     learnFrame();
 }

@@ -1,7 +1,5 @@
 #include "forms/MessageBox.h"
 
-#include "forms/TitleBar.h"
-
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -101,10 +99,4 @@ int MessageBox::textWidth(const QString &text, int iconWidth) const
     if (m_label->heightForWidth(width) + chromeHeight > available.height())
         width = widest;
     return width;
-}
-
-void MessageBox::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    TitleBar::withoutMaximise(this);
 }

@@ -21,9 +21,6 @@ public:
     // inside long runs of letters.
     static QString breakable(const QString &text);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     int textWidth(const QString &text, int iconWidth) const;
 
