@@ -1,0 +1,217 @@
+#include "Session.h"
+
+#include "Places.h"
+#include "ScreenText.h"
+#include "Wait.h"
+
+#include <QDir>
+#include <QStringList>
+
+Session::Session(QSize screenSize)
+    : m_desktop(screenSize)
+{
+}
+
+Session::~Session()
+{
+    endProgram();
+    m_recorder.stop();
+    m_pulse.stop();
+    m_desktop.stop();
+}
+
+bool Session::start(QString *error)
+{
+    if (!m_desktop.start()) {
+        *error = m_desktop.errorString();
+        return false;
+    }
+    if (!m_pulse.start()) {
+        *error = m_pulse.errorString();
+        return false;
+    }
+    return m_recorder.start(error);
+}
+
+bool Session::launch(const ContentFolder &content, QString *error)
+{
+    endProgram();
+    m_content = &content;
+    m_detector = std::make_unique<ToneDetector>(SinkRecorder::rate, content.tones());
+    m_program = std::make_unique<QProcess>();
+    // PulseServer::start pointed this process's sound clients at the private server; the
+    // program inherits that and must use it rather than SDL's first choice of driver.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_desktop.displayName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("pulseaudio"));
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    m_program->setProcessEnvironment(environment);
+    m_program->setWorkingDirectory(m_scratch.path());
+    m_program->setStandardOutputFile(QProcess::nullDevice());
+    m_program->start(content.program(), {});
+    if (!m_program->waitForStarted(10000)) {
+        *error = QStringLiteral("the program did not start: %1").arg(m_program->errorString());
+        return false;
+    }
+    return true;
+}
+
+int Session::waitForExit(int timeoutMs)
+{
+    if (!m_program)
+        return -1;
+    if (!waitUntil([this] { return m_program->state() == QProcess::NotRunning; }, timeoutMs))
+        return -1;
+    return m_program->exitStatus() == QProcess::NormalExit ? m_program->exitCode() : -1;
+}
+
+void Session::endProgram()
+{
+    if (!isRunning())
+        return;
+    m_program->terminate();
+    if (!m_program->waitForFinished(5000)) {
+        m_program->kill();
+        m_program->waitForFinished(2000);
+    }
+}
+
+QString Session::programOutput()
+{
+    return m_program ? QString::fromLocal8Bit(m_program->readAllStandardError()).trimmed() : QString();
+}
+
+Screen Session::screenOf(const DesktopWindow &window)
+{
+    if (window.name == QLatin1String("Learn") && !window.dialog)
+        return Screen::Learn;
+    if (window.name == QLatin1String("Match") && !window.dialog)
+        return Screen::Match;
+    if (window.name != QLatin1String("Tessary"))
+        return Screen::Other;
+    if (window.dialog)
+        return Screen::Box;
+    if (window.client.size() == Places::splashSize && window.frame.isNull())
+        return Screen::Splash;
+    if (window.client.size() == Places::menuSize)
+        return Screen::Menu;
+    return Screen::Other;
+}
+
+DesktopWindow Session::find(Screen screen)
+{
+    for (const DesktopWindow &w : m_desktop.windows())
+        if (screenOf(w) == screen)
+            return w;
+    return {};
+}
+
+DesktopWindow Session::waitFor(Screen screen, int timeoutMs)
+{
+    DesktopWindow found;
+    waitUntil([&] {
+        found = find(screen);
+        return !found.isNull() || !isRunning();
+    }, timeoutMs);
+    return found;
+}
+
+bool Session::waitGone(Screen screen, int timeoutMs)
+{
+    return waitUntil([&] { return find(screen).isNull(); }, timeoutMs);
+}
+
+QString Session::describeWindows()
+{
+    QStringList parts;
+    for (const DesktopWindow &w : m_desktop.windows())
+        parts << QStringLiteral("\"%1\"%2 %3x%4 at %5,%6")
+                     .arg(w.name, w.dialog ? QStringLiteral(" (dialog)") : QString())
+                     .arg(w.client.width())
+                     .arg(w.client.height())
+                     .arg(w.client.x())
+                     .arg(w.client.y());
+    return QStringLiteral("windows: [%1]; program %2")
+        .arg(parts.join(QStringLiteral(", ")),
+             isRunning() ? QStringLiteral("running") : QStringLiteral("ended: ") + programOutput());
+}
+
+void Session::click(const DesktopWindow &window, const QRect &control)
+{
+    m_desktop.click(window.client.topLeft() + control.center());
+}
+
+bool Session::waitIdle(const DesktopWindow &window, int timeoutMs)
+{
+    // The toolkit answers a ping as soon as it reads it, but queues clicks read in the same
+    // pass for a moment later: only an answer to a second ping, sent after the first answer,
+    // comes after the handlers of everything sent before.
+    return m_desktop.ping(window.id, timeoutMs) && m_desktop.ping(window.id, timeoutMs);
+}
+
+QRgb Session::colourAt(const DesktopWindow &window, const QPoint &point)
+{
+    return m_desktop.pixel(window.client.topLeft() + point);
+}
+
+int Session::itemShown(const DesktopWindow &window, const QRect &pictureBox, int k)
+{
+    return m_content ? m_content->itemOfColour(k, colourAt(window, pictureBox.center())) : 0;
+}
+
+QString Session::readText(const DesktopWindow &window, QString *error)
+{
+    return ScreenText::read(m_desktop.grab(window.client), error);
+}
+
+void Session::snapshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TESSARY_E2E_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    m_desktop.grab(QRect(QPoint(0, 0), m_desktop.screenSize())).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QList<ToneDetector::Burst> Session::sounds(qint64 from)
+{
+    return m_detector ? m_detector->bursts(m_recorder.samples(), from) : QList<ToneDetector::Burst>();
+}
+
+QList<ToneDetector::Burst> Session::waitForSounds(qint64 from, int count, int timeoutMs)
+{
+    QList<ToneDetector::Burst> found;
+    waitUntil([&] {
+        found = sounds(from);
+        return std::count_if(found.cbegin(), found.cend(), [](const auto &b) { return b.finished; }) >= count;
+    }, timeoutMs, 30);
+    return found;
+}
+
+QList<ToneDetector::Burst> Session::soundsUpToNow(qint64 from)
+{
+    m_recorder.catchUp();
+    return sounds(from);
+}
+
+QString Session::describe(const QList<ToneDetector::Burst> &bursts) const
+{
+    return ToneDetector::describe(bursts, SinkRecorder::rate);
+}
+
+DesktopWindow Session::openMenu(QString *error)
+{
+    const DesktopWindow splash = waitFor(Screen::Splash);
+    if (splash.isNull()) {
+        *error = QStringLiteral("no splash; ") + describeWindows();
+        return {};
+    }
+    click(splash, Places::splashBegin);
+    const DesktopWindow menu = waitFor(Screen::Menu);
+    if (menu.isNull() || !waitGone(Screen::Splash)) {
+        *error = QStringLiteral("no menu after Begin; ") + describeWindows();
+        return {};
+    }
+    return menu;
+}
