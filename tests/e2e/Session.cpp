@@ -4,11 +4,15 @@
 #include "ScreenText.h"
 #include "Wait.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QStringList>
 
 Session::Session(QSize screenSize)
     : m_desktop(screenSize)
+    // Not named after the test: a box showing the folder's name must not seem to show a word
+    // the test looks for.
+    , m_scratch(QDir::tempPath() + QStringLiteral("/tessary-e2e-XXXXXX"))
 {
 }
 
@@ -55,6 +59,13 @@ bool Session::launch(const ContentFolder &content, QString *error)
         return false;
     }
     return true;
+}
+
+bool Session::isRunning()
+{
+    // QProcess learns of its child's end in the event loop.
+    QCoreApplication::processEvents();
+    return m_program && m_program->state() != QProcess::NotRunning;
 }
 
 int Session::waitForExit(int timeoutMs)
@@ -147,7 +158,18 @@ bool Session::waitIdle(const DesktopWindow &window, int timeoutMs)
     // The toolkit answers a ping as soon as it reads it, but queues clicks read in the same
     // pass for a moment later: only an answer to a second ping, sent after the first answer,
     // comes after the handlers of everything sent before.
-    return m_desktop.ping(window.id, timeoutMs) && m_desktop.ping(window.id, timeoutMs);
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto answered = [&] {
+        // Short tries, so that a program that has ended is noticed at once.
+        while (!deadline.hasExpired()) {
+            if (m_desktop.ping(window.id, 500))
+                return true;
+            if (!isRunning())
+                return false;
+        }
+        return false;
+    };
+    return answered() && answered();
 }
 
 QRgb Session::colourAt(const DesktopWindow &window, const QPoint &point)
@@ -163,6 +185,36 @@ int Session::itemShown(const DesktopWindow &window, const QRect &pictureBox, int
 QString Session::readText(const DesktopWindow &window, QString *error)
 {
     return ScreenText::read(m_desktop.grab(window.client), error);
+}
+
+QString Session::unreadable(const DesktopWindow &box, const QString &text, const QStringList &phrases)
+{
+    QStringList problems;
+    const QRect screen(QPoint(0, 0), m_desktop.screenSize());
+    if (!screen.contains(box.frameRect()))
+        problems << QStringLiteral("the box (frame %1,%2 %3x%4) reaches off the %5x%6 screen")
+                        .arg(box.frameRect().x())
+                        .arg(box.frameRect().y())
+                        .arg(box.frameRect().width())
+                        .arg(box.frameRect().height())
+                        .arg(screen.width())
+                        .arg(screen.height());
+    for (const QString &phrase : phrases)
+        if (!ScreenText::shows(text, phrase))
+            problems << QStringLiteral("\"%1\" is not on it (%2 edits from the nearest text)")
+                            .arg(phrase)
+                            .arg(ScreenText::distance(text, phrase));
+    if (problems.isEmpty())
+        return {};
+    return problems.join(QStringLiteral("; ")) + QStringLiteral("; the box reads: \"")
+           + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() + QLatin1Char('"');
+}
+
+void Session::answer(const DesktopWindow &box)
+{
+    // A click on the box's empty top-left corner gives it the focus if it lacks it.
+    m_desktop.click(box.client.topLeft() + QPoint(3, 3));
+    m_desktop.pressKey("Return");
 }
 
 void Session::snapshot(const QString &name)

@@ -7,6 +7,7 @@
 #include "media/PulseServer.h"
 
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -34,7 +35,7 @@ public:
 
     // Starts the program of a written content folder, its sound going to the private server.
     bool launch(const ContentFolder &content, QString *error);
-    bool isRunning() const { return m_program && m_program->state() != QProcess::NotRunning; }
+    bool isRunning();
     // Waits for the program to end; its exit code, or -1 when it did not end or crashed.
     int waitForExit(int timeoutMs = patience);
     void endProgram();
@@ -55,6 +56,11 @@ public:
     // The item of category k whose colour a picture box shows, 0 for none.
     int itemShown(const DesktopWindow &window, const QRect &pictureBox, int k);
     QString readText(const DesktopWindow &window, QString *error);
+    // What keeps a message box from being read whole: a frame reaching off the screen, or one
+    // of `phrases` not on it (read with tesseract). Empty when there is nothing.
+    QString unreadable(const DesktopWindow &box, const QString &text, const QStringList &phrases);
+    // Presses Return in a message box (its OK button) after making sure it has the focus.
+    void answer(const DesktopWindow &box);
     // Saves the screen to $TESSARY_E2E_SCREENSHOTS/<name>.png when that names a folder.
     void snapshot(const QString &name);
 
