@@ -4,6 +4,8 @@
 
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -201,6 +203,78 @@ QStringList Desktop::allowedActions(unsigned long window)
         }
     }
     return names;
+}
+
+QList<unsigned long> Desktop::children(unsigned long window, unsigned long *parent)
+{
+    QList<unsigned long> list;
+    Window root = 0, up = 0;
+    Window *items = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(m_display, window, &root, &up, &items, &count)) {
+        for (unsigned int i = 0; i < count; ++i)
+            list << items[i];
+        if (parent)
+            *parent = up;
+    }
+    if (items)
+        XFree(items);
+    return list;
+}
+
+QRect Desktop::geometry(unsigned long window, bool *viewable)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(m_display, window, &attributes)) {
+        if (viewable)
+            *viewable = false;
+        return {};
+    }
+    if (viewable)
+        *viewable = attributes.map_state == IsViewable;
+    return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+}
+
+int Desktop::titleButtonsAfterLabel(unsigned long window)
+{
+    unsigned long frame = 0;
+    children(window, &frame);
+    if (frame == 0 || frame == m_root)
+        return -1;
+    const QRect client = geometry(window);
+    // The title bar: the frame's widest shown child lying wholly above the client.
+    unsigned long title = 0;
+    int titleWidth = 0;
+    for (unsigned long child : children(frame)) {
+        bool viewable = false;
+        const QRect r = geometry(child, &viewable);
+        if (viewable && child != window && r.bottom() < client.top() && r.height() > 8 && r.width() > titleWidth) {
+            title = child;
+            titleWidth = r.width();
+        }
+    }
+    if (title == 0)
+        return -1;
+    // In it, the label is the widest shown child; the buttons are the small squares.
+    QList<QRect> shown;
+    for (unsigned long child : children(title)) {
+        bool viewable = false;
+        const QRect r = geometry(child, &viewable);
+        if (viewable)
+            shown << r;
+    }
+    const auto label = std::max_element(shown.cbegin(), shown.cend(),
+                                        [](const QRect &a, const QRect &b) { return a.width() < b.width(); });
+    if (label == shown.cend())
+        return -1;
+    return int(std::count_if(shown.cbegin(), shown.cend(), [&](const QRect &r) {
+        return r.width() == r.height() && r.left() > label->right();
+    }));
+}
+
+QList<unsigned long> Desktop::motifHints(unsigned long window)
+{
+    return longProperty(window, "_MOTIF_WM_HINTS", atom("_MOTIF_WM_HINTS"));
 }
 
 QImage Desktop::grab(const QRect &area)
