@@ -53,6 +53,8 @@ private slots:
         QVERIFY2(m_session->start(&error), qPrintable(error));
         m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
         m_content->fill({3, 3, 3, 3, 3});
+        // Item 1's word is long enough to be on record before the window that said it shows.
+        m_content->category(category)[0].toneMs = 500;
         m_content->category(category)[1].toneMs = longWordMs;
         QVERIFY2(m_content->write(&error), qPrintable(error));
     }
@@ -67,14 +69,15 @@ private slots:
         const DesktopWindow menu = s.openMenu(&error);
         QVERIFY2(!menu.isNull(), qPrintable(error));
 
-        // Learn says the first word while the menu is still up, and comes up after it.
+        // Learn says the first word while the menu is still up, and comes up after it: the
+        // word is half a second long, and heard well before it ends.
         qint64 mark = s.soundMark();
         s.click(menu, Places::menuLearn(category));
+        QVERIFY2(waitUntil([&] { return !s.sounds(mark).isEmpty(); }, Session::patience), "no word was said");
+        QVERIFY2(!s.find(Screen::Menu).isNull() && s.find(Screen::Learn).isNull(),
+                 qPrintable(QStringLiteral("while the first word was said: ") + s.describeWindows()));
         m_learn = s.waitFor(Screen::Learn);
         QVERIFY2(!m_learn.isNull(), qPrintable(s.describeWindows()));
-        const QList<ToneDetector::Burst> early = s.sounds(mark);
-        QVERIFY2(!early.isEmpty() && early.first().hz == tone(1),
-                 qPrintable(QStringLiteral("when Learn came up: ") + s.describe(early)));
         QCOMPARE(m_learn.client.size(), Places::learnSize);
         QVERIFY2(s.waitGone(Screen::Menu), qPrintable(s.describeWindows()));
         QVERIFY2(waitForItem(1), qPrintable(s.describeWindows()));

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 
 Session::Session(QSize screenSize)
@@ -52,7 +53,9 @@ bool Session::launch(const ContentFolder &content, QString *error)
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     m_program->setProcessEnvironment(environment);
     m_program->setWorkingDirectory(m_scratch.path());
+    // To a file: a pipe nobody reads while the test waits could fill up and stop the program.
     m_program->setStandardOutputFile(QProcess::nullDevice());
+    m_program->setStandardErrorFile(m_scratch.filePath(QStringLiteral("program.log")));
     m_program->start(content.program(), {});
     if (!m_program->waitForStarted(10000)) {
         *error = QStringLiteral("the program did not start: %1").arg(m_program->errorString());
@@ -90,7 +93,8 @@ void Session::endProgram()
 
 QString Session::programOutput()
 {
-    return m_program ? QString::fromLocal8Bit(m_program->readAllStandardError()).trimmed() : QString();
+    QFile log(m_scratch.filePath(QStringLiteral("program.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).trimmed() : QString();
 }
 
 Screen Session::screenOf(const DesktopWindow &window)
@@ -184,7 +188,28 @@ int Session::itemShown(const DesktopWindow &window, const QRect &pictureBox, int
 
 QString Session::readText(const DesktopWindow &window, QString *error)
 {
-    return ScreenText::read(m_desktop.grab(window.client), error);
+    // A window is listed as soon as it is mapped, maybe before it is painted: read it once
+    // it shows more than one colour and stays the same from one look to the next.
+    waitIdle(window);
+    QImage shown = m_desktop.grab(window.client);
+    const bool settled = waitUntil([&] {
+        const QImage now = m_desktop.grab(window.client);
+        const bool same = now == shown && !now.isNull();
+        shown = now;
+        if (!same)
+            return false;
+        const QRgb first = now.pixel(0, 0);
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (now.pixel(x, y) != first)
+                    return true;
+        return false;
+    }, patience, 50);
+    if (!settled) {
+        *error = QStringLiteral("the window never settled to show something");
+        return {};
+    }
+    return ScreenText::read(shown, error);
 }
 
 QString Session::unreadable(const DesktopWindow &box, const QString &text, const QStringList &phrases)
