@@ -132,6 +132,23 @@ DesktopWindow Session::waitFor(Screen screen, int timeoutMs)
     return found;
 }
 
+DesktopWindow Session::waitSettled(Screen screen, int timeoutMs)
+{
+    DesktopWindow window = waitFor(screen, timeoutMs);
+    if (window.isNull())
+        return {};
+    // Settled: the same place before and after the program has handled all it was sent.
+    QRect before;
+    waitUntil([&] {
+        before = window.frameRect();
+        if (!waitIdle(window, timeoutMs))
+            return true;
+        window = find(screen);
+        return window.isNull() || window.frameRect() == before;
+    }, timeoutMs, 100);
+    return window;
+}
+
 bool Session::waitGone(Screen screen, int timeoutMs)
 {
     return waitUntil([&] { return find(screen).isNull(); }, timeoutMs);
@@ -285,7 +302,7 @@ DesktopWindow Session::openMenu(QString *error)
         return {};
     }
     click(splash, Places::splashBegin);
-    const DesktopWindow menu = waitFor(Screen::Menu);
+    const DesktopWindow menu = waitSettled(Screen::Menu);
     if (menu.isNull() || !waitGone(Screen::Splash)) {
         *error = QStringLiteral("no menu after Begin; ") + describeWindows();
         return {};

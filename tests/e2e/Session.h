@@ -44,6 +44,9 @@ public:
     static Screen screenOf(const DesktopWindow &window);
     DesktopWindow find(Screen screen);
     DesktopWindow waitFor(Screen screen, int timeoutMs = patience);
+    // Waits for the window and until it stays put: the program moves its first framed window
+    // again once it has learnt the frame's size.
+    DesktopWindow waitSettled(Screen screen, int timeoutMs = patience);
     bool waitGone(Screen screen, int timeoutMs = patience);
     QString describeWindows();
 

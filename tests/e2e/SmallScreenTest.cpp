@@ -1,7 +1,6 @@
 #include "ContentFolder.h"
 #include "Places.h"
 #include "Session.h"
-#include "Wait.h"
 
 #include <QTest>
 
@@ -15,26 +14,6 @@ class SmallScreenTest : public QObject
 private:
     std::unique_ptr<Session> m_session;
     std::unique_ptr<ContentFolder> m_content;
-
-    // The window's frame once it stays put: the program may move it again after its first
-    // showing, when it has learnt the frame's size.
-    QRect settledFrame(Screen screen)
-    {
-        Session &s = *m_session;
-        DesktopWindow window = s.waitFor(screen);
-        if (window.isNull() || !s.waitIdle(window))
-            return {};
-        QRect frame = s.find(screen).frameRect();
-        // Still there after the program has handled what it was sent meanwhile.
-        waitUntil([&] {
-            s.waitIdle(window, 5000);
-            const QRect now = s.find(screen).frameRect();
-            const bool same = now == frame;
-            frame = now;
-            return same;
-        }, Session::patience, 100);
-        return frame;
-    }
 
 private slots:
     void initTestCase()
@@ -55,13 +34,14 @@ private slots:
         QString error;
         QVERIFY2(s.launch(*m_content, &error), qPrintable(error));
 
-        const QRect splash = settledFrame(Screen::Splash);
+        const DesktopWindow splash = s.waitSettled(Screen::Splash);
         QVERIFY2(!splash.isNull(), qPrintable(s.describeWindows()));
-        QVERIFY2(splash.x() >= 0 && splash.y() >= 0, qPrintable(s.describeWindows()));
+        QVERIFY2(splash.frameRect().x() >= 0 && splash.frameRect().y() >= 0, qPrintable(s.describeWindows()));
 
-        s.click(s.find(Screen::Splash), Places::splashBegin);
-        const QRect menu = settledFrame(Screen::Menu);
-        QVERIFY2(!menu.isNull(), qPrintable(s.describeWindows()));
+        s.click(splash, Places::splashBegin);
+        const DesktopWindow window = s.waitSettled(Screen::Menu);
+        QVERIFY2(!window.isNull(), qPrintable(s.describeWindows()));
+        const QRect menu = window.frameRect();
         s.snapshot(QStringLiteral("small-screen-menu"));
         QVERIFY2(menu.x() >= 0 && menu.y() >= 0,
                  qPrintable(QStringLiteral("the menu's frame starts at %1,%2; ").arg(menu.x()).arg(menu.y())

@@ -106,6 +106,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const int buttons = m_session->desktop().titleButtonsAfterLabel(window.id);
+        QVERIFY2(buttons >= 0, "openbox gave the window no title bar, so no close or minimise button either");
         QVERIFY2(buttons == 2, qPrintable(QStringLiteral("%1 buttons after the title").arg(buttons)));
     }
 };
