@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QMargins>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Xlib's own header defines macros (None, Bool, Status...) that clash with Qt; only the
+// implementation includes it.
+struct _XDisplay;
+
+// A top-level window as the window manager lists it.
+struct DesktopWindow
+{
+    unsigned long id = 0;
+    QString name;
+    QRect client;   // the client area, in screen coordinates
+    QMargins frame; // the window manager's decoration around it (_NET_FRAME_EXTENTS)
+    bool dialog = false;
+
+    bool isNull() const { return id == 0; }
+    QRect frameRect() const { return client.marginsAdded(frame); }
+};
+
+// A private X server (Xvfb) with openbox as its window manager, seen and driven only as a
+// user would: the window manager's window list, pixels on screen, and fake mouse and keys
+// through the XTest extension.
+class Desktop
+{
+public:
+    explicit Desktop(QSize screenSize = QSize(1024, 768));
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    // False when the server or the window manager did not come up; errorString() says why.
+    bool start();
+    void stop();
+    QString errorString() const { return m_error; }
+    QString displayName() const { return m_displayName; }
+    QSize screenSize() const { return m_screenSize; }
+
+    // The windows openbox manages (_NET_CLIENT_LIST), in the order it took them on.
+    QList<DesktopWindow> windows();
+    // The window manager's _NET_WM_ALLOWED_ACTIONS of a window, as atom names.
+    QStringList allowedActions(unsigned long window);
+    // The window's own _MOTIF_WM_HINTS (flags, functions, decorations...), empty when unset.
+    QList<unsigned long> motifHints(unsigned long window);
+
+    // How many buttons the window manager's title bar of a window shows after its title: in
+    // openbox the title bar is a child window of the frame holding a label and one small
+    // square window per button; -1 when the window has no such title bar.
+    int titleButtonsAfterLabel(unsigned long window);
+
+    // What the screen shows in an area (clipped to the screen).
+    QImage grab(const QRect &area);
+    QRgb pixel(const QPoint &point);
+
+    void click(const QPoint &point);
+    void pressKey(const char *keysymName);
+
+    // Sends _NET_WM_PING to a window and waits for its answer. Its program answers only while
+    // its event loop runs, so an answer also says that whatever it was doing before is over.
+    bool ping(unsigned long window, int timeoutMs);
+
+private:
+    unsigned long atom(const char *name);
+    QString textProperty(unsigned long window, const char *property);
+    QList<unsigned long> children(unsigned long window, unsigned long *parent = nullptr);
+    QRect geometry(unsigned long window, bool *viewable = nullptr);
+    QList<unsigned long> longProperty(unsigned long window, const char *property, unsigned long type);
+    bool windowManagerReady();
+    void drainEvents();
+
+    QSize m_screenSize;
+    QProcess m_server;
+    QProcess m_windowManager;
+    QTemporaryDir m_dir;
+    QString m_displayName;
+    QString m_error;
+    _XDisplay *m_display = nullptr;
+    unsigned long m_root = 0;
+    long m_pingSerial = 1;
+};

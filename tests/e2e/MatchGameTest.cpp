@@ -1,0 +1,116 @@
+#include "ContentFolder.h"
+#include "Places.h"
+#include "ScreenText.h"
+#include "Session.h"
+#include "Wait.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+// A whole Match Game of ten tries, played as a child who listens: the word's tone says which
+// item is wanted, the pictures' colours say where it is. Some answers are right, some wrong;
+// each is met by its cue, and the score box counts the right ones.
+class MatchGameTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int category = 2;
+    static constexpr int tries = 10;
+
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<ContentFolder> m_content;
+
+    // Answered wrongly on purpose.
+    static bool wrongOnPurpose(int attempt) { return attempt == 3 || attempt == 6 || attempt == 7; }
+
+private slots:
+    void initTestCase()
+    {
+        m_session = std::make_unique<Session>();
+        QString error;
+        QVERIFY2(m_session->start(&error), qPrintable(error));
+        m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
+        m_content->fill({3, 4, 3, 3, 3});
+        QVERIFY2(m_content->write(&error), qPrintable(error));
+    }
+
+    void cleanupTestCase() { m_session.reset(); }
+
+    void playTenTries()
+    {
+        Session &s = *m_session;
+        QString error;
+        QVERIFY2(s.launch(*m_content, &error), qPrintable(error));
+        const DesktopWindow menu = s.openMenu(&error);
+        QVERIFY2(!menu.isNull(), qPrintable(error));
+
+        qint64 mark = s.soundMark();
+        s.click(menu, Places::menuMatch(category));
+        const DesktopWindow match = s.waitFor(Screen::Match);
+        QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
+        QCOMPARE(match.client.size(), Places::matchSize);
+        QVERIFY2(s.waitGone(Screen::Menu), qPrintable(s.describeWindows()));
+
+        int expectedScore = 0;
+        QList<int> expectedSounds; // since the mark: the last answer's cue, then this try's word
+        for (int attempt = 1; attempt <= tries; ++attempt) {
+            // The try's word: its tone names the wanted item.
+            const int count = int(expectedSounds.size()) + 1;
+            QList<ToneDetector::Burst> heard = s.waitForSounds(mark, count);
+            QVERIFY(s.waitIdle(match));
+            heard = s.soundsUpToNow(mark);
+            QVERIFY2(heard.size() == count && ToneDetector::tonesOf(heard).mid(0, count - 1) == expectedSounds,
+                     qPrintable(QStringLiteral("try %1: %2").arg(attempt).arg(s.describe(heard))));
+            const int wanted = m_content->itemOfTone(category, heard.last().hz);
+            QVERIFY2(wanted != 0, qPrintable(QStringLiteral("try %1: no word heard: %2").arg(attempt).arg(s.describe(heard))));
+
+            // Three different pictures of the category, the wanted one among them.
+            QList<int> shown;
+            for (int position = 1; position <= 3; ++position)
+                shown << s.itemShown(match, Places::matchPicture(position), category);
+            if (attempt == 1)
+                s.snapshot(QStringLiteral("match-try1"));
+            QVERIFY2(!shown.contains(0) && QSet<int>(shown.cbegin(), shown.cend()).size() == 3 && shown.contains(wanted),
+                     qPrintable(QStringLiteral("try %1: word of item %2, pictures of items %3, %4, %5")
+                                    .arg(attempt)
+                                    .arg(wanted)
+                                    .arg(shown[0])
+                                    .arg(shown[1])
+                                    .arg(shown[2])));
+
+            const bool right = !wrongOnPurpose(attempt);
+            const int position = right ? int(shown.indexOf(wanted)) + 1 : (int(shown.indexOf(wanted)) + 1) % 3 + 1;
+            expectedScore += right ? 1 : 0;
+            expectedSounds = {right ? ContentFolder::dingHz : ContentFolder::boingHz};
+            mark = s.soundMark();
+            s.click(match, Places::matchPicture(position));
+        }
+
+        // After the tenth answer its cue, then the score.
+        const DesktopWindow box = s.waitFor(Screen::Box);
+        QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
+        s.snapshot(QStringLiteral("match-score"));
+        const QList<ToneDetector::Burst> last = s.soundsUpToNow(mark);
+        QVERIFY2(ToneDetector::tonesOf(last) == expectedSounds, qPrintable(s.describe(last)));
+        const QString text = s.readText(box, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QRegularExpressionMatch score =
+            QRegularExpression(QStringLiteral("SCORED\\W*(\\d+)\\s*/\\s*10"), QRegularExpression::CaseInsensitiveOption)
+                .match(text);
+        QVERIFY2(score.hasMatch() && ScreenText::shows(text, QStringLiteral("YOU SCORED")),
+                 qPrintable(QStringLiteral("the box reads: \"%1\"").arg(text.simplified())));
+        QCOMPARE(score.captured(1).toInt(), expectedScore);
+
+        // OK: the game window goes and the menu comes back.
+        s.answer(box);
+        QVERIFY2(s.waitGone(Screen::Box), qPrintable(s.describeWindows()));
+        QVERIFY2(!s.waitFor(Screen::Menu).isNull(), qPrintable(s.describeWindows()));
+        QVERIFY2(s.waitGone(Screen::Match), qPrintable(s.describeWindows()));
+        QVERIFY(s.isRunning());
+    }
+};
+
+QTEST_GUILESS_MAIN(MatchGameTest)
+#include "MatchGameTest.moc"

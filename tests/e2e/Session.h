@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ContentFolder.h"
+#include "Desktop.h"
+#include "SinkRecorder.h"
+#include "ToneDetector.h"
+#include "media/PulseServer.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The program's windows, told apart from outside as a user would: by title, kind and size.
+enum class Screen { Other, Splash, Menu, Learn, Match, Box };
+
+// One test's world: a private desktop and sound server, a recording of everything heard, and
+// the built program started from a content folder. Each step waits for what a user would see
+// or hear, with a generous deadline, never for a fixed time.
+class Session
+{
+public:
+    static constexpr int patience = 30000; // ms; a loaded two-core machine can be slow
+
+    explicit Session(QSize screenSize = QSize(1024, 768));
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    bool start(QString *error);
+    Desktop &desktop() { return m_desktop; }
+    // A folder for this session's content, removed with it.
+    QString scratch() const { return m_scratch.path(); }
+
+    // Starts the program of a written content folder, its sound going to the private server.
+    bool launch(const ContentFolder &content, QString *error);
+    bool isRunning();
+    // Waits for the program to end; its exit code, or -1 when it did not end or crashed.
+    int waitForExit(int timeoutMs = patience);
+    void endProgram();
+    QString programOutput();
+
+    static Screen screenOf(const DesktopWindow &window);
+    DesktopWindow find(Screen screen);
+    DesktopWindow waitFor(Screen screen, int timeoutMs = patience);
+    // Waits for the window and until it stays put: the program moves its first framed window
+    // again once it has learnt the frame's size.
+    DesktopWindow waitSettled(Screen screen, int timeoutMs = patience);
+    bool waitGone(Screen screen, int timeoutMs = patience);
+    QString describeWindows();
+
+    // Clicks the middle of a control given in the window's client coordinates.
+    void click(const DesktopWindow &window, const QRect &control);
+    // Waits until the window's program runs its event loop again: every click made before is
+    // handled, and every sound it started has been played.
+    bool waitIdle(const DesktopWindow &window, int timeoutMs = patience);
+    QRgb colourAt(const DesktopWindow &window, const QPoint &point);
+    // The item of category k whose colour a picture box shows, 0 for none.
+    int itemShown(const DesktopWindow &window, const QRect &pictureBox, int k);
+    QString readText(const DesktopWindow &window, QString *error);
+    // What keeps a message box from being read whole: a frame reaching off the screen, or one
+    // of `phrases` not on it (read with tesseract). Empty when there is nothing.
+    QString unreadable(const DesktopWindow &box, const QString &text, const QStringList &phrases);
+    // Presses Return in a message box (its OK button) after making sure it has the focus.
+    void answer(const DesktopWindow &box);
+    // Saves the screen to $TESSARY_E2E_SCREENSHOTS/<name>.png when that names a folder.
+    void snapshot(const QString &name);
+
+    // Sounds: a mark is a place in the recording; bursts are counted from one.
+    qint64 soundMark() { return m_recorder.length(); }
+    QList<ToneDetector::Burst> sounds(qint64 from);
+    // Waits until at least `count` finished bursts follow the mark; returns all those seen.
+    QList<ToneDetector::Burst> waitForSounds(qint64 from, int count, int timeoutMs = patience);
+    // Waits until what sounded up to now is in the recording, then returns the bursts since.
+    QList<ToneDetector::Burst> soundsUpToNow(qint64 from);
+    QString describe(const QList<ToneDetector::Burst> &bursts) const;
+
+    // Clicks Begin on the splash and waits for the menu.
+    DesktopWindow openMenu(QString *error);
+
+    const ContentFolder *content() const { return m_content; }
+
+private:
+    Desktop m_desktop;
+    PulseServer m_pulse;
+    SinkRecorder m_recorder;
+    QTemporaryDir m_scratch;
+    std::unique_ptr<QProcess> m_program;
+    std::unique_ptr<ToneDetector> m_detector;
+    const ContentFolder *m_content = nullptr;
+};
