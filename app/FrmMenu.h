@@ -9,7 +9,7 @@ public:
     // The buttons, by the names the layout gives them; category is 1..5.
     static QString cmdLrn(int category);
     static QString cmdMatch(int category);
-    static constexpr char cmdExit[] = "cmdExit";
+    static inline const QString cmdExit = QStringLiteral("cmdExit");
 
     FrmMenu();
 

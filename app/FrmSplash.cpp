@@ -48,7 +48,7 @@ void FrmSplash::connectHandlers()
 
     // The timer belongs to the window and goes with it, so only the first trigger hands over.
     auto *timer = new QTimer(window());
-    timer->setObjectName(QLatin1String(tmr1));
+    timer->setObjectName(tmr1);
     timer->setInterval(timerInterval);
     timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     QObject::connect(timer, &QTimer::timeout, timer, [this] { Shell::handle([this] { tmr1_Timer(); }); });

@@ -7,8 +7,8 @@
 class FrmSplash : public Form
 {
 public:
-    static constexpr char Command1[] = "Command1"; // "Begin"
-    static constexpr char tmr1[] = "tmr1";
+    static inline const QString Command1 = QStringLiteral("Command1"); // "Begin"
+    static inline const QString tmr1 = QStringLiteral("tmr1");
 
     FrmSplash();
 

@@ -8,12 +8,12 @@ class FrmLearn : public Form
 {
 public:
     // The controls the handlers use, by the names the layout gives them.
-    static constexpr char cmdSound[] = "cmdSound(0)"; // the one member of the group cmdSound
-    static constexpr char pic1[] = "pic1";
-    static constexpr char cmdExit[] = "cmdExit";
-    static constexpr char cmdBack[] = "cmdBack";
-    static constexpr char cmdNext[] = "cmdNext";
-    static constexpr char lbl1[] = "lbl1";
+    static inline const QString cmdSound = QStringLiteral("cmdSound(0)"); // the one member of the group cmdSound
+    static inline const QString pic1 = QStringLiteral("pic1");
+    static inline const QString cmdExit = QStringLiteral("cmdExit");
+    static inline const QString cmdBack = QStringLiteral("cmdBack");
+    static inline const QString cmdNext = QStringLiteral("cmdNext");
+    static inline const QString lbl1 = QStringLiteral("lbl1");
 
     // menu is where "Exit to Main Menu" hands over to.
     explicit FrmLearn(Form &menu);

@@ -14,11 +14,11 @@ class FrmMatch : public Form
 {
 public:
     // The controls the handlers use, by the names the layout gives them.
-    static constexpr char lblTry[] = "lblTry";
-    static constexpr char lblScore[] = "lblScore";
-    static constexpr char lbl1[] = "lbl1";
-    static constexpr char cmdSound[] = "cmdSound(0)"; // the one member of the group cmdSound
-    static constexpr char cmdExit[] = "cmdExit";
+    static inline const QString lblTry = QStringLiteral("lblTry");
+    static inline const QString lblScore = QStringLiteral("lblScore");
+    static inline const QString lbl1 = QStringLiteral("lbl1");
+    static inline const QString cmdSound = QStringLiteral("cmdSound(0)"); // the one member of the group cmdSound
+    static inline const QString cmdExit = QStringLiteral("cmdExit");
     static QString pic(int position); // "pic1" .. "pic3"
 
     // menu is where the game hands over to, by "Exit to Main Menu" and after the last try.

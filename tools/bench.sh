@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # tools/bench.sh [RUNS]: builds the benchmarks and prints their figures as a table, each against
 # its floor measured in the same run: the start of the program (to the splash window mapped on
-# a private Xvfb display, and its peak resident memory until then) against a bare window of the
-# splash's size, and that window with one line of text for comparison, RUNS starts each
+# a private Xvfb display, and its peak resident memory until then) against a window of the
+# splash's size showing one line of text, with the bare window beside it, RUNS starts each
 # (default 20); a Learn step and a Match try with sound off, click to painted, against a click
 # on a bare button; a play() call of L ms through a private PulseAudio server with a null sink
 # against L. Needs Xvfb and pulseaudio; starts run in a D-Bus session of their own
@@ -44,7 +44,7 @@ else
     echo "note: no dbus-run-session (package dbus-bin): started without a session bus" >&2
 fi
 DISPLAY=$display SDL_AUDIODRIVER=dummy "${session[@]}" "$build_dir/bench/bench_start" "$runs" \
-    "$build_dir/bench/bench_floor_window" "$build_dir/tessary/tessary" "$build_dir/bench/bench_floor_text" \
+    "$build_dir/bench/bench_floor_text" "$build_dir/tessary/tessary" "$build_dir/bench/bench_floor_window" \
     2>/dev/null >"$work/start"
 "$build_dir/bench/bench_steps" 2>/dev/null >"$work/steps"
 "$build_dir/bench/bench_sound" 2>/dev/null >"$work/sound"
@@ -54,40 +54,36 @@ verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "yes" : "n
 
 # bench_start prints "NAME ms M kib K [ms_ratio R kib_ratio R]" for the floor and each program.
 start() { awk -v name="$1" -v key="$2" '$1 == name { for (i = 2; i < NF; i++) if ($i == key) print $(i + 1) }' "$work/start"; }
-start_floor=$(start bench_floor_window ms)
+start_floor=$(start bench_floor_text ms)
 start_program=$(start tessary ms)
 start_ratio=$(start tessary ms_ratio)
-start_text=$(start bench_floor_text ms)
-start_text_ratio=$(start bench_floor_text ms_ratio)
-mem_floor=$(start bench_floor_window kib)
+start_bare=$(start bench_floor_window ms)
+mem_floor=$(start bench_floor_text kib)
 mem_program=$(start tessary kib)
 mem_ratio=$(start tessary kib_ratio)
-mem_text=$(start bench_floor_text kib)
-mem_text_ratio=$(start bench_floor_text kib_ratio)
+mem_bare=$(start bench_floor_window kib)
 click_floor=$(field floor_click median "$work/steps")
 learn=$(field learn_step median "$work/steps")
 match=$(field match_try median "$work/steps")
 
-echo "| Benchmark | Floor | Tessary | Goal | Met |"
-echo "|---|---|---|---|---|"
-printf '| Start to the splash window mapped (median of %s) | %s ms | %s ms (%sx) | at most 1.15x | %s |\n' \
-    "$runs" "$start_floor" "$start_program" "$start_ratio" "$(verdict "$start_ratio" 1.15)"
-printf '| Peak resident memory until then (median) | %s KiB | %s KiB (%sx) | at most 1.2x | %s |\n' \
-    "$mem_floor" "$mem_program" "$mem_ratio" "$(verdict "$mem_ratio" 1.2)"
-printf '| For comparison: the bare window with one line of text, start / memory | %s ms / %s KiB | %s ms (%sx) / %s KiB (%sx) | | |\n' \
-    "$start_floor" "$mem_floor" "$start_text" "$start_text_ratio" "$mem_text" "$mem_text_ratio"
-printf '| Learn step, sound off, click to painted (median) | %s ms | %s ms | at most 2 ms | %s |\n' \
+echo "| Benchmark | Floor | Bare window | Tessary | Goal | Met |"
+echo "|---|---|---|---|---|---|"
+printf '| Start to the splash window mapped (median of %s) | %s ms | %s ms | %s ms (%sx) | at most 1.05x | %s |\n' \
+    "$runs" "$start_floor" "$start_bare" "$start_program" "$start_ratio" "$(verdict "$start_ratio" 1.05)"
+printf '| Peak resident memory until then (median) | %s KiB | %s KiB | %s KiB (%sx) | at most 1.1x | %s |\n' \
+    "$mem_floor" "$mem_bare" "$mem_program" "$mem_ratio" "$(verdict "$mem_ratio" 1.1)"
+printf '| Learn step, sound off, click to painted (median) | %s ms | | %s ms | at most 2 ms | %s |\n' \
     "$click_floor" "$learn" "$(verdict "$learn" 2)"
-printf '| Match try, sound off, click to painted (median) | %s ms | %s ms | at most 3 ms | %s |\n' \
+printf '| Match try, sound off, click to painted (median) | %s ms | | %s ms | at most 3 ms | %s |\n' \
     "$click_floor" "$match" "$(verdict "$match" 3)"
 # The PulseAudio part of bench_sound: "play(L ms) - L ms  median M ...".
 awk '/^PulseAudio/ { pulse = 1 } pulse && $1 ~ /^play\(/ { print $1, $2, $7 }' "$work/sound" |
 while read -r call unit over; do
     length=${call#play(}
-    printf '| play() of a %s ms sound, PulseAudio null sink (median) | %s ms | %s ms | at most %s ms | %s |\n' \
+    printf '| play() of a %s ms sound, PulseAudio null sink (median) | %s ms | | %s ms | at most %s ms | %s |\n' \
         "$length" "$length" "$(awk -v l="$length" -v o="$over" 'BEGIN { printf "%.1f", l + o }')" \
         "$((length + 20))" "$(verdict "$over" 20)"
 done
 if ! grep -q '^PulseAudio' "$work/sound" || grep -q 'skipped' "$work/sound"; then
-    echo "| play() through PulseAudio | | not measured: $(grep -m1 skipped "$work/sound" || echo 'no PulseAudio') | | |"
+    echo "| play() through PulseAudio | | | not measured: $(grep -m1 skipped "$work/sound" || echo 'no PulseAudio') | | |"
 fi

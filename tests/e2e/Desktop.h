@@ -52,11 +52,6 @@ public:
     // The window's own _MOTIF_WM_HINTS (flags, functions, decorations...), empty when unset.
     QList<unsigned long> motifHints(unsigned long window);
 
-    // How many buttons the window manager's title bar of a window shows after its title: in
-    // openbox the title bar is a child window of the frame holding a label and one small
-    // square window per button; -1 when the window has no such title bar.
-    int titleButtonsAfterLabel(unsigned long window);
-
     // What the screen shows in an area (clipped to the screen).
     QImage grab(const QRect &area);
     QRgb pixel(const QPoint &point);
@@ -71,8 +66,6 @@ public:
 private:
     unsigned long atom(const char *name);
     QString textProperty(unsigned long window, const char *property);
-    QList<unsigned long> children(unsigned long window, unsigned long *parent = nullptr);
-    QRect geometry(unsigned long window, bool *viewable = nullptr);
     QList<unsigned long> longProperty(unsigned long window, const char *property, unsigned long type);
     bool windowManagerReady();
     void drainEvents();
