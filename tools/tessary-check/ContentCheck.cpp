@@ -24,6 +24,18 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+QString catalogueError(const ProgramError &error)
+{
+    QString text = ProgramError::kindName(error.kind()) + QStringLiteral(". ") + error.detail();
+    if (error.hasField())
+        text += QStringLiteral(" The field reads %1.").arg(quoted(error.field()));
+    if (error.kind() == ProgramError::Kind::TypeMismatch || error.kind() == ProgramError::Kind::InputPastEndOfFile)
+        text += QStringLiteral(" An item with a field too many or too few moves every later field: look at "
+                               "the items before this line.");
+    text += QStringLiteral(" The program stops at start with this error, so nothing after it was checked.");
+    return text;
+}
+
 class Checker
 {
 public:
@@ -34,21 +46,12 @@ public:
 
     void run()
     {
-        const QString catalogue = m_folder + QLatin1Char('/') + QLatin1String(Catalog::fileName);
-        QFile file(catalogue);
-        if (!QFileInfo(catalogue).isFile() || !file.open(QIODevice::ReadOnly)) {
-            problem(0, QStringLiteral("There is no readable picdata.txt in %1: the program stops at start with "
-                                      "\"File not found\".")
-                           .arg(m_folder));
+        const ContentCheck::Catalogue catalogue = ContentCheck::readCatalogue(m_folder);
+        if (!catalogue.read) {
+            m_report.findings << catalogue.problem;
             return;
         }
-        CatalogReader::Result read;
-        try {
-            read = CatalogReader::read(file.readAll());
-        } catch (const ProgramError &error) {
-            catalogueError(error);
-            return;
-        }
+        const CatalogReader::Result &read = *catalogue.read;
         m_report.catalogueRead = true;
 
         bool anyGame = false;
@@ -69,18 +72,6 @@ public:
 private:
     void problem(int line, const QString &text) { m_report.findings << ContentCheck::Finding{Severity::Problem, line, text}; }
     void warning(int line, const QString &text) { m_report.findings << ContentCheck::Finding{Severity::Warning, line, text}; }
-
-    void catalogueError(const ProgramError &error)
-    {
-        QString text = ProgramError::kindName(error.kind()) + QStringLiteral(". ") + error.detail();
-        if (error.hasField())
-            text += QStringLiteral(" The field reads %1.").arg(quoted(error.field()));
-        if (error.kind() == ProgramError::Kind::TypeMismatch || error.kind() == ProgramError::Kind::InputPastEndOfFile)
-            text += QStringLiteral(" An item with a field too many or too few moves every later field: look at "
-                                   "the items before this line.");
-        text += QStringLiteral(" The program stops at start with this error, so nothing after it was checked.");
-        problem(error.line(), text);
-    }
 
     void checkCategory(const Catalog &catalog, const ItemLines &lines, int k, int count)
     {
@@ -248,6 +239,26 @@ int ContentCheck::Report::count(Severity severity) const
 {
     return int(std::count_if(findings.begin(), findings.end(),
                              [severity](const Finding &f) { return f.severity == severity; }));
+}
+
+ContentCheck::Catalogue ContentCheck::readCatalogue(const QString &programFolder)
+{
+    Catalogue catalogue;
+    const QString path = programFolder + QLatin1Char('/') + QLatin1String(Catalog::fileName);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        catalogue.problem = {Severity::Problem, 0,
+                             QStringLiteral("There is no readable picdata.txt in %1: the program stops at start with "
+                                            "\"File not found\".")
+                                 .arg(programFolder)};
+        return catalogue;
+    }
+    try {
+        catalogue.read = CatalogReader::read(file.readAll());
+    } catch (const ProgramError &error) {
+        catalogue.problem = {Severity::Problem, error.line(), catalogueError(error)};
+    }
+    return catalogue;
 }
 
 ContentCheck::Report ContentCheck::check(const QString &programFolder)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "catalog/CatalogReader.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class WindowMeasures;
 
@@ -35,6 +39,15 @@ public:
     };
 
     static Report check(const QString &programFolder);
+
+    // The folder's catalogue read as the program reads it, or, when it cannot be read, the
+    // problem the check reports for it.
+    struct Catalogue
+    {
+        std::optional<CatalogReader::Result> read;
+        Finding problem;
+    };
+    static Catalogue readCatalogue(const QString &programFolder);
 
     // One finding as a line of the report.
     static QString describe(const Finding &finding);
