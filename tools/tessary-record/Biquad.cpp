@@ -19,18 +19,6 @@ Biquad::Coefficients Biquad::highPass(double rate, double hz, double q)
     return normalised((1 + cosW) / 2, -(1 + cosW), (1 + cosW) / 2, 1 + alpha, -2 * cosW, 1 - alpha);
 }
 
-Biquad::Coefficients Biquad::highShelf(double rate, double hz, double q, double gainDb)
-{
-    const double a = std::pow(10.0, gainDb / 40);
-    const double w0 = 2 * M_PI * hz / rate;
-    const double cosW = std::cos(w0);
-    const double alpha = std::sin(w0) / (2 * q);
-    const double root = 2 * std::sqrt(a) * alpha;
-    return normalised(a * ((a + 1) + (a - 1) * cosW + root), -2 * a * ((a - 1) + (a + 1) * cosW),
-                      a * ((a + 1) + (a - 1) * cosW - root), (a + 1) - (a - 1) * cosW + root,
-                      2 * ((a - 1) - (a + 1) * cosW), (a + 1) - (a - 1) * cosW - root);
-}
-
 double Biquad::process(double x)
 {
     const double y = m_c.b0 * x + m_c.b1 * m_x1 + m_c.b2 * m_x2 - m_c.a1 * m_y1 - m_c.a2 * m_y2;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-// One second-order filter section (the audio cookbook's forms), run in double precision.
+// One second-order filter section, run in double precision.
 class Biquad
 {
 public:
@@ -12,8 +12,8 @@ public:
         double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     };
 
+    // The audio cookbook's high-pass.
     static Coefficients highPass(double rate, double hz, double q);
-    static Coefficients highShelf(double rate, double hz, double q, double gainDb);
 
     explicit Biquad(const Coefficients &c) : m_c(c) {}
 

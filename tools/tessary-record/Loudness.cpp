@@ -20,15 +20,33 @@ double toLufs(double meanSquare)
     return meanSquare > 0 ? offset + 10 * std::log10(meanSquare) : -std::numeric_limits<double>::infinity();
 }
 
-// The K-weighting's two stages, from their analogue prototypes, so they fit any rate.
 std::vector<double> kWeighted(std::vector<double> samples, int rate)
 {
-    Biquad::run(Biquad::highShelf(rate, 1681.974450955533, 0.7071752369554193, 3.99984385397), samples);
-    Biquad::run(Biquad::highPass(rate, 38.13547087602444, 0.5003270373238773), samples);
+    Biquad::run(Loudness::shelfStage(rate), samples);
+    Biquad::run(Loudness::highPassStage(rate), samples);
     return samples;
 }
 
 } // namespace
+
+Biquad::Coefficients Loudness::shelfStage(int rate)
+{
+    const double k = std::tan(M_PI * 1681.974450955533 / rate);
+    const double q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1 + k / q + k * k;
+    return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+            2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+
+Biquad::Coefficients Loudness::highPassStage(int rate)
+{
+    const double k = std::tan(M_PI * 38.13547087602444 / rate);
+    const double q = 0.5003270373238773;
+    const double a0 = 1 + k / q + k * k;
+    return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
 
 double Loudness::integrated(const std::vector<double> &samples, int rate)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Biquad.h"
+
 #include <vector>
 
 // Loudness as broadcasters measure it (ITU-R BS.1770, the measure of EBU R 128), for one
@@ -16,4 +18,9 @@ public:
 
     // 20 log10 of the largest magnitude; minus infinity for silence.
     static double peakDb(const std::vector<double> &samples);
+
+    // The K-weighting's two stages at a rate, from the analogue filters the standard's 48 kHz
+    // coefficients come from: the lift above 2 kHz, then the cut below 40 Hz.
+    static Biquad::Coefficients shelfStage(int rate);
+    static Biquad::Coefficients highPassStage(int rate);
 };

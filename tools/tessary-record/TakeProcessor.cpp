@@ -42,9 +42,10 @@ struct Span
     std::size_t length() const { return end - begin; }
 };
 
-// The frames that are sound, as sample spans, clicks dropped; empty when nothing was heard.
-std::vector<Span> soundSpans(const std::vector<double> &samples)
+// The frames that are sound, as sample spans, clicks dropped. heard: whether any frame was.
+std::vector<Span> soundSpans(const std::vector<double> &samples, bool &heard)
 {
+    heard = false;
     const std::size_t frame = samplesOf(TakeProcessor::frameSeconds);
     std::vector<double> levels;
     for (std::size_t start = 0; start + frame <= samples.size(); start += frame) {
@@ -61,6 +62,7 @@ std::vector<Span> soundSpans(const std::vector<double> &samples)
     const double loudest = *std::max_element(levels.begin(), levels.end());
     if (loudest < TakeProcessor::quietestVoiceDb || loudest - background < TakeProcessor::aboveBackgroundDb)
         return {};
+    heard = true;
     const double threshold = std::max(loudest - TakeProcessor::belowLoudestDb,
                                       background + TakeProcessor::aboveBackgroundDb);
 
@@ -147,10 +149,11 @@ TakeProcessor::Take TakeProcessor::process(const std::vector<std::int16_t> &raw)
         return take;
     }
     const std::vector<double> samples = filtered(raw);
-    const std::vector<Span> spans = soundSpans(samples);
-    if (spans.empty())
+    bool heard = false;
+    const std::vector<Span> spans = soundSpans(samples, heard);
+    if (!heard)
         return take; // silent
-    const Span spoken{spans.front().begin, spans.back().end};
+    const Span spoken = spans.empty() ? Span{} : Span{spans.front().begin, spans.back().end};
     take.spokenSeconds = double(spoken.length()) / rate;
     if (spoken.length() < samplesOf(shortestWordSeconds)) {
         take.verdict = Verdict::TooShort;

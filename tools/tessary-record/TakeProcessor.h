@@ -19,8 +19,9 @@ public:
     static constexpr int rate = Microphone::rate;
 
     // The shipped pack's words, measured by Loudness: their median. (The pack was levelled by
-    // RMS, so its loudness spreads a little; the median is what a recorded word should match.)
-    static constexpr double targetLufs = -17.0;
+    // RMS to -18 dBFS, so their loudness spreads from -20.0 to -16.9 LUFS; the median is what a
+    // recorded word should match.)
+    static constexpr double targetLufs = -17.9;
     static constexpr double ceilingDb = -1.0;
 
     static constexpr double highPassHz = 80;
