@@ -28,6 +28,10 @@ public:
     void stop();
     QString errorString() const { return m_error; }
 
+    // Makes the sink's monitor the default input, so a program recording from "the microphone"
+    // hears whatever plays into the sink.
+    bool useMonitorAsInput();
+
     // Records the sink's monitor, mono 16-bit at `rate`, from the moment this returns true.
     bool startRecording(int rate);
     std::vector<qint16> stopRecording();
