@@ -186,6 +186,11 @@ void FrmRecord::cmdRecord_Click()
 
 void FrmRecord::tick()
 {
+    if (!isLoaded()) { // closed while recording
+        m_timer.stop();
+        m_microphone.stop();
+        return;
+    }
     if (m_steps.phase() != RecorderSteps::Phase::Recording)
         return;
     if (m_microphone.isFull())

@@ -30,6 +30,10 @@ SDL_AudioDeviceID SdlCapture::open()
 {
     if (!m_initialised)
         return 0;
+    // SDL's stand-ins when no sound system is there "record" endless silence: no microphone.
+    const char *driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)
+        return 0;
     SDL_AudioSpec wanted{};
     wanted.freq = rate;
     wanted.format = AUDIO_S16SYS;
