@@ -1,0 +1,164 @@
+// tessary-record's capture through a real PulseAudio server: a private one whose null sink's
+// monitor is the default input, so a tone played into the sink is what "the microphone" hears.
+// The take is trimmed, levelled and kept as the catalogue names it, the old sound set aside,
+// and tessary-check passes on the folder afterwards.
+
+#include "FolderFixture.h"
+#include "media/PulseServer.h"
+#include "media/SdlSoundPlayer.h"
+#include "media/WavDecoder.h"
+#include "media/WavWriter.h"
+#include "tools/tessary-record/Loudness.h"
+#include "tools/tessary-record/SdlCapture.h"
+#include "tools/tessary-record/TakeProcessor.h"
+#include "tools/tessary-record/VoiceStore.h"
+#include "tools/tessary-record/VoiceWav.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr double toneHz = 523;
+constexpr int toneMs = 600;
+
+// The part of the samples' energy at one frequency, by Goertzel.
+double shareAt(const std::vector<double> &samples, double hz, int rate)
+{
+    const double c = 2 * std::cos(2 * M_PI * hz / rate);
+    double s1 = 0, s2 = 0, energy = 0;
+    for (double x : samples) {
+        const double s = x + c * s1 - s2;
+        s2 = s1;
+        s1 = s;
+        energy += x * x;
+    }
+    const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
+    return energy > 0 ? 2 * power / double(samples.size()) / energy : 0;
+}
+
+// The share of the tone in the middle 20 ms window of all, judged window by window: a busy
+// server may pause a sound for a moment, which breaks its phase but not its pitch.
+double medianShareAt(const std::vector<double> &samples, double hz, int rate)
+{
+    const std::size_t window = std::size_t(rate / 50);
+    std::vector<double> shares;
+    for (std::size_t at = 0; at + window <= samples.size(); at += window)
+        shares.push_back(shareAt(std::vector<double>(samples.begin() + std::ptrdiff_t(at),
+                                                     samples.begin() + std::ptrdiff_t(at + window)), hz, rate));
+    if (shares.empty())
+        return 0;
+    std::nth_element(shares.begin(), shares.begin() + std::ptrdiff_t(shares.size() / 2), shares.end());
+    return shares[shares.size() / 2];
+}
+
+std::vector<double> unit(const std::vector<std::int16_t> &samples)
+{
+    std::vector<double> out;
+    for (std::int16_t s : samples)
+        out.push_back(s / 32768.0);
+    return out;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class RecordPulseTest : public QObject
+{
+    Q_OBJECT
+
+    PulseServer m_server;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        if (!m_server.start()) {
+            const QByteArray why = "no PulseAudio server for this test: " + m_server.errorString().toUtf8();
+            if (qgetenv("CI") == "true")
+                QFAIL(why.constData());
+            QSKIP(why.constData());
+        }
+        QVERIFY2(m_server.useMonitorAsInput(), qPrintable(m_server.errorString()));
+        qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    }
+
+    void cleanupTestCase() { m_server.stop(); }
+
+    void recordsWhatPlaysAndKeepsItLevelled()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("folder"));
+        QVERIFY(FolderFixture::make(folder));
+        const QString tone = m_dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(WavWriter::save(tone, WavWriter::tone(22050, toneMs, {toneHz}, 0.25)));
+
+        SdlCapture microphone;
+        QVERIFY(microphone.available());
+        QVERIFY(microphone.start());
+        QTest::qWait(400);
+        {
+            SdlSoundPlayer player;
+            player.play(tone);
+        }
+        QTest::qWait(400);
+        microphone.stop();
+        const std::vector<std::int16_t> raw = microphone.samples();
+        QVERIFY2(raw.size() > std::size_t(22050), qPrintable(QString::number(raw.size())));
+
+        const TakeProcessor::Take take = TakeProcessor::process(raw);
+        QVERIFY2(take.kept(), qPrintable(TakeProcessor::refusal(take.verdict)));
+        // Trimmed: the tone and no more than the margins. (A busy server may pause a sound for a
+        // moment, so the tone may come back a little longer than it was.)
+        const double seconds = double(take.samples.size()) / TakeProcessor::rate;
+        QVERIFY2(take.spokenSeconds >= toneMs / 1000.0 - 0.03 && take.spokenSeconds <= toneMs / 1000.0 + 0.15,
+                 qPrintable(QString::number(take.spokenSeconds)));
+        QVERIFY2(seconds <= take.spokenSeconds + 2 * TakeProcessor::marginSeconds + 0.001, qPrintable(QString::number(seconds)));
+
+        QVERIFY(VoiceStore(folder).keep(QStringLiteral("s11.wav"), VoiceWav::encode(take.samples, TakeProcessor::rate)).isEmpty());
+        const QByteArray kept = contents(folder + QStringLiteral("/sounds/s11.wav"));
+        QVERIFY(VoiceWav::isRecorded(kept));
+        QCOMPARE(contents(folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")), FolderFixture::shippedSound());
+        const std::optional<WavDecoder::Samples> decoded = WavDecoder::decode(kept, SampleFormat{AUDIO_S16LSB, 1, 22050});
+        QVERIFY(decoded);
+        std::vector<std::int16_t> keptSamples(decoded->size() / 2);
+        std::memcpy(keptSamples.data(), decoded->data(), decoded->size());
+        const std::vector<double> word = unit(keptSamples);
+        // The tone it heard, at the pack's loudness.
+        const double share = medianShareAt(word, toneHz, 22050);
+        QVERIFY2(share > 0.9, qPrintable(QString::number(share)));
+        const double lufs = Loudness::integrated(word, 22050);
+        QVERIFY2(std::abs(lufs - TakeProcessor::targetLufs) <= 0.15, qPrintable(QString::number(lufs)));
+        qInfo("heard %.2f LUFS, kept %.2f LUFS (target %.1f), peak %.2f dBFS, %.3f s of %.3f s recorded",
+              Loudness::integrated(unit(raw), 22050), lufs, TakeProcessor::targetLufs, Loudness::peakDb(word), seconds,
+              double(raw.size()) / 22050);
+
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check"), {folder});
+        QVERIFY(check.waitForFinished(60000));
+        const QString report = QString::fromLocal8Bit(check.readAll());
+        QVERIFY2(check.exitCode() == 0 && report.contains(QLatin1String(" 0 problems")), qPrintable(report));
+    }
+
+    void stopsTakingAfterThreeSeconds()
+    {
+        SdlCapture microphone;
+        QVERIFY(microphone.start());
+        QVERIFY(QTest::qWaitFor([&] { return microphone.isFull(); }, 15000));
+        QTest::qWait(200);
+        QCOMPARE(microphone.samples().size(), std::size_t(3 * 22050));
+        microphone.stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordPulseTest)
+#include "RecordPulseTest.moc"
