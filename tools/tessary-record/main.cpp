@@ -37,7 +37,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("The program folder to record into (default: the one beside this "
                                                 "program). It must be one you can change: copy the installed one "
-                                                "first."));
+                                                "first."),
+                                 QStringLiteral("[FOLDER]"));
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() > 1) {
