@@ -33,8 +33,12 @@ public:
     // A folder for this session's content, removed with it.
     QString scratch() const { return m_scratch.path(); }
 
-    // Starts the program of a written content folder, its sound going to the private server.
-    bool launch(const ContentFolder &content, QString *error);
+    // Starts the program of a written content folder, its sound going to the private server;
+    // or another program in that folder (a content tool), which may play tones of its own.
+    bool launch(const ContentFolder &content, QString *error, const QString &program = {},
+                const QList<int> &moreTones = {});
+    // What plays into the sink is what programs hear from the default input.
+    bool useSinkAsMicrophone(QString *error);
     bool isRunning();
     // Waits for the program to end; its exit code, or -1 when it did not end or crashed.
     int waitForExit(int timeoutMs = patience);
