@@ -28,8 +28,19 @@ private:
     static constexpr QRect play{16, 120, 81, 33};
     static constexpr QRect keep{360, 16, 81, 33};
     static constexpr QRect skip{360, 68, 81, 33};
+    // Near the bottom of the level meter, which lights green from there up.
+    static constexpr QPoint meterFoot{124, 148};
 
     std::unique_ptr<Session> m_session;
+
+    // The tones heard, one for each run of the same tone: a busy server may pause a sound for a
+    // moment, in the recording or in the playing, and split one word into two bursts.
+    static QList<int> words(const QList<ToneDetector::Burst> &bursts)
+    {
+        QList<int> tones = ToneDetector::tonesOf(bursts);
+        tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
+        return tones;
+    }
     std::unique_ptr<ContentFolder> m_content;
 
     DesktopWindow recorder()
@@ -50,9 +61,15 @@ private:
         QVERIFY(s.waitIdle(window));
         QProcess say;
         say.start(QStringLiteral("paplay"), {file});
-        QVERIFY2(say.waitForFinished(Session::patience) && say.exitCode() == 0, qPrintable(say.readAllStandardError()));
-        QTest::qWait(300); // the last of it through the server
+        // The meter moves while the word is said.
+        const bool lit = waitUntil([&] {
+            const QRgb foot = s.colourAt(window, meterFoot);
+            return qGreen(foot) > 150 && qRed(foot) < 60 && qBlue(foot) < 60;
+        }, Session::patience, 10);
         s.snapshot(name + QStringLiteral("-recording"));
+        QVERIFY2(say.waitForFinished(Session::patience) && say.exitCode() == 0, qPrintable(say.readAllStandardError()));
+        QVERIFY2(lit, "the level meter did not move");
+        QTest::qWait(300); // the last of it through the server
         s.click(window, stop);
         QVERIFY(s.waitIdle(window));
         s.snapshot(name + QStringLiteral("-stopped"));
@@ -62,9 +79,9 @@ private:
         s.waitForSounds(mark, 1);
         QVERIFY(s.waitIdle(window));
         const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
-        QVERIFY2(ToneDetector::tonesOf(heard) == QList<int>{hz}, qPrintable(s.describe(heard)));
+        QVERIFY2(words(heard) == QList<int>{hz}, qPrintable(s.describe(heard)));
         // Trimmed to the word and a short margin, but all of it.
-        const double seconds = heard.first().seconds(SinkRecorder::rate);
+        const double seconds = double(heard.last().end - heard.first().start) / SinkRecorder::rate;
         QVERIFY2(seconds > voiceMs / 1000.0 - 0.1 && seconds < voiceMs / 1000.0 + 0.25, qPrintable(s.describe(heard)));
         s.snapshot(name + QStringLiteral("-played"));
     }
@@ -156,7 +173,7 @@ private slots:
             QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
             QVERIFY(s.waitIdle(learn));
             const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
-            QVERIFY2(ToneDetector::tonesOf(heard) == QList<int>{expected[item - 1]},
+            QVERIFY2(words(heard) == QList<int>{expected[item - 1]},
                      qPrintable(QStringLiteral("item %1: %2").arg(item).arg(s.describe(heard))));
             s.snapshot(QStringLiteral("learn-after-recording-%1").arg(item));
         }
