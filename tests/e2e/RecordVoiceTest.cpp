@@ -67,7 +67,10 @@ private:
             return qGreen(foot) > 150 && qRed(foot) < 60 && qBlue(foot) < 60;
         }, Session::patience, 10);
         s.snapshot(name + QStringLiteral("-recording"));
-        QVERIFY2(say.waitForFinished(Session::patience) && say.exitCode() == 0, qPrintable(say.readAllStandardError()));
+        // (Waiting for the meter let the test notice that paplay ended, if it did.)
+        QVERIFY2((say.state() == QProcess::NotRunning || say.waitForFinished(Session::patience))
+                     && say.exitStatus() == QProcess::NormalExit && say.exitCode() == 0,
+                 qPrintable(say.readAllStandardError()));
         QVERIFY2(lit, "the level meter did not move");
         QTest::qWait(300); // the last of it through the server
         s.click(window, stop);
@@ -76,13 +79,22 @@ private:
 
         const qint64 mark = s.soundMark();
         s.click(window, play);
+        s.snapshot(name + QStringLiteral("-play-clicked"));
         s.waitForSounds(mark, 1);
         QVERIFY(s.waitIdle(window));
         const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
-        QVERIFY2(words(heard) == QList<int>{hz}, qPrintable(s.describe(heard)));
-        // Trimmed to the word and a short margin, but all of it.
-        const double seconds = double(heard.last().end - heard.first().start) / SinkRecorder::rate;
-        QVERIFY2(seconds > voiceMs / 1000.0 - 0.1 && seconds < voiceMs / 1000.0 + 0.25, qPrintable(s.describe(heard)));
+        QString shown;
+        if (words(heard) != QList<int>{hz}) {
+            QString error;
+            shown = s.readText(window, &error) + error + QStringLiteral("; it said: ") + s.programOutput();
+        }
+        QVERIFY2(words(heard) == QList<int>{hz}, qPrintable(s.describe(heard) + QStringLiteral("; the window reads: ") + shown));
+        // Trimmed to the word and a short margin, but all of it (counting only what sounded: a
+        // loaded server pauses now and then).
+        double seconds = 0;
+        for (const ToneDetector::Burst &burst : heard)
+            seconds += burst.seconds(SinkRecorder::rate);
+        QVERIFY2(seconds > voiceMs / 1000.0 - 0.15 && seconds < voiceMs / 1000.0 + 0.25, qPrintable(s.describe(heard)));
         s.snapshot(name + QStringLiteral("-played"));
     }
 
@@ -121,12 +133,9 @@ private slots:
         QString error;
         const QList<int> voices{voiceHz[0], voiceHz[1], voiceHz[2]};
         QVERIFY2(s.launch(*m_content, &error, QStringLiteral("tessary-record"), voices), qPrintable(error));
-        DesktopWindow window;
-        QVERIFY2(waitUntil([&] { return !(window = recorder()).isNull() || !s.isRunning(); }, Session::patience)
-                     && !window.isNull(),
-                 qPrintable(s.describeWindows()));
-        QVERIFY(s.waitIdle(window));
-        window = recorder(); // placed by now
+        // Placed for good: it is moved once more when its frame is known, and clicks must find it.
+        const DesktopWindow window = s.waitSettled([this] { return recorder(); });
+        QVERIFY2(!window.isNull(), qPrintable(s.describeWindows()));
         QVERIFY2(s.find(Screen::Box).isNull(), "a message box came up: the microphone was not found");
         s.snapshot(QStringLiteral("record-start"));
 

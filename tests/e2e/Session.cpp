@@ -143,7 +143,16 @@ DesktopWindow Session::waitFor(Screen screen, int timeoutMs)
 
 DesktopWindow Session::waitSettled(Screen screen, int timeoutMs)
 {
-    DesktopWindow window = waitFor(screen, timeoutMs);
+    return waitSettled([this, screen] { return find(screen); }, timeoutMs);
+}
+
+DesktopWindow Session::waitSettled(const std::function<DesktopWindow()> &look, int timeoutMs)
+{
+    DesktopWindow window;
+    waitUntil([&] {
+        window = look();
+        return !window.isNull() || !isRunning();
+    }, timeoutMs);
     if (window.isNull())
         return {};
     // Settled: the same place before and after the program has handled all it was sent.
@@ -152,7 +161,7 @@ DesktopWindow Session::waitSettled(Screen screen, int timeoutMs)
         before = window.frameRect();
         if (!waitIdle(window, timeoutMs))
             return true;
-        window = find(screen);
+        window = look();
         return window.isNull() || window.frameRect() == before;
     }, timeoutMs, 100);
     return window;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // The program's windows, told apart from outside as a user would: by title, kind and size.
@@ -51,6 +52,8 @@ public:
     // Waits for the window and until it stays put: the program moves its first framed window
     // again once it has learnt the frame's size.
     DesktopWindow waitSettled(Screen screen, int timeoutMs = patience);
+    // The same for a window that `look` finds (a content tool's, say).
+    DesktopWindow waitSettled(const std::function<DesktopWindow()> &look, int timeoutMs = patience);
     bool waitGone(Screen screen, int timeoutMs = patience);
     QString describeWindows();
 

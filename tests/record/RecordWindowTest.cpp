@@ -34,7 +34,7 @@ public:
     bool start() override { return recording = present; }
     void stop() override { recording = false; }
     bool isFull() const override { return full; }
-    double level() const override { return recording ? loudest : 0; }
+    double takeLevel() override { return recording ? loudest : 0; }
     std::vector<std::int16_t> samples() const override { return take; }
 };
 
@@ -110,7 +110,8 @@ private slots:
         QVERIFY2(status().startsWith(QLatin1String("Foods, word 1 of 3: not recorded yet. Recorded: 0 of 15 words.")),
                  qPrintable(status()));
 
-        // While recording only Stop works, and the meter follows the level.
+        // While recording only Stop works, and the meter follows the level: up at once, down
+        // slowly.
         microphone.loudest = 0.1;
         button(FrmRecord::cmdRecord)->click();
         QVERIFY(microphone.recording);
@@ -119,6 +120,9 @@ private slots:
         QTRY_COMPARE(meterHeight(), int(fullHeight * 2.0 / 3 + 0.5));
         microphone.loudest = 1.0;
         QTRY_COMPARE(meterHeight(), fullHeight);
+        microphone.loudest = 0;
+        QTRY_VERIFY(meterHeight() < fullHeight);
+        QVERIFY(meterHeight() > fullHeight / 2);
 
         microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
         button(FrmRecord::cmdStop)->click();

@@ -340,6 +340,29 @@ private slots:
         QFETCH(double, fraction);
         QVERIFY(std::abs(Microphone::meterFraction(level) - fraction) < 1e-9);
     }
+
+    // Up at once to a louder level; down by 30 dB a second (half of the meter in a second).
+    void meterFallsSlowly_data()
+    {
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<double>("level");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("after");
+        QTest::addRow("rises at once") << 0.0 << 0.1 << 0.04 << 2.0 / 3;
+        QTest::addRow("falls by 30 dB a second") << 1.0 << 0.0 << 0.5 << 0.75;
+        QTest::addRow("falls to a level above its fall") << 1.0 << 0.1 << 1.0 << 2.0 / 3;
+        QTest::addRow("not below nothing") << 0.1 << 0.0 << 1.0 << 0.0;
+    }
+
+    void meterFallsSlowly()
+    {
+        QFETCH(double, shown);
+        QFETCH(double, level);
+        QFETCH(double, seconds);
+        QFETCH(double, after);
+        QVERIFY2(std::abs(Microphone::meterAfter(shown, level, seconds) - after) < 1e-9,
+                 qPrintable(QString::number(Microphone::meterAfter(shown, level, seconds))));
+    }
 };
 
 QTEST_GUILESS_MAIN(TakeRulesTest)

@@ -125,7 +125,7 @@ void FrmRecord::showItem()
     }
     control<PictureBox>(FrmLearn::pic1)->setPicture(picture);
     control<WordLabel>(FrmLearn::lbl1)->setWord(item().word);
-    showLevel(0);
+    showMeter(0);
     showStatus();
     updateButtons();
 }
@@ -148,9 +148,10 @@ void FrmRecord::showStatus()
     control<QLabel>(lblStatus)->setText(text);
 }
 
-void FrmRecord::showLevel(double level)
+void FrmRecord::showMeter(double fraction)
 {
-    const int height = int(Microphone::meterFraction(level) * Layout::pixels(meterHeight) + 0.5);
+    m_meter = fraction;
+    const int height = int(fraction * Layout::pixels(meterHeight) + 0.5);
     QWidget *bar = control(lblLevel);
     bar->setGeometry(0, Layout::pixels(meterHeight) - height, Layout::pixels(meterWidth), height);
 }
@@ -196,7 +197,7 @@ void FrmRecord::tick()
     if (m_microphone.isFull())
         cmdStop_Click();
     else
-        showLevel(m_microphone.level());
+        showMeter(Microphone::meterAfter(m_meter, m_microphone.takeLevel(), tickMs / 1000.0));
 }
 
 void FrmRecord::cmdStop_Click()
@@ -213,7 +214,7 @@ void FrmRecord::cmdStop_Click()
     } else {
         m_note = TakeProcessor::refusal(m_take.verdict);
     }
-    showLevel(0);
+    showMeter(0);
     showStatus();
     updateButtons();
 }

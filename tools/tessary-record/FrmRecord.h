@@ -59,7 +59,8 @@ private:
     void tick();
     void showItem();
     void showStatus();
-    void showLevel(double level);
+    // The meter's height, 0 to 1.
+    void showMeter(double fraction);
     void updateButtons();
 
     VoiceStore m_store;
@@ -70,6 +71,7 @@ private:
     RecorderSteps m_steps;
     TakeProcessor::Take m_take;
     QString m_note; // the second part of the status: what just happened
+    double m_meter = 0;
     QTemporaryDir m_scratch;
     QTimer m_timer;
 };

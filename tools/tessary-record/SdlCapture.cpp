@@ -103,7 +103,10 @@ void SdlCapture::take(void *userdata, std::uint8_t *stream, int len)
         return;
     const std::size_t room = capacity - self->m_samples.size();
     self->m_samples.insert(self->m_samples.end(), buffer.begin(), buffer.begin() + std::ptrdiff_t(std::min(room, count)));
-    self->m_level = peak / 32768.0;
+    // The loudest since the meter last looked: buffers may come in a burst between two looks.
+    const double level = peak / 32768.0;
+    if (level > self->m_level.load())
+        self->m_level = level;
     if (self->m_samples.size() >= capacity)
         self->m_full = true;
 }

@@ -30,7 +30,7 @@ public:
     bool isRecording() const { return m_device != 0; }
     bool isFull() const override { return m_full.load(); }
 
-    double level() const override { return m_level.load(); }
+    double takeLevel() override { return m_level.exchange(0); }
 
     std::vector<std::int16_t> samples() const override;
 
