@@ -3,8 +3,10 @@
 #include "media/WavWriter.h"
 #include "support/ContentFixture.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // A small program folder for the recording tests: five categories of three items each,
 // p<k><i>.png, "w<k><i>", s<k><i>.wav, every sound a short plain tone.
@@ -44,6 +46,23 @@ inline bool make(const QString &root, const QByteArray &picdata = catalogue())
     for (const char *cue : {"ding.wav", "boing.wav"})
         ok = ok && ContentFixture::writeFile(root, QStringLiteral("sounds/") + QLatin1String(cue), shippedSound());
     return ok;
+}
+
+inline QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file under the folder, hidden ones too, relative to it.
+inline QStringList filesUnder(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next().mid(root.size() + 1);
+    files.sort();
+    return files;
 }
 
 } // namespace FolderFixture

@@ -1,9 +1,10 @@
 // tessary-record's capture through a real PulseAudio server: a private one whose null sink's
-// monitor is the default input, so a tone played into the sink is what "the microphone" hears.
+// monitor is the default input, so what plays into the sink is what "the microphone" hears.
 // The take is trimmed, levelled and kept as the catalogue names it, the old sound set aside,
 // and tessary-check passes on the folder afterwards.
 
 #include "FolderFixture.h"
+#include "TakeSynth.h"
 #include "media/PulseServer.h"
 #include "media/SdlSoundPlayer.h"
 #include "media/WavDecoder.h"
@@ -25,19 +26,13 @@ namespace {
 constexpr double toneHz = 523;
 constexpr int toneMs = 600;
 
-// The part of the samples' energy at one frequency, by Goertzel.
+// The part of the samples' energy at one frequency.
 double shareAt(const std::vector<double> &samples, double hz, int rate)
 {
-    const double c = 2 * std::cos(2 * M_PI * hz / rate);
-    double s1 = 0, s2 = 0, energy = 0;
-    for (double x : samples) {
-        const double s = x + c * s1 - s2;
-        s2 = s1;
-        s1 = s;
+    double energy = 0;
+    for (double x : samples)
         energy += x * x;
-    }
-    const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
-    return energy > 0 ? 2 * power / double(samples.size()) / energy : 0;
+    return energy > 0 ? 2 * TakeSynth::power(samples, hz, rate) / double(samples.size()) / energy : 0;
 }
 
 // The share of the tone in the middle 20 ms window of all, judged window by window: a busy
@@ -55,6 +50,15 @@ double medianShareAt(const std::vector<double> &samples, double hz, int rate)
     return shares[shares.size() / 2];
 }
 
+// The RMS level in dB of full scale, as sox's "RMS lev dB" gives it.
+double rmsDb(const std::vector<double> &samples)
+{
+    double sum = 0;
+    for (double x : samples)
+        sum += x * x;
+    return samples.empty() ? -200 : 10 * std::log10(sum / double(samples.size()));
+}
+
 std::vector<double> unit(const std::vector<std::int16_t> &samples)
 {
     std::vector<double> out;
@@ -63,11 +67,7 @@ std::vector<double> unit(const std::vector<std::int16_t> &samples)
     return out;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using FolderFixture::contents;
 
 } // namespace
 
@@ -94,12 +94,31 @@ private slots:
 
     void cleanupTestCase() { m_server.stop(); }
 
+    // What plays into the sink: a tone, and words of the shipped pack, said again into the
+    // "microphone". Each is kept as the first word's sound at the target loudness.
+    void recordsWhatPlaysAndKeepsItLevelled_data()
+    {
+        QTest::addColumn<QString>("played"); // a file of content/sounds/, or "tone"
+        QTest::addRow("a tone") << "tone";
+        QTest::addRow("the shipped \"apple\"") << "apple.wav";
+        QTest::addRow("the shipped \"butterfly\"") << "butterfly.wav";
+    }
+
     void recordsWhatPlaysAndKeepsItLevelled()
     {
-        const QString folder = m_dir.filePath(QStringLiteral("folder"));
+        QFETCH(QString, played);
+        const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(FolderFixture::make(folder));
-        const QString tone = m_dir.filePath(QStringLiteral("tone.wav"));
-        QVERIFY(WavWriter::save(tone, WavWriter::tone(22050, toneMs, {toneHz}, 0.25)));
+        QString sound = qEnvironmentVariable("TESSARY_SOURCE_DIR") + QStringLiteral("/content/sounds/") + played;
+        if (played == QLatin1String("tone")) {
+            sound = m_dir.filePath(QStringLiteral("tone.wav"));
+            QVERIFY(WavWriter::save(sound, WavWriter::tone(22050, toneMs, {toneHz}, 0.25)));
+        }
+        const std::optional<WavDecoder::Samples> said = WavDecoder::decode(contents(sound), SampleFormat{AUDIO_S16LSB, 1, 22050});
+        QVERIFY2(said, qPrintable(sound));
+        std::vector<std::int16_t> saidSamples(said->size() / 2);
+        std::memcpy(saidSamples.data(), said->data(), said->size());
+        const double saidSeconds = double(saidSamples.size()) / 22050;
 
         SdlCapture microphone;
         QVERIFY(microphone.available());
@@ -107,7 +126,7 @@ private slots:
         QTest::qWait(400);
         {
             SdlSoundPlayer player;
-            player.play(tone);
+            player.play(sound);
         }
         QTest::qWait(400);
         microphone.stop();
@@ -116,11 +135,12 @@ private slots:
 
         const TakeProcessor::Take take = TakeProcessor::process(raw);
         QVERIFY2(take.kept(), qPrintable(TakeProcessor::refusal(take.verdict)));
-        // Trimmed: the tone and no more than the margins. (A busy server may pause a sound for a
-        // moment, so the tone may come back a little longer than it was.)
+        // Trimmed: what was said and no more than the margins. (A busy server may pause a sound
+        // for a moment, so it may come back a little longer than it was; a word's softest ends
+        // may fall below the trimming threshold.)
         const double seconds = double(take.samples.size()) / TakeProcessor::rate;
-        QVERIFY2(take.spokenSeconds >= toneMs / 1000.0 - 0.03 && take.spokenSeconds <= toneMs / 1000.0 + 0.15,
-                 qPrintable(QString::number(take.spokenSeconds)));
+        QVERIFY2(take.spokenSeconds >= saidSeconds - 0.1 && take.spokenSeconds <= saidSeconds + 0.15,
+                 qPrintable(QStringLiteral("%1 s of %2 s").arg(take.spokenSeconds).arg(saidSeconds)));
         QVERIFY2(seconds <= take.spokenSeconds + 2 * TakeProcessor::marginSeconds + 0.001, qPrintable(QString::number(seconds)));
 
         QVERIFY(VoiceStore(folder).keep(QStringLiteral("s11.wav"), VoiceWav::encode(take.samples, TakeProcessor::rate)).isEmpty());
@@ -132,14 +152,17 @@ private slots:
         std::vector<std::int16_t> keptSamples(decoded->size() / 2);
         std::memcpy(keptSamples.data(), decoded->data(), decoded->size());
         const std::vector<double> word = unit(keptSamples);
-        // The tone it heard, at the pack's loudness.
-        const double share = medianShareAt(word, toneHz, 22050);
-        QVERIFY2(share > 0.9, qPrintable(QString::number(share)));
+        if (played == QLatin1String("tone")) {
+            const double share = medianShareAt(word, toneHz, 22050);
+            QVERIFY2(share > 0.9, qPrintable(QString::number(share)));
+        }
+        // At the pack's loudness, whatever it was heard at.
         const double lufs = Loudness::integrated(word, 22050);
         QVERIFY2(std::abs(lufs - TakeProcessor::targetLufs) <= 0.15, qPrintable(QString::number(lufs)));
-        qInfo("heard %.2f LUFS, kept %.2f LUFS (target %.1f), peak %.2f dBFS, %.3f s of %.3f s recorded",
-              Loudness::integrated(unit(raw), 22050), lufs, TakeProcessor::targetLufs, Loudness::peakDb(word), seconds,
-              double(raw.size()) / 22050);
+        qInfo("%s: played %.2f LUFS (RMS %.2f dBFS), heard %.2f LUFS, kept %.2f LUFS (RMS %.2f dBFS, peak %.2f dBFS), "
+              "%.3f s kept of %.3f s played", QTest::currentDataTag(), Loudness::integrated(unit(saidSamples), 22050),
+              rmsDb(unit(saidSamples)), Loudness::integrated(unit(raw), 22050), lufs, rmsDb(word), Loudness::peakDb(word),
+              seconds, saidSeconds);
 
         QProcess check;
         check.setProcessChannelMode(QProcess::MergedChannels);

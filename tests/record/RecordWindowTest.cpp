@@ -38,11 +38,7 @@ public:
     std::vector<std::int16_t> samples() const override { return take; }
 };
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using FolderFixture::contents;
 
 } // namespace
 

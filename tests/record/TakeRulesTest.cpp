@@ -30,17 +30,9 @@ std::vector<double> toDouble(const std::vector<std::int16_t> &samples)
     return {samples.begin(), samples.end()};
 }
 
-// The power of one frequency in the samples, by Goertzel.
-double power(const std::vector<double> &samples, double hz, int rate = 22050)
+double power(const std::vector<double> &samples, double hz)
 {
-    const double c = 2 * std::cos(2 * M_PI * hz / rate);
-    double s1 = 0, s2 = 0;
-    for (double x : samples) {
-        const double s = x + c * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return s1 * s1 + s2 * s2 - c * s1 * s2;
+    return TakeSynth::power(samples, hz, TakeSynth::rate);
 }
 
 using Verdict = TakeProcessor::Verdict;

@@ -17,6 +17,19 @@ public:
 
     static double amplitude(double db) { return std::pow(10.0, db / 20); }
 
+    // The power of one frequency in samples, by Goertzel: (a N / 2)^2 for a sine of amplitude a.
+    static double power(const std::vector<double> &samples, double hz, int sampleRate)
+    {
+        const double c = 2 * std::cos(2 * M_PI * hz / sampleRate);
+        double s1 = 0, s2 = 0;
+        for (double x : samples) {
+            const double s = x + c * s1 - s2;
+            s2 = s1;
+            s1 = s;
+        }
+        return s1 * s1 + s2 * s2 - c * s1 * s2;
+    }
+
     // White noise at this RMS level (dBFS), from a fixed seed.
     TakeSynth &noise(double db)
     {

@@ -8,28 +8,13 @@
 #include "tools/tessary-record/VoiceStore.h"
 #include "tools/tessary-record/VoiceWav.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file under the folder, relative to it.
-QStringList filesUnder(const QString &root)
-{
-    QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next().mid(root.size() + 1);
-    files.sort();
-    return files;
-}
+using FolderFixture::contents;
+using FolderFixture::filesUnder;
 
 QByteArray take(double hz)
 {
