@@ -139,22 +139,18 @@ private slots:
         QVERIFY2(s.find(Screen::Box).isNull(), "a message box came up: the microphone was not found");
         s.snapshot(QStringLiteral("record-start"));
 
-        recordAndPlay(window, voiceHz[0], QStringLiteral("record-word1"));
-        if (QTest::currentTestFailed())
-            return;
-        moveOn(window, keep, category, 2);
-        if (QTest::currentTestFailed())
-            return;
-        recordAndPlay(window, voiceHz[1], QStringLiteral("record-word2"));
-        if (QTest::currentTestFailed())
-            return;
-        moveOn(window, keep, category, 3);
-        if (QTest::currentTestFailed())
-            return;
-        recordAndPlay(window, voiceHz[2], QStringLiteral("record-word3"));
-        if (QTest::currentTestFailed())
-            return;
-        moveOn(window, skip, category + 1, 1);
+        // Keep, keep, skip; each brings up the next word (the third's is the next category's first).
+        for (int word = 1; word <= 3; ++word) {
+            recordAndPlay(window, voiceHz[word - 1], QStringLiteral("record-word%1").arg(word));
+            if (QTest::currentTestFailed())
+                return;
+            if (word < 3)
+                moveOn(window, keep, category, word + 1);
+            else
+                moveOn(window, skip, category + 1, 1);
+            if (QTest::currentTestFailed())
+                return;
+        }
         s.snapshot(QStringLiteral("record-skipped"));
 
         // Closed with Alt+F4, as from the keyboard: the tool ends.
