@@ -155,7 +155,8 @@ private slots:
 
         // Closed with Alt+F4, as from the keyboard: the tool ends.
         s.desktop().pressKey("Alt_L", "F4");
-        QCOMPARE(s.waitForExit(), 0);
+        const int exitStatus = s.waitForExit();
+        QVERIFY2(exitStatus == 0, qPrintable(QStringLiteral("exit status %1; it said: %2").arg(exitStatus).arg(s.programOutput())));
         QVERIFY(QFile::exists(m_content->path() + QStringLiteral("/sounds/.tessary-record-backup/")
                               + m_content->item(category, 1).sound));
 
