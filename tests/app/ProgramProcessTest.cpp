@@ -1,3 +1,5 @@
+#include "support/ControlCharacters.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -6,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <csignal>
 
 // The real program as a separate process on a virtual X server: what a user starting it sees.
@@ -164,9 +165,7 @@ private slots:
         QCOMPARE(program.exitCode(), 1);
         const QString err = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(err.contains(expected) && err.contains(folder + QStringLiteral("/picdata.txt")), qPrintable(err));
-        QVERIFY2(std::none_of(err.begin(), err.end(),
-                              [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\n'); }),
-                 qPrintable(err));
+        QVERIFY2(!hasControlCharacters(err), qPrintable(err));
     }
 
     // Help and version need no display; anything else on the command line is refused; with no

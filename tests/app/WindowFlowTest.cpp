@@ -6,6 +6,7 @@
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
 #include "state/Module1.h"
+#include "support/ControlCharacters.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
 #include "support/WindowLog.h"
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-
-#include <algorithm>
 
 namespace {
 
@@ -236,9 +235,7 @@ private slots:
         QVERIFY(fixture.fatalErrors.first().contains(fixture.folder() + QStringLiteral("/picdata.txt")));
         // Whatever the file holds, the message shows no control character but its line breaks.
         const QString &message = fixture.fatalErrors.first();
-        QVERIFY2(std::none_of(message.begin(), message.end(),
-                              [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\n'); }),
-                 qPrintable(message));
+        QVERIFY2(!hasControlCharacters(message), qPrintable(message));
         QVERIFY(log.events.isEmpty());
         QVERIFY(!Form::anyLoaded());
         QVERIFY(Shell::hasEnded());

@@ -3,6 +3,7 @@
 
 #include "media/WavWriter.h"
 #include "support/ContentFixture.h"
+#include "support/ControlCharacters.h"
 #include "tools/tessary-check/ContentCheck.h"
 
 #include <QDirIterator>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -218,12 +218,6 @@ ContentCheck::Report checkAsUser(const QString &root)
     return report;
 }
 
-// No control character but the line ends: nothing that upsets a terminal.
-bool printable(const QString &text)
-{
-    return std::none_of(text.begin(), text.end(),
-                        [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\n'); });
-}
 
 QString listed(const ContentCheck::Report &report)
 {
@@ -474,7 +468,7 @@ private slots:
         const QString text = report.findings.first().text;
         QVERIFY2(text.contains(says), qPrintable(text));
         QVERIFY2(!text.contains(neverSays), qPrintable(text));
-        QVERIFY2(printable(text), qPrintable(text));
+        QVERIFY2(!hasControlCharacters(text), qPrintable(text));
         QCOMPARE(report.findings.first().severity, Severity::Problem);
         QCOMPARE(report.findings.first().line, line);
         QVERIFY(!report.catalogueRead);

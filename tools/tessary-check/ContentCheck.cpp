@@ -87,11 +87,11 @@ public:
         // A folder that is missing is one problem, not one for every item.
         if (m_report.items > 0) {
             m_noPictureFolder = !checkFolder(QLatin1String(ContentPath::pictureFolder),
-                                              QStringLiteral("every picture is missing, so the program stops with an "
-                                                             "error when it comes to show the first one"));
+                                             QStringLiteral("every picture is missing, so the program stops with an "
+                                                            "error when it comes to show the first one"));
             m_noSoundFolder = !checkFolder(QLatin1String(ContentPath::soundFolder),
-                                              QStringLiteral("every sound is missing, so the program plays its chime "
-                                                             "instead of each one"));
+                                           QStringLiteral("every sound is missing, so the program plays its chime "
+                                                          "instead of each one"));
         }
 
         int field = 0; // the survey's field where the category's count stands
@@ -160,7 +160,9 @@ private:
         if (wanted <= Catalog::capacity)
             text += QStringLiteral(" on line %1 from %2 to %3.").arg(countLine).arg(count).arg(wanted);
         else
-            text += QStringLiteral(" on line %1; at most %2 items fit in a category.").arg(countLine).arg(Catalog::capacity);
+            text += QStringLiteral(" on line %1; at most %2 items fit in a category.")
+                        .arg(countLine)
+                        .arg(Catalog::capacity);
         problem(lines.first(), text);
     }
 
@@ -285,9 +287,11 @@ private:
                                   .arg(m_measures.pictureRoom().width())
                                   .arg(m_measures.pictureRoom().height()));
         } catch (const ProgramError &error) {
+            QString why = error.detail();
+            if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
+                why += QLatin1Char('.');
             problem(line, QStringLiteral("%1: the picture %2 cannot be loaded.%3 So %4.")
-                              .arg(item, quoted(name),
-                                   error.detail().isEmpty() ? QString() : QLatin1Char(' ') + error.detail(), consequence));
+                              .arg(item, quoted(name), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
         }
     }
 
@@ -310,11 +314,13 @@ private:
         if (!info.isFile())
             unreadable = QStringLiteral("it is a folder");
         else if (info.size() > SdlSoundPlayer::maxFileBytes)
-            unreadable = QStringLiteral("it is larger than the %1 MiB the program reads").arg(SdlSoundPlayer::maxFileBytes >> 20);
+            unreadable = QStringLiteral("it is larger than the %1 MiB the program reads")
+                             .arg(SdlSoundPlayer::maxFileBytes >> 20);
         else if (!file.open(QIODevice::ReadOnly))
             unreadable = file.errorString();
         if (!unreadable.isEmpty()) {
-            problem(line, QStringLiteral("%1: the sound %2 cannot be read (%3): %4.").arg(item, quoted(name), unreadable, consequence));
+            problem(line, QStringLiteral("%1: the sound %2 cannot be read (%3): %4.")
+                              .arg(item, quoted(name), unreadable, consequence));
             return;
         }
         const SampleFormat format;
@@ -326,7 +332,8 @@ private:
         }
         const SoundFacts facts = SoundFacts::of(*samples, format);
         if (facts.silent)
-            warning(line, QStringLiteral("%1: the sound %2 is silent: nothing is heard when it plays.").arg(item, quoted(name)));
+            warning(line, QStringLiteral("%1: the sound %2 is silent: nothing is heard when it plays.")
+                              .arg(item, quoted(name)));
         else if (facts.seconds > longSoundSeconds)
             warning(line, QStringLiteral("%1: the sound %2 lasts %3 seconds, and while it plays the program takes no "
                                          "input, not even its close box. Keep sounds to %4 seconds or less.")
