@@ -215,7 +215,7 @@ private slots:
         QTest::addRow("fields run out") << QByteArray("1\r\n\"a.png\",\"a\"\r\n") << false << "Input past end of file";
         QTest::addRow("51 items") << QByteArray("51\r\n") + QByteArray("a,b,c\r\n").repeated(51) << false
                                   << "Subscript out of range";
-        QTest::addRow("saved as UTF-16") << QByteArray("\xFF\xFE" "1\0\r\0\n\0a\0,\0b\0", 16) << false << "Type mismatch";
+        QTest::addRow("saved as UTF-16") << QByteArray("\xFF\xFE" "1\0\r\0\n\0a\0,\0b\0", 14) << false << "Type mismatch";
     }
 
     void startFailureShowsNoWindow()
