@@ -192,6 +192,12 @@ QList<DesktopWindow> Desktop::windows()
     return list;
 }
 
+QStringList Desktop::windowClass(unsigned long window)
+{
+    // Two strings, each ended by a NUL.
+    return textProperty(window, "WM_CLASS").split(QChar(0), Qt::SkipEmptyParts);
+}
+
 QStringList Desktop::allowedActions(unsigned long window)
 {
     QStringList names;
