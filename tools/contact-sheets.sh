@@ -3,18 +3,17 @@
 #
 #   tools/contact-sheets.sh [FOLDER [OUT]]
 #
-# FOLDER holds picdata.txt and pics/ (default: content/), written one item a line as
-# tools/make-content.sh writes it. Every picture is shown as the program shows it: from the
-# top-left corner of a 137-pixel box with a sunken border on the desktop's button face, clipped,
-# never scaled, its word below. Look at each sheet: every picture should show its word to a small
+# FOLDER holds picdata.txt and pics/ (default: content/). Every picture is shown as the program
+# shows it: from the top-left corner of a 137-pixel box with a sunken border on the desktop's
+# button face, clipped, never scaled, its word below. Look at each sheet: every picture should show its word to a small
 # child, and no two pictures of a sheet could both be the answer to a word. Writes
 # OUT/1-foods.png to OUT/5-animals.png (default OUT: build/contact-sheets). Installs ImageMagick
 # with apt-get when it is missing.
 set -euo pipefail
 tools=$(cd "$(dirname "$0")" && pwd)
 
-folder=${1:-$tools/../content}
-out=${2:-$tools/../build/contact-sheets}
+folder=${1:-$(dirname "$tools")/content}
+out=${2:-$(dirname "$tools")/build/contact-sheets}
 [ -f "$folder/picdata.txt" ] || { echo "no picdata.txt in $folder" >&2; exit 2; }
 "$tools/install-missing.sh" imagemagick fonts-liberation
 
@@ -26,17 +25,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# Category number, picture and word of every item: a line of its own with a number starts the
-# next category.
-tr -d '\r' < "$folder/picdata.txt" |
-    awk -F'"' '/^ *[0-9]+ *$/ { category++; next } NF >= 7 { print category "\t" $2 "\t" $4 }' \
-    > "$work/items.tsv"
+"$tools/catalogue-items.sh" "$folder" > "$work/items.tsv"
 
 for category in 1 2 3 4 5; do
     name=${names[category - 1]}
     tiles=()
     n=0
-    while IFS=$'\t' read -r _ picture word; do
+    while IFS=$'\t' read -r _ picture word _; do
         n=$((n + 1))
         tile="$work/$category-$n.png"
         # The box: button face behind the picture's top-left 133 x 133 pixels, a 2-pixel sunken

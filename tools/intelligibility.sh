@@ -14,7 +14,7 @@
 set -euo pipefail
 tools=$(cd "$(dirname "$0")" && pwd)
 
-folder=${1:-$tools/../content}
+folder=${1:-$(dirname "$tools")/content}
 [ -f "$folder/picdata.txt" ] || { echo "no picdata.txt in $folder" >&2; exit 2; }
 "$tools/install-missing.sh" pocketsphinx pocketsphinx-en-us sox
 
@@ -25,24 +25,22 @@ noise_volumes=(0.002 0.004 0.008)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Word and sound file of every item, in catalogue order: the quoted fields of the item lines.
-# The word is written as the recogniser's dictionary knows it: "t-shirt" is in it, "flip-flop"
-# only as "flip flop".
-tr -d '\r' < "$folder/picdata.txt" | awk -F'"' 'NF >= 7 { print $4 "\t" $6 }' |
-    awk -F'\t' -v OFS='\t' '
+# Word and sound file of every item, in catalogue order. The word is written as the
+# recogniser's dictionary knows it: "t-shirt" is in it, "flip-flop" only as "flip flop".
+"$tools/catalogue-items.sh" "$folder" | cut -f3,4 |
+    awk -F'\t' -v OFS='\t' -v unknown="$work/unknown" '
         FILENAME != "-" { split($0, entry, " "); known[entry[1]] = 1; next }
         {
             n = split($1, token, " "); $1 = ""
             for (i = 1; i <= n; i++) {
                 if (!(token[i] in known)) gsub(/-/, " ", token[i])
+                m = split(token[i], part, " ")
+                for (j = 1; j <= m; j++) if (!(part[j] in known)) print part[j] > unknown
                 $1 = $1 (i > 1 ? " " : "") token[i]
             }
             print
         }' "$model/cmudict-en-us.dict" - > "$work/items.tsv"
-missing=$(cut -f1 "$work/items.tsv" | tr ' ' '\n' | sort -u |
-          awk 'NR == FNR { split($0, entry, " "); known[entry[1]] = 1; next } !($0 in known)' \
-              "$model/cmudict-en-us.dict" -)
-[ -z "$missing" ] || { echo "not in the recogniser's dictionary:" $missing >&2; exit 2; }
+[ ! -s "$work/unknown" ] || { echo "not in the recogniser's dictionary:" $(sort -u "$work/unknown") >&2; exit 2; }
 
 # One rule: any one word of the pack.
 {
