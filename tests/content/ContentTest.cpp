@@ -1,6 +1,7 @@
 // The shipped content pack (content/) and the images compiled into the program: the catalogue
-// reads with the program's own reader, every file it names is there and usable, no two items of a
-// category look alike, and every compiled-in image has the size its window expects.
+// reads with the program's own reader, every file it names is there and usable, every picture is
+// a light card filling its box, no two items of a category look alike, and every compiled-in
+// image has the size its window expects.
 
 #include "catalog/Catalog.h"
 #include "catalog/CatalogReader.h"
@@ -228,8 +229,9 @@ void ContentTest::noLookalikesInACategory_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("why");
     for (const LookalikePair &pair : m_lookalikes)
-        QTest::addRow("%s / %s", qPrintable(pair.first), qPrintable(pair.second)) << pair.first << pair.second;
+        QTest::addRow("%s / %s", qPrintable(pair.first), qPrintable(pair.second)) << pair.first << pair.second << pair.why;
 }
 
 // The Match Game shows three items of one category and counts one as right: a look-alike beside
@@ -238,12 +240,13 @@ void ContentTest::noLookalikesInACategory()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
+    QFETCH(QString, why);
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
         QStringList words;
         for (int i = 1; i <= count(k); ++i)
             words.append(item(i, Catalog::Word, k));
         QVERIFY2(!(words.contains(first) && words.contains(second)),
-                 qPrintable(QStringLiteral("%1 has both \"%2\" and \"%3\"").arg(categoryNames[k - 1], first, second)));
+                 qPrintable(QStringLiteral("%1 has both \"%2\" and \"%3\": %4").arg(categoryNames[k - 1], first, second, why)));
     }
 }
 
