@@ -39,6 +39,11 @@ void reportDriver(const char *driver)
     });
 }
 
+void reportLost()
+{
+    std::fputs("Tessary: sound device lost; running silently until it is back\n", stderr);
+}
+
 // How many periods lie between the callback that fills a period and the moment that period is
 // heard. dummy and disk take it as soon as it is filled. A real backend holds it behind what it
 // has queued already: SDL asks PulseAudio for one period of latency in all, and on a null sink
@@ -208,11 +213,6 @@ void SdlSoundPlayer::loseDevice()
     m_nextTry = Clock::now() + retryAfter;
 }
 
-void SdlSoundPlayer::reportLost()
-{
-    std::fputs("Tessary: sound device lost; running silently until it is back\n", stderr);
-}
-
 bool SdlSoundPlayer::readyToPlay()
 {
     switch (m_state) {
@@ -336,7 +336,7 @@ void SdlSoundPlayer::fillDevice(void *userdata, std::uint8_t *stream, int len)
         const std::lock_guard lock(self->m_mutex);
         if (!self->m_deviceCalled) {
             self->m_deviceCalled = true;
-            self->m_handedOut.notify_all();
+            self->m_handedOut.notify_one();
         }
         Playing &playing = self->m_playing;
         if (playing.samples && !playing.handedOut) {
@@ -349,7 +349,7 @@ void SdlSoundPlayer::fillDevice(void *userdata, std::uint8_t *stream, int len)
                 playing.handedOut = true;
                 playing.finishedAt = now;
                 playing.lastFrames = static_cast<long long>(copied / std::size_t(self->m_format.frameBytes()));
-                self->m_handedOut.notify_all();
+                self->m_handedOut.notify_one();
             }
         }
     }

@@ -82,7 +82,6 @@ private:
     bool openDevice();
     void closeDevice();
     void loseDevice();
-    static void reportLost();
 
     void keepDevice();
     void startKeeper();
