@@ -3,6 +3,7 @@
 #include "forms/Appearance.h"
 #include "media/SdlSoundPlayer.h"
 #include "state/Media.h"
+#include "state/SoundWaker.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     Appearance::apply(app);
     SdlSoundPlayer player;
     Media::setPlayer(&player);
+    SoundWaker waker;
+    app.installEventFilter(&waker);
     // The sound device opens on its own thread and the icon comes once the splash is up, so
     // neither delays it.
     return Program::run([&app, &player] {

@@ -55,6 +55,14 @@ int periodsInFlight(const char *driver)
     return 1;
 }
 
+// SDL's PipeWire driver at times loses the start of a new stream (seen on a null sink: up to
+// 1024 frames of the first word after the server restarted): a sound waits for the first period
+// to have gone out as silence. Through PulseAudio the first period plays whole.
+bool dropsFirstPeriod(const char *driver)
+{
+    return driver && std::strcmp(driver, "pipewire") == 0;
+}
+
 struct SdlFree
 {
     void operator()(void *data) const { SDL_free(data); }
@@ -99,6 +107,9 @@ void SdlSoundPlayer::keepDevice()
     if (m_state == Device::NotTried)
         tryToOpen();
     while (!m_stopping) {
+        if (m_prepare && m_state == Device::Released)
+            tryToOpen();
+        m_prepare = false;
         if (m_state != Device::Open) {
             m_deviceUsed.wait(lock);
             continue;
@@ -157,15 +168,21 @@ bool SdlSoundPlayer::openDevice()
     m_format = format;
     m_silence = obtained.silence;
     m_latencyFrames = static_cast<long long>(periodsInFlight(driver)) * obtained.samples;
-    // Runs from now on, on silence, so that a sound starts at the next period. PipeWire at times
-    // drops the start of a new stream's first buffer: let that one be silence.
-    std::unique_lock lock(m_mutex);
-    m_deviceCalled = false;
-    lock.unlock(); // SDL holds its own lock around the callback, which takes ours
+    {
+        const std::lock_guard lock(m_mutex);
+        m_deviceCalled = false;
+    }
+    // Runs from now on, on silence, so that a sound starts at the next period.
     SDL_PauseAudioDevice(m_device, 0);
-    lock.lock();
-    m_handedOut.wait_for(lock, firstCallbackWithin, [this] { return m_deviceCalled; });
+    if (dropsFirstPeriod(driver))
+        waitForFirstPeriod();
     return true;
+}
+
+void SdlSoundPlayer::waitForFirstPeriod()
+{
+    std::unique_lock lock(m_mutex);
+    m_handedOut.wait_for(lock, firstCallbackWithin, [this] { return m_deviceCalled; });
 }
 
 void SdlSoundPlayer::closeDevice()
@@ -210,7 +227,7 @@ void SdlSoundPlayer::loseDevice()
     stopAudio();
     reportLost();
     m_state = Device::Missing;
-    m_nextTry = Clock::now() + retryAfter;
+    m_nextTry = Clock::now(); // the server may be back by the next sound already
 }
 
 bool SdlSoundPlayer::readyToPlay()
@@ -219,9 +236,8 @@ bool SdlSoundPlayer::readyToPlay()
     case Device::Open:
         if (SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING)
             return true;
-        // Gone since the last sound: the server may be back already.
-        loseDevice();
-        return tryToOpen();
+        loseDevice(); // gone since the last sound
+        [[fallthrough]];
     case Device::Missing:
         return Clock::now() >= m_nextTry && tryToOpen();
     case Device::NotTried:
@@ -229,6 +245,17 @@ bool SdlSoundPlayer::readyToPlay()
         return tryToOpen();
     }
     return false;
+}
+
+void SdlSoundPlayer::prepare()
+{
+    // Called on the user interface thread: never wait there for the keeper, or for a sound.
+    std::unique_lock lock(m_deviceMutex, std::try_to_lock);
+    if (!lock.owns_lock() || m_state != Device::Released)
+        return;
+    m_prepare = true;
+    lock.unlock();
+    m_deviceUsed.notify_one();
 }
 
 std::optional<SampleFormat> SdlSoundPlayer::deviceFormat()

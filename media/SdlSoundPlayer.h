@@ -50,6 +50,9 @@ public:
     void startOpening();
 
     void play(const QString &path) override;
+    // Reopens a released device on the player's thread, so that the sound that follows need not
+    // wait for the sound server to set up a stream; it is released again if none comes.
+    void prepare() override;
 
     // The format the device plays (waits for the first opening); nothing while there is no
     // usable device.
@@ -80,6 +83,7 @@ private:
     bool startAudio();
     void stopAudio();
     bool openDevice();
+    void waitForFirstPeriod();
     void closeDevice();
     void loseDevice();
 
@@ -97,6 +101,7 @@ private:
     std::condition_variable m_deviceUsed; // wakes the keeper: opened, played, or stopping
     std::thread m_keeper;
     bool m_stopping = false;
+    bool m_prepare = false; // the keeper is to reopen a released device
 
     Device m_state = Device::NotTried;
     bool m_audioInitialised = false;

@@ -114,9 +114,12 @@ SoundServerTest::Word SoundServerTest::word(int ms, double frequency)
 void SoundServerTest::wordAfterIdlePlaysInFull_data()
 {
     addServers();
-    QTest::addRow("PulseAudio") << Daemon::PulseAudio << QByteArray("pulseaudio");
-    QTest::addRow("PipeWire, pipewire-pulse") << Daemon::PipeWire << QByteArray("pulseaudio");
-    QTest::addRow("PipeWire, SDL's pipewire driver") << Daemon::PipeWire << QByteArray("pipewire");
+    // A press before the click readies the device while the button is held down.
+    QTest::addColumn<bool>("pressed");
+    QTest::addRow("PulseAudio") << Daemon::PulseAudio << QByteArray("pulseaudio") << false;
+    QTest::addRow("PipeWire, pipewire-pulse") << Daemon::PipeWire << QByteArray("pulseaudio") << false;
+    QTest::addRow("PipeWire, SDL's pipewire driver") << Daemon::PipeWire << QByteArray("pipewire") << false;
+    QTest::addRow("PipeWire, pipewire-pulse, pressed") << Daemon::PipeWire << QByteArray("pulseaudio") << true;
 }
 
 void SoundServerTest::wordAfterIdlePlaysInFull()
@@ -137,6 +140,11 @@ void SoundServerTest::wordAfterIdlePlaysInFull()
     QTRY_COMPARE_WITH_TIMEOUT(server->streamCount(), 0, int(1000 * SdlSoundPlayer::releaseAfter.count()) + 3000);
     QTRY_COMPARE_WITH_TIMEOUT(server->sinkState(), QByteArray("SUSPENDED"), 8000);
 
+    QFETCH(bool, pressed);
+    if (pressed) {
+        player.prepare();
+        QTRY_COMPARE_WITH_TIMEOUT(server->streamCount(), 1, 5000);
+    }
     QVERIFY2(server->startRecording(rate), qPrintable(server->errorString()));
     const qint64 ms = msToPlay(player, second.path);
     QTest::qWait(300); // for the recorder to receive the last period
