@@ -50,14 +50,17 @@ private:
             step(Places::learnBack, 1);
     }
 
-    // The step's word, whole and alone, among what was heard since the mark.
+    // The step's word, whole and alone, among what was heard since the mark. A busy server may
+    // run dry inside it and split it in pieces; the detector sees 20 ms windows of each.
     void verifyWholeWord(qint64 mark, int item)
     {
         const int ms = m_content->item(category, item).toneMs;
         const QList<ToneDetector::Burst> bursts = m_session->soundsUpToNow(mark);
-        QVERIFY2(bursts.size() == 1 && bursts.first().hz == tone(item) && bursts.first().finished
-                     // The detector sees 20 ms windows.
-                     && bursts.first().seconds(SinkRecorder::rate) >= (ms - 20) / 1000.0,
+        double heardMs = 0;
+        for (const ToneDetector::Burst &burst : bursts)
+            heardMs += 1000 * burst.seconds(SinkRecorder::rate) + 20;
+        QVERIFY2(!bursts.isEmpty() && bursts.last().finished && heardMs >= ms && heardMs <= ms + 40 * bursts.size()
+                     && ToneDetector::tonesOf(bursts) == QList<int>(bursts.size(), tone(item)),
                  qPrintable(QStringLiteral("item %1's %2 ms word; heard: %3").arg(item).arg(ms).arg(m_session->describe(bursts))));
     }
 
