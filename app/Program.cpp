@@ -9,6 +9,13 @@
 
 namespace Program {
 
+void nameApplication()
+{
+    // Also what the window system shows for the splash, whose own caption is empty.
+    QApplication::setApplicationName(QStringLiteral("Tessary"));
+    QApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
+}
+
 int run(const std::function<void()> &afterFirstWindow)
 {
     // Windows come and go by the program's own rule; between two of them none may be open.

@@ -1,3 +1,5 @@
+#include "app/CommandLine.h"
+#include "app/DesktopDisplay.h"
 #include "app/FontWarmUp.h"
 #include "app/Program.h"
 #include "forms/Appearance.h"
@@ -9,10 +11,17 @@
 
 int main(int argc, char *argv[])
 {
+    const CommandLine commandLine(argc, argv);
+    if (commandLine.action() != CommandLine::Action::Run)
+        return commandLine.answer();
+    if (DesktopDisplay::missing())
+        return DesktopDisplay::refuse();
+
     FontWarmUp fonts;
+    DesktopDisplay::catchFailureToConnect();
     QApplication app(argc, argv);
-    // Also what the window system shows for the splash, whose own caption is empty.
-    QApplication::setApplicationName(QStringLiteral("Tessary"));
+    DesktopDisplay::connected();
+    Program::nameApplication();
     fonts.wait();
     Appearance::apply(app);
     SdlSoundPlayer player;

@@ -52,8 +52,18 @@ QString ProgramError::message() const
     if (m_line > 0)
         lines << QStringLiteral("Line: %1").arg(m_line);
     if (m_hasField)
-        lines << QStringLiteral("Field: \"%1\"").arg(m_field);
+        lines << QStringLiteral("Field: \"%1\"").arg(printable(m_field));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString ProgramError::printable(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return out;
 }
 
 const char *ProgramError::what() const noexcept

@@ -40,6 +40,10 @@ public:
     static QString kindName(Kind kind);
     // Kind, then the file, line and field where they apply, one to a line.
     QString message() const;
+    // The text with each control character replaced by U+FFFD: a field read from a file saved in
+    // another encoding (UTF-16 gives a NUL after every letter) must not reach a terminal or a
+    // message box as control characters.
+    static QString printable(const QString &text);
 
     const char *what() const noexcept override;
 

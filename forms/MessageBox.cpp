@@ -58,9 +58,11 @@ MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent)
 QString MessageBox::breakable(const QString &text)
 {
     // After every '/', and within a longer run of letters without one, every so often: an
-    // opportunity only, so a line still breaks at a space where one fits.
+    // opportunity only, so a line still breaks at a space where one fits. A hyphen holds its
+    // neighbours together, so a file name such as "missing-picture.png" stays on one line.
     constexpr int longestRun = 24;
     const QChar mayBreak(0x200B);
+    const QChar noBreak(0x2060);
     QString out;
     out.reserve(text.size() + text.size() / 8);
     int run = 0;
@@ -73,6 +75,9 @@ QString MessageBox::breakable(const QString &text)
         if (c == QLatin1Char('/')) {
             out += mayBreak;
             run = 0;
+        } else if (c == QLatin1Char('-')) {
+            out += noBreak;
+            ++run;
         } else {
             run = c.isSpace() ? 0 : run + 1;
         }

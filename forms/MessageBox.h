@@ -18,7 +18,7 @@ public:
     MessageBox(const QString &text, Icon icon, QWidget *parent = nullptr);
 
     // The text as laid out: a zero-width space, where a line may break, after each '/' and
-    // inside long runs of letters.
+    // inside long runs of letters; a word joiner after each '-', where it may not.
     static QString breakable(const QString &text);
 
 private:

@@ -37,6 +37,11 @@ QImage PictureLoader::load(const QString &path)
 {
     if (!QFileInfo::exists(path))
         throw ProgramError(ProgramError::Kind::FileNotFound).withPath(path);
+    // The image reader calls a file it may not open "not found"; say why it cannot be read.
+    if (QFile file(path); !file.open(QIODevice::ReadOnly))
+        throw ProgramError(ProgramError::Kind::InvalidPicture,
+                           QStringLiteral("The file cannot be read: %1.").arg(file.errorString()))
+            .withPath(path);
 
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);

@@ -4,8 +4,9 @@
 #include <QString>
 
 // Reads a picture file by full path, whatever its name says: the format is told from the content.
-// Throws ProgramError: FileNotFound when nothing is at the path, InvalidPicture when the file is
-// no image this program can read or would take too much memory to decode.
+// Throws ProgramError: FileNotFound when nothing is at the path, InvalidPicture when the file
+// cannot be read (saying why), is no image this program can read or would take too much memory
+// to decode.
 class PictureLoader
 {
 public:

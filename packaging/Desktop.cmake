@@ -3,6 +3,7 @@
 #   <prefix>/lib/tessary/        the program folder: tessary, tessary-check, picdata.txt, pics/, sounds/
 #   <prefix>/bin/                links to both programs, which find their folder from their real file
 #   <prefix>/share/applications/ the launcher; share/metainfo/ its AppStream data; share/icons/hicolor/
+#   <prefix>/share/doc/tessary/  copyright, changelog.gz and CREDITS.md
 #
 # The program folder holds architecture-dependent programs beside their data, as Debian's
 # /usr/lib/<package> is for, so it is lib/ on every system, never a multiarch lib directory.
@@ -10,6 +11,8 @@
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools/tessary-check ${CMAKE_BINARY_DIR}/tools/tessary-check)
 
 set(TESSARY_APP_ID org.tessary.Tessary)
+# The program gives it as its desktop file name, which ties its windows to the launcher.
+target_compile_definitions(tessary_app PRIVATE TESSARY_APP_ID="${TESSARY_APP_ID}")
 set(TESSARY_INSTALL_FOLDER lib/tessary)
 
 # Every library comes from the system, so the installed programs need no search path of their own.
@@ -29,6 +32,15 @@ endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TESSARY_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TESSARY_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# Debian wants the copyright (machine-readable), a compressed changelog without a time stamp and
+# the credits of the pictures and sounds in share/doc/<package>.
+set(TESSARY_DOC_FOLDER share/doc/tessary)
+set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+execute_process(COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog OUTPUT_FILE ${changelog_gz}
+                COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_SOURCE_DIR}/CREDITS.md ${changelog_gz}
+        DESTINATION ${TESSARY_DOC_FOLDER})
 foreach(size 32 48 64 128 256)
     install(FILES ${CMAKE_SOURCE_DIR}/resources/images/icon-${size}.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${TESSARY_APP_ID}.png)
@@ -42,8 +54,10 @@ set(CPACK_PACKAGE_NAME tessary)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The Tessary developers <tessary@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn the names of everyday things from pictures")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tessary teaches young children the names of everyday things from pictures and spoken words, in a Learn browser and a ten-try Match Game for each of five categories. The tessary-check command checks home-made content before a child sees it.")
+set(CPACK_PACKAGE_DESCRIPTION [[Tessary teaches young children the names of everyday things from pictures
+and spoken words, in a Learn browser and a ten-try Match Game for each of
+five categories. The tessary-check command checks home-made content before a
+child sees it.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

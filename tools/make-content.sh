@@ -6,12 +6,13 @@
 #   tools/make-content.sh
 #
 # Pictures are Noto Color Emoji glyphs drawn by our emoji-render tool; words are spoken by
-# espeak-ng; the answer cues are synthesised below. Installs what is missing with apt-get.
+# Festival's HTS voice cmu_us_slt_arctic_hts; the answer cues are synthesised below. Installs what
+# is missing with apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev libfontconfig-dev
-          fonts-noto-color-emoji espeak-ng sox pngquant optipng)
+          fonts-noto-color-emoji festival festvox-us-slt-hts sox pngquant optipng)
 tools/install-missing.sh "${packages[@]}"
 
 build_dir=${TESSARY_TOOLS_BUILD_DIR:-build-make-content}
@@ -32,7 +33,11 @@ shrink_png() {
 }
 
 # --- The catalogue: category headings in menu order, then one item a line: word, emoji. ------
-# The emoji is given as hex code points; each is one a child would call by the word.
+# The emoji is given as hex code points, with ":LEFT,TOP,RIGHT,BOTTOM" where only a part of it
+# shows the word (the fork without the knife, the plate without fork and knife, the bath without
+# its shower, the screen without the keyboard). Each is one a child would call by the word, and no
+# two of a category could both be the answer: tools/lookalikes.tsv lists the pairs that must never
+# share a category, and why. Animals are whole bodies, never only heads.
 catalogue() {
     cat <<'EOF'
 [Foods]
@@ -43,7 +48,6 @@ carrot          1F955
 cheese          1F9C0
 egg             1F95A
 grapes          1F347
-orange          1F34A
 pear            1F350
 strawberry      1F353
 cherries        1F352
@@ -51,9 +55,10 @@ lemon           1F34B
 watermelon      1F349
 pineapple       1F34D
 corn            1F33D
-tomato          1F345
-potato          1F954
+broccoli        1F966
+peas            1FADB
 pizza           1F355
+spaghetti       1F35D
 cake            1F382
 cookie          1F36A
 ice cream       1F366
@@ -62,21 +67,21 @@ milk            1F95B
 pot             1F372
 pan             1F373
 spoon           1F944
+fork            1F374:0,0,0.5,1
 knife           1F52A
-plate           1F37D
+plate           1F37D:0.18,0,0.85,1
 cup             2615
 teapot          1FAD6
-bowl            1F963
+bowl            1F35A
 bottle          1F37C
 jar             1FAD9
 chopsticks      1F962
-salt            1F9C2
 can             1F96B
 basket          1F9FA
 sponge          1F9FD
 ice             1F9CA
-timer           23F2
-cook            1F9D1-200D-1F373
+juice box       1F9C3
+paper towel     1F9FB
 [Around the House]
 house           1F3E0
 door            1F6AA
@@ -84,13 +89,13 @@ window          1FA9F
 bed             1F6CF
 chair           1FA91
 couch           1F6CB
-bath            1F6C1
+bath            1F6C1:0,0.36,1,1
 toilet          1F6BD
 shower          1F6BF
 clock           23F0
 key             1F511
-phone           260E
-television      1F4FA
+phone           1F4F1
+television      1F5A5:0,0,1,0.76
 book            1F4D5
 scissors        2702
 broom           1F9F9
@@ -100,6 +105,7 @@ toothbrush      1FAA5
 mirror          1FA9E
 umbrella        2602
 teddy bear      1F9F8
+ball            26BD
 [Clothing]
 t-shirt         1F455
 jeans           1F456
@@ -108,19 +114,17 @@ coat            1F9E5
 scarf           1F9E3
 gloves          1F9E4
 socks           1F9E6
-hat             1F3A9
-cap             1F9E2
+hat             1F452
+helmet          26D1
+crown           1F451
 shoe            1F45F
 boot            1F462
-sandal          1F461
+flip-flop       1FA74
 shorts          1FA73
-swimsuit        1FA71
 glasses         1F453
-sunglasses      1F576
-tie             1F454
-bag             1F45C
+watch           231A
+ring            1F48D
 backpack        1F392
-purse           1F45B
 [Animals]
 dog             1F415
 cat             1F408
@@ -128,24 +132,24 @@ cow             1F404
 horse           1F40E
 pig             1F416
 sheep           1F411
-chicken         1F414
+chicken         1F413
 duck            1F986
 rabbit          1F407
 mouse           1F401
 fish            1F41F
-bird            1F426
-frog            1F438
 elephant        1F418
-lion            1F981
 monkey          1F412
-bear            1F43B
 giraffe         1F992
-zebra           1F993
 tiger           1F405
+hippo           1F99B
 turtle          1F422
+snake           1F40D
 penguin         1F427
 owl             1F989
 butterfly       1F98B
+bee             1F41D
+ladybug         1F41E
+snail           1F40C
 EOF
 }
 
@@ -171,9 +175,12 @@ mkdir -p content/pics content/sounds resources/images
     done
 } > content/picdata.txt
 
-# --- Pictures: the emoji large and centred on a transparent 128 x 128 canvas. ----------------
+# --- Pictures: the emoji large and centred on a cream card. ----------------------------------
+# The card fills the inside of the 137-pixel picture box, so every object, light or grey, stands
+# out from the box's grey.
+card_colour='#fff4e0'
 while IFS=$'\t' read -r category word base code; do
-    render -s 128 -b transparent "$work/pic.png" "$code@0.5,0.5,0.94"
+    render -s 133 -b "$card_colour" "$work/pic.png" "$code@0.5,0.5,0.9"
     shrink_png "$work/pic.png" "content/pics/$base.png"
 done < "$work/items.tsv"
 
@@ -192,11 +199,24 @@ level() {
     esac
 }
 
-# Words: a clear American voice, slowed for young learners, silence cut from both ends.
+# Words: a warm, natural American voice (Festival's HTS voice of the CMU ARCTIC speaker "slt"),
+# a little slower than adult speech for young learners, silence cut from both ends. One Festival
+# run speaks them all; loading the voice takes longer than speaking a word. The voice speaks its
+# quiet consonants far under its vowels (the f of "fish" some 30 dB down, where a child hears
+# "ish"), so a speech compressor lifts the quiet parts by up to 16 dB and leaves the loud ones.
+speech_rate=0.85   # the HTS engine's speed; below 1 is slower
+{
+    echo '(voice_cmu_us_slt_arctic_hts)'
+    echo "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" $speech_rate))))"
+    while IFS=$'\t' read -r category word base code; do
+        echo "(utt.save.wave (utt.synth (Utterance Text \"$word\")) \"$work/$base.raw.wav\" 'riff)"
+    done < "$work/items.tsv"
+} > "$work/speak.scm"
+festival -b "$work/speak.scm"
 while IFS=$'\t' read -r category word base code; do
-    espeak-ng -v en-us -s 120 -w "$work/raw.wav" "$word"
-    sox -R "$work/raw.wav" "$work/trimmed.wav" \
-        silence 1 0.01 0.3% reverse silence 1 0.01 0.3% fade t 0.01 reverse fade t 0.005
+    sox -R "$work/$base.raw.wav" "$work/trimmed.wav" \
+        silence 1 0.01 0.3% reverse silence 1 0.01 0.3% fade t 0.01 reverse fade t 0.005 \
+        compand 0.002,0.08 -80,-80,-60,-44,-40,-30,-20,-18,0,-8 0 -90 0.002
     level "$work/trimmed.wav" "content/sounds/$base.wav"
 done < "$work/items.tsv"
 

@@ -1,3 +1,5 @@
+#include "support/ControlCharacters.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -136,6 +138,8 @@ private slots:
         QTest::addRow("text count") << QByteArray("two\r\n") << false << "Type mismatch";
         QTest::addRow("cut short") << QByteArray("2\r\n\"a.png\",\"a\",\"a.wav\"\r\n") << false
                                    << "Input past end of file";
+        // Notepad's "Unicode": a NUL beside every letter, none of which may reach the terminal.
+        QTest::addRow("saved as UTF-16") << QByteArray("\xFF\xFE" "2\0" "3\0\r\0\n\0", 10) << false << "Type mismatch";
     }
 
     void brokenCatalogueShowsOnlyTheMessage()
@@ -161,6 +165,94 @@ private slots:
         QCOMPARE(program.exitCode(), 1);
         const QString err = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(err.contains(expected) && err.contains(folder + QStringLiteral("/picdata.txt")), qPrintable(err));
+        QVERIFY2(!hasControlCharacters(err), qPrintable(err));
+    }
+
+    // Help and version need no display; anything else on the command line is refused; with no
+    // display to show its windows on, the program says so instead of aborting.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("environment"); // NAME=value, or NAME alone to unset it
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");   // what standard output starts with; empty: nothing on it
+        QTest::addColumn<QString>("err");   // what standard error starts with; empty: nothing on it
+        QTest::addColumn<QString>("errEnd"); // and what it ends with
+
+        const QStringList withDisplay;
+        const QStringList noDisplay{"DISPLAY", "WAYLAND_DISPLAY"};
+        const QString usage = QStringLiteral("Usage: tessary [--help | --version]\n");
+        const QString version = QStringLiteral("Tessary " TESSARY_VERSION "\n");
+        const QString noDesktop = QStringLiteral("Tessary needs a graphical desktop: no display found\n");
+        const QString helpEnd = QStringLiteral("  -v, --version  show the version and exit\n");
+
+        QTest::addRow("--help") << QStringList{"--help"} << withDisplay << 0 << usage << "" << "";
+        QTest::addRow("-h, no display") << QStringList{"-h"} << noDisplay << 0 << usage << "" << "";
+        QTest::addRow("--version") << QStringList{"--version"} << withDisplay << 0 << version << "" << "";
+        QTest::addRow("-v, no display") << QStringList{"-v"} << noDisplay << 0 << version << "" << "";
+        QTest::addRow("unknown option") << QStringList{"--bogus"} << withDisplay << 2 << ""
+                                        << "tessary: unknown option \"--bogus\"\n\n" + usage << helpEnd;
+        QTest::addRow("unknown option, no display") << QStringList{"--bogus"} << noDisplay << 2 << ""
+                                                    << "tessary: unknown option \"--bogus\"\n\n" + usage << helpEnd;
+        QTest::addRow("an argument") << QStringList{"picdata.txt"} << withDisplay << 2 << ""
+                                     << "tessary: unexpected argument \"picdata.txt\"\n\n" + usage << helpEnd;
+        QTest::addRow("help and more") << QStringList{"--help", "--bogus"} << withDisplay << 2 << ""
+                                       << "tessary: unknown option \"--bogus\"\n\n" + usage << helpEnd;
+        QTest::addRow("no display") << QStringList{} << noDisplay << 1 << "" << noDesktop << noDesktop;
+        QTest::addRow("no display, xcb asked for") << QStringList{} << (noDisplay + QStringList{"QT_QPA_PLATFORM=xcb"})
+                                                   << 1 << "" << noDesktop << noDesktop;
+        // Named but not there: Qt's platform plugins find no server and say so first.
+        QTest::addRow("a display that is not there")
+            << QStringList{} << QStringList{"DISPLAY=127.0.0.1:63", "WAYLAND_DISPLAY"} << 1 << "" << "qt.qpa."
+            << noDesktop;
+        QTest::addRow("a Wayland display that is not there")
+            << QStringList{} << QStringList{"DISPLAY", "WAYLAND_DISPLAY=tessary-test-none", "XDG_SESSION_TYPE"} << 1
+            << "" << "qt.qpa." << noDesktop;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, environment);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(QString, errEnd);
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // as on a desktop
+        for (const QString &setting : environment) {
+            if (setting.contains(QLatin1Char('=')))
+                env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+            else
+                env.remove(setting);
+        }
+        program.setProcessEnvironment(env);
+        program.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary"), args);
+        QVERIFY(program.waitForStarted());
+        // Each of these ends by itself at once; a program that starts its windows instead is ended.
+        if (!program.waitForFinished(15000)) {
+            program.kill();
+            program.waitForFinished();
+            QFAIL("the program did not end by itself");
+        }
+        const QString standardOutput = QString::fromUtf8(program.readAllStandardOutput());
+        const QString standardError = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        if (out.isEmpty())
+            QCOMPARE(standardOutput, QString());
+        else
+            QVERIFY2(standardOutput.startsWith(out), qPrintable(standardOutput));
+        if (err.isEmpty())
+            QCOMPARE(standardError, QString());
+        else
+            QVERIFY2(standardError.startsWith(err) && standardError.endsWith(errEnd), qPrintable(standardError));
+        // No window came up meanwhile.
+        QVERIFY(windowsOf(program.processId()).isEmpty());
     }
 
     // Started through a link from another folder, it finds its content beside its real file;

@@ -6,6 +6,7 @@
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
 #include "state/Module1.h"
+#include "support/ControlCharacters.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
 #include "support/WindowLog.h"
@@ -214,6 +215,7 @@ private slots:
         QTest::addRow("fields run out") << QByteArray("1\r\n\"a.png\",\"a\"\r\n") << false << "Input past end of file";
         QTest::addRow("51 items") << QByteArray("51\r\n") + QByteArray("a,b,c\r\n").repeated(51) << false
                                   << "Subscript out of range";
+        QTest::addRow("saved as UTF-16") << QByteArray("\xFF\xFE" "1\0\r\0\n\0a\0,\0b\0", 14) << false << "Type mismatch";
     }
 
     void startFailureShowsNoWindow()
@@ -231,6 +233,9 @@ private slots:
         QCOMPARE(fixture.fatalErrors.size(), 1);
         QVERIFY2(fixture.fatalErrors.first().startsWith(kind), qPrintable(fixture.fatalErrors.first()));
         QVERIFY(fixture.fatalErrors.first().contains(fixture.folder() + QStringLiteral("/picdata.txt")));
+        // Whatever the file holds, the message shows no control character but its line breaks.
+        const QString &message = fixture.fatalErrors.first();
+        QVERIFY2(!hasControlCharacters(message), qPrintable(message));
         QVERIFY(log.events.isEmpty());
         QVERIFY(!Form::anyLoaded());
         QVERIFY(Shell::hasEnded());

@@ -279,7 +279,10 @@ void CatalogReaderTest::fails_data()
     // Type mismatch: a count that is not plain digits, on the count's line, naming its text.
     QTest::newRow("text count") << QByteArray("abc\r\n") << mismatch << 1 << true << "abc"
                                 << "The count of category 1 is not a number.";
-    QTest::newRow("negative count") << QByteArray("0\r\n-1\r\n") << mismatch << 2 << true << "-1" << "category 2";
+    QTest::newRow("negative count") << QByteArray("0\r\n-1\r\n") << mismatch << 2 << true << "-1"
+                                    << "The count of category 2 is negative.";
+    QTest::newRow("a lone minus is no number") << QByteArray("0\r\n-\r\n") << mismatch << 2 << true << "-"
+                                               << "The count of category 2 is not a number.";
     QTest::newRow("count with a plus sign") << QByteArray("+2\r\n") << mismatch << 1 << true << "+2" << "category 1";
     QTest::newRow("count with a decimal point") << QByteArray("1.5\r\n") << mismatch << 1 << true << "1.5" << "category 1";
     QTest::newRow("count with an exponent") << QByteArray("1e1\r\n") << mismatch << 1 << true << "1e1" << "category 1";

@@ -1,6 +1,7 @@
 // The shipped content pack (content/) and the images compiled into the program: the catalogue
-// reads with the program's own reader, every file it names is there and usable, and every
-// compiled-in image has the size its window expects.
+// reads with the program's own reader, every file it names is there and usable, every picture is
+// a light card filling its box, no two items of a category look alike, and every compiled-in
+// image has the size its window expects.
 
 #include "catalog/Catalog.h"
 #include "catalog/CatalogReader.h"
@@ -25,8 +26,27 @@ namespace {
 
 const char *const categoryNames[] = {"Foods", "Kitchen", "Around the House", "Clothing", "Animals"};
 
-// The inside of the 137-pixel picture boxes; a larger picture would be clipped.
+// The inside of the 137-pixel picture boxes: every picture fills it, card and all.
 constexpr int pictureBoxInside = 133;
+
+// White or cream: light, and never cooler than neutral, so it stands out from the box's grey
+// (#D4D0C8) behind it.
+bool isCardColour(QRgb p)
+{
+    return qAlpha(p) == 255 && qRed(p) >= 0xF0 && qGreen(p) >= 0xE8 && qBlue(p) >= 0xD8
+        && qRed(p) >= qGreen(p) && qGreen(p) >= qBlue(p);
+}
+
+bool isNear(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
+}
+
+struct LookalikePair
+{
+    QString first, second, why;
+};
 
 QString sourceDir()
 {
@@ -95,6 +115,8 @@ private slots:
     void fileIsWindowsTextOneItemALine();
     void categorySizesAndWords_data();
     void categorySizesAndWords();
+    void noLookalikesInACategory_data();
+    void noLookalikesInACategory();
     void pictures_data();
     void pictures();
     void sounds_data();
@@ -106,6 +128,7 @@ private slots:
 private:
     QByteArray m_bytes;
     std::optional<Catalog> m_catalog;
+    QList<LookalikePair> m_lookalikes;
 
     int count(int category) const { return m_catalog->intPicCount(category).toInt32(); }
     QString item(int i, Catalog::Field field, int category) const
@@ -128,6 +151,23 @@ void ContentTest::initTestCase()
         error = e.message();
     }
     QVERIFY2(m_catalog.has_value(), qPrintable(QStringLiteral("picdata.txt does not read: ") + error));
+
+    // The generator's reviewed table: word, word, why; # starts a comment.
+    QFile table(sourceDir() + QStringLiteral("/tools/lookalikes.tsv"));
+    QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName() + ": " + table.errorString()));
+    int lineNumber = 0;
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+        ++lineNumber;
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        QVERIFY2(fields.size() == 3 && !fields[0].isEmpty() && !fields[1].isEmpty() && fields[0] != fields[1]
+                     && !fields[2].trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("lookalikes.tsv line %1 is not word, word, why: %2").arg(lineNumber).arg(line)));
+        m_lookalikes.append({fields[0], fields[1], fields[2]});
+    }
+    QVERIFY2(!m_lookalikes.isEmpty(), "lookalikes.tsv lists no pairs");
 }
 
 // The reader ignores anything after category 5 and never resynchronises on lines, so a stray
@@ -175,13 +215,38 @@ void ContentTest::categorySizesAndWords_data()
 void ContentTest::categorySizesAndWords()
 {
     QFETCH(int, category);
-    QVERIFY2(count(category) >= 15 && count(category) <= 50,
+    QVERIFY2(count(category) >= 18 && count(category) <= 50,
              qPrintable(QStringLiteral("%1 items").arg(count(category))));
     QSet<QString> words;
     for (int i = 1; i <= count(category); ++i) {
         const QString word = item(i, Catalog::Word, category);
         QVERIFY2(!words.contains(word), qPrintable(QStringLiteral("'%1' twice").arg(word)));
         words.insert(word);
+    }
+}
+
+void ContentTest::noLookalikesInACategory_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("why");
+    for (const LookalikePair &pair : m_lookalikes)
+        QTest::addRow("%s / %s", qPrintable(pair.first), qPrintable(pair.second)) << pair.first << pair.second << pair.why;
+}
+
+// The Match Game shows three items of one category and counts one as right: a look-alike beside
+// the answer would tell a child who is right that they are wrong.
+void ContentTest::noLookalikesInACategory()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, why);
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        QStringList words;
+        for (int i = 1; i <= count(k); ++i)
+            words.append(item(i, Catalog::Word, k));
+        QVERIFY2(!(words.contains(first) && words.contains(second)),
+                 qPrintable(QStringLiteral("%1 has both \"%2\" and \"%3\": %4").arg(categoryNames[k - 1], first, second, why)));
     }
 }
 
@@ -205,22 +270,29 @@ void ContentTest::pictures()
     QImageReader reader(contentPath(QStringLiteral("pics/") + name));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.fileName() + ": " + reader.errorString()));
-    QVERIFY2(image.width() <= pictureBoxInside && image.height() <= pictureBoxInside,
-             qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+    // Filling the box's inside exactly: smaller would leave a grey strip at the right and bottom.
+    QCOMPARE(image.size(), QSize(pictureBoxInside, pictureBoxInside));
 
-    // White or transparent around the picture, and the picture itself fills most of it.
+    // A plain light card: the whole outer ring of pixels is one white or cream colour.
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    auto isBackground = [&](int x, int y) {
-        const QRgb p = argb.pixel(x, y);
-        return qAlpha(p) < 16 || (qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240);
-    };
     const int w = argb.width(), h = argb.height();
-    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
-        QVERIFY2(isBackground(corner.x(), corner.y()), "the background is neither white nor transparent");
+    const QRgb card = argb.pixel(0, 0);
+    QVERIFY2(isCardColour(card), qPrintable(QStringLiteral("the card is #%1, neither white nor cream")
+                                                .arg(card & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) {
+            if (x > 1 && x < w - 2 && y > 1 && y < h - 2)
+                continue;
+            QVERIFY2(isNear(argb.pixel(x, y), card, 4),
+                     qPrintable(QStringLiteral("the edge at %1,%2 is not the card's colour").arg(x).arg(y)));
+        }
+    }
+
+    // The object itself fills most of the card.
     int left = w, right = -1, top = h, bottom = -1;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (isBackground(x, y))
+            if (isNear(argb.pixel(x, y), card, 12))
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);

@@ -3,15 +3,21 @@
 
 #include "media/WavWriter.h"
 #include "support/ContentFixture.h"
+#include "support/ControlCharacters.h"
 #include "tools/tessary-check/ContentCheck.h"
 
+#include <QDirIterator>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <array>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +53,24 @@ public:
         m_items[k - 1][i - 1] = item;
         return *this;
     }
+    // The count line of category k says n, whatever number of items follows.
+    Content &count(int k, const QByteArray &n)
+    {
+        m_counts[k - 1] = n;
+        return *this;
+    }
+    // Item i of category k's line exactly as given.
+    Content &rawItem(int k, int i, const QByteArray &line)
+    {
+        m_raw[{k, i}] = line;
+        return *this;
+    }
+    // Text after the last item of Animals.
+    Content &after(const QByteArray &text)
+    {
+        m_after = text;
+        return *this;
+    }
     Content &picture(int k, int i, const QString &name) { return item(k, i, {name, defaultItem(k, i).word, defaultItem(k, i).sound}); }
     Content &word(int k, int i, const QString &word) { return item(k, i, {defaultItem(k, i).picture, word, defaultItem(k, i).sound}); }
     Content &sound(int k, int i, const QString &name) { return item(k, i, {defaultItem(k, i).picture, defaultItem(k, i).word, name}); }
@@ -55,6 +79,14 @@ public:
         m_items[k - 1].resize(n);
         for (int i = 1; i <= n; ++i)
             m_items[k - 1][i - 1] = defaultItem(k, i);
+        return *this;
+    }
+    // n items in category k, all with item 1's picture and sound, each with a word of its own.
+    Content &manyItems(int k, int n)
+    {
+        m_items[k - 1].resize(n);
+        for (int i = 1; i <= n; ++i)
+            m_items[k - 1][i - 1] = {defaultItem(k, 1).picture, QStringLiteral("many%1").arg(i), defaultItem(k, 1).sound};
         return *this;
     }
     // Every field on a line of its own, as the format allows.
@@ -67,21 +99,29 @@ public:
     QByteArray catalogue() const
     {
         QByteArray out;
-        for (const std::vector<Item> &category : m_items) {
-            out += QByteArray::number(qsizetype(category.size())) + "\r\n";
-            for (const Item &it : category) {
-                const QList<QString> fields{it.picture, it.word, it.sound};
+        for (int k = 1; k <= 5; ++k) {
+            const std::vector<Item> &category = m_items[k - 1];
+            out += (m_counts[k - 1].isNull() ? QByteArray::number(qsizetype(category.size())) : m_counts[k - 1]) + "\r\n";
+            for (int i = 1; i <= int(category.size()); ++i) {
+                if (m_raw.contains({k, i})) {
+                    out += m_raw.value({k, i}) + "\r\n";
+                    continue;
+                }
+                const Item &it = category[i - 1];
                 QByteArrayList quoted;
-                for (const QString &f : fields)
+                for (const QString &f : {it.picture, it.word, it.sound})
                     quoted << "\"" + f.toUtf8() + "\"";
                 out += quoted.join(m_fieldPerLine ? "\r\n" : ",") + "\r\n";
             }
         }
-        return out;
+        return out + m_after;
     }
 
 private:
     std::array<std::vector<Item>, 5> m_items;
+    std::array<QByteArray, 5> m_counts;
+    QMap<std::pair<int, int>, QByteArray> m_raw;
+    QByteArray m_after;
     bool m_fieldPerLine = false;
 };
 
@@ -96,12 +136,13 @@ QByteArray png(int side)
     return bytes;
 }
 
-QByteArray wav()
+QByteArray wav(int ms = 50, double amplitude = 0.5)
 {
-    return WavWriter::bytes(WavWriter::tone(22050, 50, {440}));
+    return WavWriter::bytes(WavWriter::tone(22050, ms, {440}, amplitude));
 }
 
-// "kind:path": png (a small picture), bigpng (one larger than a picture box), wav, text.
+// "kind:path": png (a small picture), bigpng (one larger than a picture box), wav, text;
+// tone<ms>, quiet<ms> (a tone at -40 dB), silence<ms> for sounds of a length.
 QByteArray fileOfKind(const QString &kind)
 {
     if (kind == QLatin1String("png"))
@@ -110,10 +151,15 @@ QByteArray fileOfKind(const QString &kind)
         return png(300);
     if (kind == QLatin1String("wav"))
         return wav();
+    for (const auto &[prefix, amplitude] : {std::pair{"tone", 0.5}, std::pair{"quiet", 0.01}, std::pair{"silence", 0.0}}) {
+        if (kind.startsWith(QLatin1String(prefix)))
+            return wav(kind.mid(int(qstrlen(prefix))).toInt(), amplitude);
+    }
     return "this is not what its name says\n";
 }
 
-// Writes the default files of every item, the answer cues, then extras, then removes some.
+// Writes the default files of every item, the answer cues, then extras, then removes some
+// (a path ending in / is a folder). "locked:path" takes every permission from a file.
 bool makeFolder(const QString &root, const QByteArray &catalogue, const QStringList &extra, const QStringList &removed)
 {
     bool ok = ContentFixture::writeFile(root, QStringLiteral("picdata.txt"), catalogue);
@@ -128,12 +174,50 @@ bool makeFolder(const QString &root, const QByteArray &catalogue, const QStringL
         ok = ok && ContentFixture::writeFile(root, QStringLiteral("sounds/") + QLatin1String(cue), wav());
     for (const QString &spec : extra) {
         const QString kind = spec.section(QLatin1Char(':'), 0, 0);
-        ok = ok && ContentFixture::writeFile(root, spec.section(QLatin1Char(':'), 1), fileOfKind(kind));
+        const QString path = spec.section(QLatin1Char(':'), 1);
+        if (kind == QLatin1String("locked"))
+            ok = ok && QFile::setPermissions(root + QLatin1Char('/') + path, {});
+        else
+            ok = ok && ContentFixture::writeFile(root, path, fileOfKind(kind));
     }
-    for (const QString &path : removed)
-        ok = ok && QFile::remove(root + QLatin1Char('/') + path);
+    for (const QString &path : removed) {
+        if (path.endsWith(QLatin1Char('/')))
+            ok = ok && QDir(root + QLatin1Char('/') + path).removeRecursively();
+        else
+            ok = ok && QFile::remove(root + QLatin1Char('/') + path);
+    }
     return ok;
 }
+
+// The check as a user runs it. Root reads every file whatever its permissions, so as root the
+// check runs with the effective user nobody, the folder opened to all but what is locked.
+ContentCheck::Report checkAsUser(const QString &root)
+{
+    if (::geteuid() != 0)
+        return ContentCheck::check(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList entries{root};
+    while (it.hasNext())
+        entries << it.next();
+    for (const QString &entry : entries) {
+        const QFileInfo info(entry);
+        if (!info.permissions().testFlag(QFileDevice::ReadOwner)) // locked
+            continue;
+        const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                                  | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QFileDevice::Permissions enterable = QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup
+                                                   | QFileDevice::ExeOther;
+        QFile::setPermissions(entry, info.isDir() ? readable | enterable : readable);
+    }
+    constexpr uid_t nobody = 65534;
+    if (::seteuid(nobody) != 0)
+        qFatal("cannot take the effective user nobody");
+    const ContentCheck::Report report = ContentCheck::check(root);
+    if (::seteuid(0) != 0)
+        qFatal("cannot become root again");
+    return report;
+}
+
 
 QString listed(const ContentCheck::Report &report)
 {
@@ -228,6 +312,55 @@ private slots:
             << "too wide for the word label even at the smallest size, 10 pixels";
         QTest::addRow("answer cue missing") << Content().catalogue() << none << QStringList{"sounds/boing.wav"} << true
                                             << 0 << "The Match Game's answer cue: the sound \"boing.wav\" is missing";
+        QTest::addRow("empty word") << Content().word(2, 2, "").catalogue() << none << none << true << Content::lineOf(2, 2)
+                                    << "Kitchen, item 2 (\"\"): the word is empty: Learn shows a blank label, and a "
+                                       "Match Game try with it cannot be answered";
+        QTest::addRow("word of blanks only") << Content().word(4, 1, "   ").catalogue() << none << none << true
+                                             << Content::lineOf(4, 1) << "the word is empty";
+        QTest::addRow("double quote inside a quoted word")
+            << Content().word(5, 3, "say \"hi\" now").catalogue() << none << none << true << Content::lineOf(5, 3)
+            << "Animals, item 3 (\"say \"): the word is written \"say \"hi\" now\" but read as \"say \": a quoted field "
+               "ends at its next double quote";
+        QTest::addRow("double quote inside a quoted picture name")
+            << Content().picture(1, 1, "p11.png\" (old)").catalogue() << none << none << true << Content::lineOf(1, 1)
+            << "the picture file name is written \"p11.png\" (old)\" but read as \"p11.png\"";
+        QTest::addRow("sound of silence") << Content().sound(3, 3, "quiet.wav").catalogue()
+                                          << QStringList{"silence800:sounds/quiet.wav"} << none << false
+                                          << Content::lineOf(3, 3) << "Around the House, item 3 (\"w33\"): the sound "
+                                                                      "\"quiet.wav\" is silent";
+        QTest::addRow("sound with a header and no samples")
+            << Content().sound(3, 3, "none.wav").catalogue() << QStringList{"silence0:sounds/none.wav"} << none << false
+            << Content::lineOf(3, 3) << "the sound \"none.wav\" is silent";
+        QTest::addRow("silent answer cue") << Content().catalogue() << QStringList{"silence300:sounds/ding.wav"} << none
+                                           << false << 0 << "The Match Game's answer cue: the sound \"ding.wav\" is silent";
+        QTest::addRow("sound longer than 3 seconds")
+            << Content().sound(1, 2, "long.wav").catalogue() << QStringList{"tone3500:sounds/long.wav"} << none << false
+            << Content::lineOf(1, 2) << "Foods, item 2 (\"w12\"): the sound \"long.wav\" lasts 3.5 seconds, and while it "
+                                        "plays the program takes no input, not even its close box";
+        QTest::addRow("items after the last one, count not raised")
+            << Content().after("\"p51.png\",\"w54\",\"s51.wav\"\r\n\r\n\"p52.png\",\"w55\",\"s52.wav\"\r\n").catalogue()
+            << none << none << true << Content::lineOf(5, 3) + 1
+            << "Animals: lines 21 and 23 after the last item look like items: these items are not read: raise the count "
+               "of Animals on line 17 from 3 to 5.";
+        QTest::addRow("one item after the last one")
+            << Content().after("p51.png,w54,s51.wav\r\n").catalogue() << none << none << true << Content::lineOf(5, 3) + 1
+            << "Animals: line 21 after the last item looks like items: these items are not read: raise the count of "
+               "Animals on line 17 from 3 to 4.";
+        QTest::addRow("items after the last one of a full category")
+            << Content().manyItems(5, 50).after("p51.png,more,s51.wav\r\n").catalogue() << none << none << true << 68
+            << "Animals: line 68 after the last item looks like items: these items are not read: raise the count of "
+               "Animals on line 17; at most 50 items fit in a category.";
+        QTest::addRow("picture that may not be read")
+            << Content().catalogue() << QStringList{"locked:pics/p12.png"} << none << true << Content::lineOf(1, 2)
+            << "Foods, item 2 (\"w12\"): the picture \"p12.png\" cannot be loaded. The file cannot be read: Permission "
+               "denied.";
+        QTest::addRow("sound that may not be read")
+            << Content().catalogue() << QStringList{"locked:sounds/s21.wav"} << none << true << Content::lineOf(2, 1)
+            << "Kitchen, item 1 (\"w21\"): the sound \"s21.wav\" cannot be read (Permission denied)";
+        QTest::addRow("no pics folder") << Content().catalogue() << none << QStringList{"pics/"} << true << 0
+                                        << "There is no folder pics/ in ";
+        QTest::addRow("no sounds folder") << Content().catalogue() << none << QStringList{"sounds/"} << true << 0
+                                          << "There is no folder sounds/ in ";
     }
 
     void oneFindingPerProblem()
@@ -241,7 +374,7 @@ private slots:
 
         QTemporaryDir dir;
         QVERIFY(makeFolder(dir.path(), catalogue, extraFiles, removedFiles));
-        const ContentCheck::Report report = ContentCheck::check(dir.path());
+        const ContentCheck::Report report = checkAsUser(dir.path());
 
         QVERIFY2(report.findings.size() == 1, qPrintable(listed(report)));
         const ContentCheck::Finding &finding = report.findings.first();
@@ -252,23 +385,72 @@ private slots:
         QCOMPARE(report.passed(), !problem);
     }
 
-    // A catalogue the program cannot read ends it at start: the check says where and stops there,
-    // even though the fixture also names a picture that is missing.
+    // A catalogue the program cannot read ends it at start: the check says where and why and
+    // stops there, even though the fixture also names a picture that is missing.
     void catalogueErrorStopsTheCheck_data()
     {
-        QTest::addColumn<QByteArray>("catalogue");
+        QTest::addColumn<QByteArray>("catalogue"); // null: no picdata.txt at all
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("neverSays");
 
+        const QString lookBefore = QStringLiteral("look at the items before this line");
         const QByteArray item = "\"gone.png\",\"w\",\"s11.wav\"\r\n";
         QTest::addRow("an item missing a field")
-            << QByteArray("3\r\n" + item + item + "\"p11.png\",\"w\"\r\n3\r\n" + item + item + item)
-            << 6 << "Type mismatch. The count of category 2 is not a number. The field reads \"gone.png\"";
+            << QByteArray("3\r\n" + item + item + "\"p11.png\",\"w\"\r\n3\r\n" + item + item + item) << 6
+            << "Type mismatch. The count of category 2 is not a number. The field reads \"gone.png\". Reading went "
+               "astray before that: line 4 holds 2 fields, where an item has three."
+            << lookBefore;
+        QTest::addRow("an item with a field too many")
+            << Content().rawItem(3, 2, "\"p32.png\",\"w32\",\"s32.wav\",\"s33.wav\"").catalogue() << 12
+            << "The field reads \"s33.wav\". Reading went astray before that: line 11 holds 4 fields, where an item "
+               "has three." << lookBefore;
+        QTest::addRow("count one too small")
+            << Content().count(2, "2").catalogue() << Content::lineOf(2, 3)
+            << "Type mismatch. The count of category 3 is not a number. The field reads \"p23.png\". Reading went astray "
+               "before that: the count of Kitchen on line 5 says 2, but 3 items follow it."
+            << lookBefore;
+        QTest::addRow("count one too large")
+            << Content().count(2, "4").catalogue() << Content::lineOf(3, 1)
+            << "The field reads \"s31.wav\". Reading went astray before that: the count of Kitchen on line 5 says 4, but "
+               "3 items follow it." << lookBefore;
+        QTest::addRow("last count too large")
+            << Content().count(5, "4").catalogue() << Content::lineOf(5, 3)
+            << "Input past end of file. The file ends before item 4 of category 5 (its picture file name). Reading went "
+               "astray before that: the count of Animals on line 17 says 4, but 3 items follow it." << lookBefore;
+        QTest::addRow("one field to a line: the lines cannot tell")
+            << Content().count(2, "2").oneFieldToALine().catalogue() << 1 + 9 + 1 + 2 * 3 + 1
+            << "The field reads \"p23.png\". An item with a field too many or too few moves every later field: "
+               + lookBefore << "astray";
+        QTest::addRow("negative count") << Content().count(2, "-1").catalogue() << 5
+                                        << "Type mismatch. The count of category 2 is negative. The field reads \"-1\"."
+                                        << "not a number";
+        QTest::addRow("text count") << Content().count(4, "three").catalogue() << 13
+                                    << "Type mismatch. The count of category 4 is not a number. The field reads \"three\". "
+                                       "The program stops" << lookBefore;
         QTest::addRow("count above 50") << QByteArray("51\r\n" + item.repeated(51)) << 1
-                                        << "Subscript out of range. Category 1 announces 51 items; at most 50 fit. The field reads \"51\"";
+                                        << "Subscript out of range. Category 1 announces 51 items; at most 50 fit. The field reads \"51\""
+                                        << lookBefore;
         QTest::addRow("file ends early") << QByteArray("1\r\n" + item + "0\r\n0\r\n") << 4
-                                         << "Input past end of file. The file ends before the count of category 4";
-        QTest::addRow("no catalogue at all") << QByteArray() << 0 << "There is no readable picdata.txt";
+                                         << "Input past end of file. The file ends before the count of category 4. The "
+                                            "program stops" << lookBefore;
+        QTest::addRow("empty picdata.txt") << QByteArray("") << 0
+                                           << "picdata.txt is empty: the program stops at start with \"Input past end of "
+                                              "file\"." << lookBefore;
+        QTest::addRow("picdata.txt of blank lines") << QByteArray("\r\n  \r\n\r\n") << 0
+                                                    << "picdata.txt is empty" << lookBefore;
+        const QByteArray text = Content().catalogue();
+        const QString utf16 = QStringLiteral("picdata.txt is saved as UTF-16 (what Notepad calls \"Unicode\"); the "
+                                             "program reads UTF-8 or Windows-1252 and stops at start with \"Type "
+                                             "mismatch\". Save it as UTF-8.");
+        QTest::addRow("UTF-16, little-endian with its mark")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(QString::fromUtf8(text).utf16()), text.size() * 2)
+            << 0 << utf16 << "Field";
+        QTest::addRow("UTF-16, big-endian with its mark") << QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(QString::fromUtf8(text))
+                                                          << 0 << utf16 << "Field";
+        QTest::addRow("UTF-16, little-endian without a mark")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(QString::fromUtf8(text))) << 0 << utf16 << "Field";
+        QTest::addRow("no catalogue at all") << QByteArray() << 0 << "There is no readable picdata.txt" << lookBefore;
     }
 
     void catalogueErrorStopsTheCheck()
@@ -276,17 +458,52 @@ private slots:
         QFETCH(QByteArray, catalogue);
         QFETCH(int, line);
         QFETCH(QString, says);
+        QFETCH(QString, neverSays);
 
         QTemporaryDir dir;
-        QVERIFY(makeFolder(dir.path(), catalogue, {}, catalogue.isEmpty() ? QStringList{"picdata.txt"} : QStringList{}));
+        QVERIFY(makeFolder(dir.path(), catalogue, {}, catalogue.isNull() ? QStringList{"picdata.txt"} : QStringList{}));
         const ContentCheck::Report report = ContentCheck::check(dir.path());
 
         QVERIFY2(report.findings.size() == 1, qPrintable(listed(report)));
-        QVERIFY2(report.findings.first().text.contains(says), qPrintable(report.findings.first().text));
+        const QString text = report.findings.first().text;
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(!text.contains(neverSays), qPrintable(text));
+        QVERIFY2(!hasControlCharacters(text), qPrintable(text));
         QCOMPARE(report.findings.first().severity, Severity::Problem);
         QCOMPARE(report.findings.first().line, line);
         QVERIFY(!report.catalogueRead);
         QVERIFY(!report.passed());
+    }
+
+    // What reads whole, or is no item, sound or quote a child would miss, gives no finding.
+    void quietContent_data()
+    {
+        QTest::addColumn<QByteArray>("catalogue");
+        QTest::addColumn<QStringList>("extraFiles");
+
+        QTest::addRow("notes after the last item") << Content().after("Made by Anna, 2026\r\n0\r\n,,\r\n").catalogue()
+                                                   << QStringList{};
+        QTest::addRow("blanks after a closing quote")
+            << Content().rawItem(1, 1, "\"p11.png\"  ,\"w11\"\t,\"s11.wav\"  ").catalogue() << QStringList{};
+        QTest::addRow("a quote inside an unquoted word")
+            << Content().rawItem(1, 1, "p11.png,say \"hi\",s11.wav").catalogue() << QStringList{};
+        QTest::addRow("a quiet sound is no silence") << Content().sound(2, 1, "soft.wav").catalogue()
+                                                     << QStringList{"quiet500:sounds/soft.wav"};
+        QTest::addRow("a sound of 3 seconds") << Content().sound(2, 1, "three.wav").catalogue()
+                                              << QStringList{"tone3000:sounds/three.wav"};
+        QTest::addRow("Windows-1252 words") << QByteArray(Content().catalogue()).replace("w11", "caf\xE9") << QStringList{};
+    }
+
+    void quietContent()
+    {
+        QFETCH(QByteArray, catalogue);
+        QFETCH(QStringList, extraFiles);
+
+        QTemporaryDir dir;
+        QVERIFY(makeFolder(dir.path(), catalogue, extraFiles, {}));
+        const ContentCheck::Report report = ContentCheck::check(dir.path());
+        QVERIFY2(report.findings.isEmpty(), qPrintable(listed(report)));
+        QVERIFY(report.catalogueRead);
     }
 
     // Several problems of one folder all come in one run, in catalogue order.
@@ -311,31 +528,54 @@ private slots:
         QVERIFY2(report.passed(), qPrintable(listed(report)));
     }
 
-    // The program itself: its folder by default (the one beside its real file), its report on
-    // standard output, and its exit status.
+    // The program itself: its folder by default (the one beside its real file), or the one given
+    // or whose picdata.txt is given; its report on standard output, its exit status; a command
+    // line it does not take is refused with 2. It needs no display, whatever platform is asked for.
     void programExitStatus_data()
     {
-        QTest::addColumn<QString>("fixture"); // "": no folder given; "missing", "small", "clean"
+        QTest::addColumn<QString>("fixture"); // "": nothing given; "missing", "case", "nowhere", "catalogue"
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("environment"); // NAME=value, or NAME alone to unset it
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("onStandardError");
 
-        QTest::addRow("no folder: the shipped content beside it") << "" << 0 << "Checking " + qEnvironmentVariable("TESSARY_PROGRAM_DIR");
-        QTest::addRow("a problem fails") << "missing" << 1 << "Problem: picdata.txt line 3: Foods, item 2";
-        QTest::addRow("a warning alone passes") << "case" << 0 << "Warning: picdata.txt line 2:";
-        QTest::addRow("a folder that does not exist") << "nowhere" << 1 << "There is no readable picdata.txt";
+        const QStringList none;
+        const QStringList noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};
+        const QString folder = qEnvironmentVariable("TESSARY_PROGRAM_DIR");
+        QTest::addRow("no folder: the shipped content beside it") << "" << none << none << 0 << "Checking " + folder << false;
+        QTest::addRow("a problem fails") << "missing" << none << none << 1 << "Problem: picdata.txt line 3: Foods, item 2"
+                                         << false;
+        QTest::addRow("a warning alone passes") << "case" << none << none << 0 << "Warning: picdata.txt line 2:" << false;
+        QTest::addRow("a folder that does not exist") << "nowhere" << none << none << 1
+                                                      << "There is no readable picdata.txt" << false;
+        QTest::addRow("its picdata.txt named: the folder of it")
+            << "catalogue" << none << none << 1 << "Problem: picdata.txt line 3: Foods, item 2" << false;
+        QTest::addRow("no display, xcb asked for") << "" << none << noDisplay << 0
+                                                   << "The program will run this content without a failure." << false;
+        QTest::addRow("no display, a problem fails") << "missing" << none << noDisplay << 1
+                                                     << "Problem: picdata.txt line 3: Foods, item 2" << false;
+        QTest::addRow("help") << "" << QStringList{"--help"} << noDisplay << 0 << "[options] FOLDER" << false;
+        QTest::addRow("version") << "" << QStringList{"--version"} << none << 0 << "tessary-check 0.1" << false;
+        QTest::addRow("unknown option") << "" << QStringList{"--bogus"} << noDisplay << 2 << "Unknown option 'bogus'"
+                                        << true;
+        QTest::addRow("two folders") << "" << QStringList{"a", "b"} << none << 2 << "give at most one folder" << true;
     }
 
     void programExitStatus()
     {
         QFETCH(QString, fixture);
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, environment);
         QFETCH(int, status);
         QFETCH(QString, says);
+        QFETCH(bool, onStandardError);
 
         QTemporaryDir dir;
-        QStringList args;
-        if (fixture == QLatin1String("missing")) {
+        QStringList args = options;
+        if (fixture == QLatin1String("missing") || fixture == QLatin1String("catalogue")) {
             QVERIFY(makeFolder(dir.path(), Content().picture(1, 2, "gone.png").catalogue(), {}, {}));
-            args << dir.path();
+            args << (fixture == QLatin1String("catalogue") ? dir.filePath(QStringLiteral("picdata.txt")) : dir.path());
         } else if (fixture == QLatin1String("case")) {
             QVERIFY(makeFolder(dir.path(), Content().picture(1, 1, "P11.png").catalogue(), {}, {}));
             args << dir.path();
@@ -343,13 +583,24 @@ private slots:
             args << dir.path() + QStringLiteral("/nowhere");
         }
 
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : environment) {
+            if (setting.contains(QLatin1Char('=')))
+                env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+            else
+                env.remove(setting);
+        }
         QProcess check;
+        check.setProcessEnvironment(env);
         check.setWorkingDirectory(QDir::tempPath()); // never the program folder
         check.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check"), args);
         QVERIFY(check.waitForFinished(60000));
         const QString out = QString::fromUtf8(check.readAllStandardOutput());
+        const QString err = QString::fromUtf8(check.readAllStandardError());
         QCOMPARE(check.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(out.contains(says), qPrintable(out));
+        QVERIFY2((onStandardError ? err : out).contains(says), qPrintable(out + err));
+        if (fixture == QLatin1String("catalogue"))
+            QVERIFY2(out.startsWith(QStringLiteral("Checking ") + dir.path() + QLatin1Char('\n')), qPrintable(out));
         QCOMPARE(check.exitCode(), status);
     }
 };

@@ -68,6 +68,8 @@ private slots:
         QTest::addRow("tessary-check command") << "bin/tessary-check" << "../lib/tessary/tessary-check" << 0;
         QTest::addRow("launcher") << "share/applications/" + appId + ".desktop" << "" << 0;
         QTest::addRow("AppStream data") << "share/metainfo/" + appId + ".metainfo.xml" << "" << 0;
+        for (const char *doc : {"copyright", "CREDITS.md", "changelog.gz"})
+            QTest::addRow("%s", doc) << "share/doc/tessary/" + QLatin1String(doc) << "" << 0;
         for (int size : {32, 48, 64, 128, 256})
             QTest::addRow("icon %d", size) << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)
                                            << "" << size;
@@ -117,6 +119,9 @@ private slots:
         QTest::addRow("launcher") << "desktop-file-validate" << QStringList{} << "share/applications/" + appId + ".desktop";
         QTest::addRow("AppStream data") << "appstreamcli" << QStringList{"validate", "--no-net"}
                                         << "share/metainfo/" + appId + ".metainfo.xml";
+        // With its network checks: every address it names must resolve (so it names none).
+        QTest::addRow("AppStream data, network checks") << "appstreamcli" << QStringList{"validate"}
+                                                        << "share/metainfo/" + appId + ".metainfo.xml";
     }
 
     void validatorsAccept()
@@ -147,8 +152,8 @@ private slots:
         const QByteArray metainfo = contents(installed("share/metainfo/" + appId + ".metainfo.xml"));
         QVERIFY(metainfo.contains("<id>" + appId.toUtf8() + "</id>"));
         QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">" + appId.toUtf8() + ".desktop</launchable>"));
-        QVERIFY(metainfo.contains("<screenshot type=\"default\">"));
         QVERIFY(metainfo.contains("Apache License 2.0"));
+        QVERIFY(metainfo.contains("<project_license>Apache-2.0</project_license>"));
     }
 
     // Run through its link from another folder, the checker checks the folder of its real file.

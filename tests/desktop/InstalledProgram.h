@@ -22,8 +22,9 @@ struct Run
 };
 
 // Starts program on the offscreen platform with silent sound, lets the splash hand over to the
-// menu, then ends it with SIGTERM. The program reads no arguments and no settings, so this is
-// all a test can ask of it; a fatal error prints "Tessary: <kind>; ..." before its message box.
+// menu, then ends it with SIGTERM. The program reads no settings and no arguments but --help
+// and --version, so this is all a test can ask of it; a fatal error prints "Tessary: <kind>; ..."
+// before its message box.
 inline Run toMenuAndOut(const QString &program)
 {
     QProcess process;

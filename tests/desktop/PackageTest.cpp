@@ -3,7 +3,9 @@
 
 #include "InstalledProgram.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -16,6 +18,34 @@ class PackageTest : public QObject
     QTemporaryDir m_root;
     QString m_package;
     QString m_unpacked;
+
+    // One paragraph of a Debian control-style file: its fields, continuation lines joined by
+    // line ends (a lone "." stands for an empty line).
+    using Paragraph = QMap<QString, QString>;
+
+    QList<Paragraph> copyrightParagraphs() const
+    {
+        QFile file(m_unpacked + QStringLiteral("/usr/share/doc/tessary/copyright"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QList<Paragraph> paragraphs{Paragraph()};
+        QString field;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty()) {
+                if (!paragraphs.last().isEmpty())
+                    paragraphs << Paragraph();
+            } else if (line.front().isSpace()) {
+                const QString more = line.trimmed();
+                paragraphs.last()[field] += QLatin1Char('\n') + (more == QLatin1String(".") ? QString() : more);
+            } else {
+                field = line.section(QLatin1Char(':'), 0, 0);
+                paragraphs.last()[field] = line.section(QLatin1Char(':'), 1).trimmed();
+            }
+        }
+        if (paragraphs.last().isEmpty())
+            paragraphs.removeLast();
+        return paragraphs;
+    }
 
     QString field(const QString &name)
     {
@@ -69,7 +99,9 @@ private slots:
                                  "usr/lib/tessary/tessary-check", "usr/lib/tessary/picdata.txt",
                                  "usr/lib/tessary/sounds/ding.wav", "usr/share/applications/org.tessary.Tessary.desktop",
                                  "usr/share/metainfo/org.tessary.Tessary.metainfo.xml",
-                                 "usr/share/icons/hicolor/256x256/apps/org.tessary.Tessary.png"})
+                                 "usr/share/icons/hicolor/256x256/apps/org.tessary.Tessary.png",
+                                 "usr/share/doc/tessary/copyright", "usr/share/doc/tessary/CREDITS.md",
+                                 "usr/share/doc/tessary/changelog.gz"})
             QTest::addRow("%s", path) << QString::fromLatin1(path);
     }
 
@@ -77,6 +109,68 @@ private slots:
     {
         QFETCH(QString, path);
         QVERIFY2(QFileInfo::exists(m_unpacked + QLatin1Char('/') + path), qPrintable(path));
+    }
+
+    // The copyright file in Debian's machine-readable format: every file covered, the pictures
+    // credited to the artwork's authors under its licence, and every licence named given in
+    // words, its full text in the system's common licences.
+    void copyrightIsMachineReadable()
+    {
+        const QList<Paragraph> paragraphs = copyrightParagraphs();
+        QVERIFY(paragraphs.size() > 2);
+        QCOMPARE(paragraphs.first().value("Format"),
+                 QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+        QCOMPARE(paragraphs.first().value("Upstream-Name"), QStringLiteral("Tessary"));
+
+        QMap<QString, Paragraph> byFiles; // each Files paragraph by its patterns
+        QMap<QString, QString> licenceTexts;
+        for (const Paragraph &p : paragraphs.mid(1)) {
+            if (p.contains("Files"))
+                byFiles.insert(p.value("Files"), p);
+            else if (p.contains("License"))
+                licenceTexts.insert(p.value("License").section(QLatin1Char('\n'), 0, 0),
+                                    p.value("License").section(QLatin1Char('\n'), 1));
+        }
+        QVERIFY2(byFiles.contains(QStringLiteral("*")), "not every file is covered");
+        bool artwork = false;
+        for (const auto &[files, p] : byFiles.asKeyValueRange()) {
+            QVERIFY2(p.contains("Copyright") && p.contains("License"), qPrintable(files));
+            const QString licence = p.value("License");
+            QVERIFY2(licenceTexts.contains(licence), qPrintable(licence + " is named but not given"));
+            if (files.split(QLatin1Char(' ')).contains(QStringLiteral("content/pics/*"))) {
+                artwork = files.split(QLatin1Char(' ')).contains(QStringLiteral("resources/images/*"));
+                QCOMPARE(licence, QStringLiteral("Apache-2.0"));
+                QVERIFY2(p.value("Copyright").contains(QLatin1String("Google Inc.")), qPrintable(p.value("Copyright")));
+                QVERIFY2(p.value("Comment").contains(QLatin1String("Noto Color Emoji")), qPrintable(p.value("Comment")));
+            }
+        }
+        QVERIFY2(artwork, "no paragraph for the pictures of content/pics/ and resources/images/");
+        for (const auto &[name, text] : licenceTexts.asKeyValueRange()) {
+            const QString common = QStringLiteral("/usr/share/common-licenses/") + name;
+            QVERIFY2(text.contains(common) && QFileInfo::exists(common), qPrintable(name + ": " + text));
+        }
+    }
+
+    void creditsAsInTheSources()
+    {
+        QFile shipped(m_unpacked + QStringLiteral("/usr/share/doc/tessary/CREDITS.md"));
+        QFile source(qEnvironmentVariable("TESSARY_SOURCE_DIR") + QStringLiteral("/CREDITS.md"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+        QCOMPARE(shipped.readAll(), source.readAll());
+    }
+
+    // Debian's own package checker: warnings may stay, errors may not.
+    void lintianFindsNoError()
+    {
+        REQUIRE_TOOL("lintian");
+        const InstalledProgram::Result lintian = InstalledProgram::run(QStringLiteral("lintian"), {m_package}, 600000);
+        QStringList errors;
+        for (const QString &line : lintian.output.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("E: ")))
+                errors << line;
+        }
+        QVERIFY2(errors.isEmpty(), qPrintable(lintian.output));
+        QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
     }
 
     void unpackedProgramsRun()

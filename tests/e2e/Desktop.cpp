@@ -3,6 +3,7 @@
 #include "Wait.h"
 
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 
@@ -192,6 +193,12 @@ QList<DesktopWindow> Desktop::windows()
     return list;
 }
 
+QStringList Desktop::windowClass(unsigned long window)
+{
+    // Two strings, each ended by a NUL.
+    return textProperty(window, "WM_CLASS").split(QChar(0), Qt::SkipEmptyParts);
+}
+
 QStringList Desktop::allowedActions(unsigned long window)
 {
     QStringList names;
@@ -239,8 +246,14 @@ QRgb Desktop::pixel(const QPoint &point)
 
 void Desktop::click(const QPoint &point)
 {
+    // Paced as a hand is: the pointer arrives, then the button goes down and up a moment apart,
+    // so neither the window manager nor the toolkit sees a press before the pointer is there.
     XTestFakeMotionEvent(m_display, -1, point.x(), point.y(), CurrentTime);
+    XSync(m_display, False);
+    QThread::msleep(30);
     XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XSync(m_display, False);
+    QThread::msleep(60);
     XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
     XSync(m_display, False);
 }

@@ -49,6 +49,8 @@ public:
     QList<DesktopWindow> windows();
     // The window manager's _NET_WM_ALLOWED_ACTIONS of a window, as atom names.
     QStringList allowedActions(unsigned long window);
+    // The window's WM_CLASS: its instance name, then its class name.
+    QStringList windowClass(unsigned long window);
     // The window's own _MOTIF_WM_HINTS (flags, functions, decorations...), empty when unset.
     QList<unsigned long> motifHints(unsigned long window);
 

@@ -25,9 +25,10 @@ QString ScreenText::read(const QImage &image, QString *error)
     }
     QProcess tesseract;
     tesseract.setStandardErrorFile(QProcess::nullDevice());
-    // One block of text, as a message box holds; no dictionary, since paths are no words.
+    // One column of lines, as a message box holds (read as one uniform block, a line that
+    // reaches the box's right edge came apart); no dictionary, since paths are no words.
     tesseract.start(QStringLiteral("tesseract"), {file, QStringLiteral("stdout"), QStringLiteral("--psm"),
-                                                   QStringLiteral("6"), QStringLiteral("-c"),
+                                                   QStringLiteral("4"), QStringLiteral("-c"),
                                                    QStringLiteral("load_system_dawg=0"), QStringLiteral("-c"),
                                                    QStringLiteral("load_freq_dawg=0")});
     if (!tesseract.waitForFinished(60000) || tesseract.exitCode() != 0) {

@@ -174,9 +174,15 @@ QString Session::describeWindows()
                      .arg(w.client.height())
                      .arg(w.client.x())
                      .arg(w.client.y());
-    return QStringLiteral("windows: [%1]; program %2")
-        .arg(parts.join(QStringLiteral(", ")),
-             isRunning() ? QStringLiteral("running") : QStringLiteral("ended: ") + programOutput());
+    // Whether the program still answers tells a lost click from a program that hangs.
+    QString state = QStringLiteral("ended: ") + programOutput();
+    if (isRunning()) {
+        const QList<DesktopWindow> windows = m_desktop.windows();
+        const bool answers = !windows.isEmpty() && m_desktop.ping(windows.first().id, 2000);
+        state = QStringLiteral("running, %1; its output: \"%2\"")
+                    .arg(answers ? QStringLiteral("answering") : QStringLiteral("not answering"), programOutput());
+    }
+    return QStringLiteral("windows: [%1]; program %2").arg(parts.join(QStringLiteral(", ")), state);
 }
 
 void Session::click(const DesktopWindow &window, const QRect &control)

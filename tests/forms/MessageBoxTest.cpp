@@ -47,7 +47,7 @@ private slots:
         auto *label = box.findChild<QLabel *>(QStringLiteral("text"));
         QVERIFY(label);
         QCOMPARE(label->text(), MessageBox::breakable(text));
-        QCOMPARE(QString(label->text()).remove(QChar(0x200B)), text); // the words as they are
+        QCOMPARE(QString(label->text()).remove(QChar(0x200B)).remove(QChar(0x2060)), text); // the words as they are
 
         // Laid out in the label's width, the text needs no more room than the label has.
         const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),

@@ -78,8 +78,9 @@ bool EmojiScene::fontHasText(const QString &text) const
     return true;
 }
 
-QImage EmojiScene::glyphImage(const QString &text, int targetPixels, QString *error) const
+QImage EmojiScene::glyphImage(const Glyph &glyph, int targetPixels, QString *error) const
 {
+    const QString &text = glyph.text;
     if (!fontHasText(text)) {
         *error = QStringLiteral("not in the font: %1").arg(text);
         return {};
@@ -98,7 +99,15 @@ QImage EmojiScene::glyphImage(const QString &text, int targetPixels, QString *er
         painter.setFont(font);
         painter.drawText(image.rect(), Qt::AlignCenter, text);
     }
-    const QRect visible = visibleRect(image.convertToFormat(QImage::Format_ARGB32));
+    QRect visible = visibleRect(image.convertToFormat(QImage::Format_ARGB32));
+    if (!visible.isNull() && glyph.part != QRectF(0, 0, 1, 1)) {
+        // Cut the part out of the visible glyph, then shrink to what the part really shows.
+        const QRectF part(visible.x() + glyph.part.x() * visible.width(),
+                          visible.y() + glyph.part.y() * visible.height(),
+                          glyph.part.width() * visible.width(), glyph.part.height() * visible.height());
+        image = image.copy(part.toAlignedRect() & visible);
+        visible = visibleRect(image.convertToFormat(QImage::Format_ARGB32));
+    }
     if (visible.isNull()) {
         *error = QStringLiteral("drew nothing: %1").arg(text);
         return {};
@@ -130,7 +139,7 @@ QImage EmojiScene::render(QString *error) const
     const int shorter = std::min(m_canvas.width(), m_canvas.height());
     for (const Glyph &glyph : m_glyphs) {
         const int box = std::max(1, int(std::lround(glyph.size * shorter)));
-        QImage picture = glyphImage(glyph.text, box, error);
+        QImage picture = glyphImage(glyph, box, error);
         if (picture.isNull())
             return {};
         picture = picture.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -21,6 +22,8 @@ public:
         QPointF centre{0.5, 0.5};      // fractions of the canvas width and height
         double size = 0.9;             // longest visible side, as a fraction of the canvas' shorter side
         bool mirrored = false;         // flipped left to right, e.g. so two animals face each other
+        QRectF part{0, 0, 1, 1};       // the part of the visible glyph to keep, as fractions of it,
+                                       // e.g. the fork alone out of "fork and knife"
     };
 
     EmojiScene(QSize canvas, const QFont &font);
@@ -35,7 +38,7 @@ public:
     QImage render(QString *error) const;
 
 private:
-    QImage glyphImage(const QString &text, int targetPixels, QString *error) const;
+    QImage glyphImage(const Glyph &glyph, int targetPixels, QString *error) const;
     bool fontHasText(const QString &text) const;
 
     QSize m_canvas;

@@ -2,10 +2,12 @@
 //
 //   emoji-render [options] OUTPUT GLYPH...
 //
-// GLYPH is CODES[@X,Y,SIZE][,mirror]: CODES is the emoji as hex code points joined by '-'
-// (1F34E, 1F9D1-200D-1F373) or as literal text; X and Y place its centre as fractions of the
-// canvas, SIZE is its longest side as a fraction of the canvas' shorter side. One glyph with no
-// placement is centred and fills most of the canvas. Runs on the offscreen platform.
+// GLYPH is CODES[:LEFT,TOP,RIGHT,BOTTOM][@X,Y,SIZE[,mirror]]: CODES is the emoji as hex code
+// points joined by '-' (1F34E, 1F9D1-200D-1F373) or as literal text; the four fractions after a
+// colon keep only that part of the glyph's visible box (1F374:0,0,0.5,1 is the left half); X and
+// Y place its centre as fractions of the canvas, SIZE is its longest side as a fraction of the
+// canvas' shorter side. One glyph with no placement is centred and fills most of the canvas.
+// Runs on the offscreen platform.
 
 #include "EmojiScene.h"
 
@@ -63,11 +65,33 @@ QString parseCodes(const QString &text)
     return result;
 }
 
+// ":LEFT,TOP,RIGHT,BOTTOM" at the end of the glyph's text, fractions of its visible box.
+QRectF parsePart(QString *text)
+{
+    static const QRegularExpression pattern(QStringLiteral(":([0-9.]+),([0-9.]+),([0-9.]+),([0-9.]+)$"));
+    const auto match = pattern.match(*text);
+    if (!match.hasMatch())
+        return {0, 0, 1, 1};
+    double edge[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        edge[i] = match.captured(i + 1).toDouble(&ok);
+        if (!ok || edge[i] > 1)
+            fail(QStringLiteral("bad part in '%1', want fractions 0 to 1").arg(*text));
+    }
+    if (edge[2] <= edge[0] || edge[3] <= edge[1])
+        fail(QStringLiteral("empty part in '%1'").arg(*text));
+    text->truncate(match.capturedStart());
+    return QRectF(QPointF(edge[0], edge[1]), QPointF(edge[2], edge[3]));
+}
+
 EmojiScene::Glyph parseGlyph(const QString &spec)
 {
     EmojiScene::Glyph glyph;
     const qsizetype at = spec.lastIndexOf(u'@');
-    glyph.text = parseCodes(at < 0 ? spec : spec.left(at));
+    QString text = at < 0 ? spec : spec.left(at);
+    glyph.part = parsePart(&text);
+    glyph.text = parseCodes(text);
     if (at < 0)
         return glyph;
     const QStringList fields = spec.mid(at + 1).split(u',');
@@ -143,7 +167,8 @@ int main(int argc, char *argv[])
     parser.addOptions({sizeOption, backgroundOption, floorOption, qualityOption, fontOption});
     parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG or JPEG to write."));
     parser.addPositionalArgument(QStringLiteral("glyph"),
-        QStringLiteral("CODES[@X,Y,SIZE][,mirror], e.g. 1F34E or 1F415@0.3,0.6,0.4,mirror."), QStringLiteral("glyph..."));
+        QStringLiteral("CODES[:L,T,R,B][@X,Y,SIZE[,mirror]], e.g. 1F34E, 1F374:0,0,0.5,1 or 1F415@0.3,0.6,0.4,mirror."),
+        QStringLiteral("glyph..."));
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();

@@ -1,5 +1,8 @@
 #include "ContentCheck.h"
 
+#include "CatalogSurvey.h"
+#include "SoundFacts.h"
+#include "Utf16Detector.h"
 #include "WindowMeasures.h"
 #include "catalog/CatalogReader.h"
 #include "core/ProgramError.h"
@@ -19,10 +22,26 @@ namespace {
 
 using Severity = ContentCheck::Severity;
 
+// Text from the content, in quotes; a control character in it would reach the terminal.
 QString quoted(const QString &text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') + ProgramError::printable(text) + QLatin1Char('"');
 }
+
+// "line 7", "lines 7 and 9", "lines 7, 8 and 9".
+QString lineList(const QList<int> &lines)
+{
+    QStringList numbers;
+    for (int line : lines)
+        numbers << QString::number(line);
+    if (numbers.size() == 1)
+        return QStringLiteral("line ") + numbers.first();
+    const QString last = numbers.takeLast();
+    return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+// Longer than this, a word's sound keeps a child waiting: the program takes no input while it plays.
+constexpr double longSoundSeconds = 3.0;
 
 class Checker
 {
@@ -42,11 +61,19 @@ public:
                            .arg(m_folder));
             return;
         }
+        const QByteArray bytes = file.readAll();
+        const CatalogSurvey survey(bytes);
         CatalogReader::Result read;
         try {
-            read = CatalogReader::read(file.readAll());
+            read = CatalogReader::read(bytes);
         } catch (const ProgramError &error) {
-            catalogueError(error);
+            if (Utf16Detector::looksLikeUtf16(bytes))
+                problem(0, QStringLiteral("picdata.txt is saved as UTF-16 (what Notepad calls \"Unicode\"); the "
+                                          "program reads UTF-8 or Windows-1252 and stops at start with \"%1\". Save "
+                                          "it as UTF-8.")
+                               .arg(ProgramError::kindName(error.kind())));
+            else
+                catalogueError(error, survey);
             return;
         }
         m_report.catalogueRead = true;
@@ -56,7 +83,24 @@ public:
             const int count = read.catalog.intPicCount(k).toInt32();
             m_report.items += count;
             anyGame = anyGame || TryGenerator::canPlay(count);
-            checkCategory(read.catalog, read.lines, k, count);
+        }
+        // A folder that is missing is one problem, not one for every item.
+        if (m_report.items > 0) {
+            m_noPictureFolder = !checkFolder(QLatin1String(ContentPath::pictureFolder),
+                                             QStringLiteral("every picture is missing, so the program stops with an "
+                                                            "error when it comes to show the first one"));
+            m_noSoundFolder = !checkFolder(QLatin1String(ContentPath::soundFolder),
+                                           QStringLiteral("every sound is missing, so the program plays its chime "
+                                                          "instead of each one"));
+        }
+
+        int field = 0; // the survey's field where the category's count stands
+        for (int k = 1; k <= Catalog::categoryCount; ++k) {
+            const int count = read.catalog.intPicCount(k).toInt32();
+            checkCategory(read.catalog, read.lines, survey, k, count, field + 1);
+            if (k == Catalog::categoryCount)
+                checkUnreadItems(survey, field, count);
+            field += 1 + 3 * count;
         }
         // The Match Game's answer cues.
         if (anyGame) {
@@ -70,19 +114,77 @@ private:
     void problem(int line, const QString &text) { m_report.findings << ContentCheck::Finding{Severity::Problem, line, text}; }
     void warning(int line, const QString &text) { m_report.findings << ContentCheck::Finding{Severity::Warning, line, text}; }
 
-    void catalogueError(const ProgramError &error)
+    void catalogueError(const ProgramError &error, const CatalogSurvey &survey)
     {
+        if (survey.fieldCount() == 0) {
+            problem(0, QStringLiteral("picdata.txt is empty: the program stops at start with \"%1\".")
+                           .arg(ProgramError::kindName(error.kind())));
+            return;
+        }
         QString text = ProgramError::kindName(error.kind()) + QStringLiteral(". ") + error.detail();
         if (error.hasField())
             text += QStringLiteral(" The field reads %1.").arg(quoted(error.field()));
-        if (error.kind() == ProgramError::Kind::TypeMismatch || error.kind() == ProgramError::Kind::InputPastEndOfFile)
-            text += QStringLiteral(" An item with a field too many or too few moves every later field: look at "
-                                   "the items before this line.");
+        if (error.kind() == ProgramError::Kind::TypeMismatch || error.kind() == ProgramError::Kind::InputPastEndOfFile) {
+            const CatalogSurvey::Diagnosis diagnosis = survey.diagnose(error.line());
+            if (diagnosis.verdict == CatalogSurvey::Verdict::Astray)
+                text += QStringLiteral(" Reading went astray before that: %1.").arg(diagnosis.cause);
+            else if (diagnosis.verdict == CatalogSurvey::Verdict::CannotTell)
+                text += QStringLiteral(" An item with a field too many or too few moves every later field: look at "
+                                       "the items before this line.");
+        }
         text += QStringLiteral(" The program stops at start with this error, so nothing after it was checked.");
         problem(error.line(), text);
     }
 
-    void checkCategory(const Catalog &catalog, const ItemLines &lines, int k, int count)
+    // The folder pics/ or sounds/, found as the program finds the files in it.
+    bool checkFolder(const QString &folder, const QString &consequence)
+    {
+        if (ContentPath::resolve(m_folder, folder, QStringLiteral(".")).exists())
+            return true;
+        problem(0, QStringLiteral("There is no folder %1/ in %2: %3.").arg(folder, m_folder, consequence));
+        return false;
+    }
+
+    // Lines after the last item read that the maker meant as items: Animals' count was not raised.
+    void checkUnreadItems(const CatalogSurvey &survey, int countField, int count)
+    {
+        const QList<int> lines = survey.itemLinesAfter(countField + 1 + 3 * count);
+        if (lines.isEmpty())
+            return;
+        const QString name = Catalog::categoryName(Catalog::categoryCount);
+        const int wanted = count + int(lines.size());
+        QString text = QStringLiteral("%1: %2 after the last item look%3 like items: these items are not read: raise "
+                                      "the count of %1")
+                           .arg(name, lineList(lines), lines.size() == 1 ? QStringLiteral("s") : QString());
+        const int countLine = int(survey.field(countField).line);
+        if (wanted <= Catalog::capacity)
+            text += QStringLiteral(" on line %1 from %2 to %3.").arg(countLine).arg(count).arg(wanted);
+        else
+            text += QStringLiteral(" on line %1; at most %2 items fit in a category.")
+                        .arg(countLine)
+                        .arg(Catalog::capacity);
+        problem(lines.first(), text);
+    }
+
+    // A quoted field ends at its second quote: the rest of it is dropped.
+    void checkQuotes(int line, const QString &item, const CatalogSurvey &survey, int firstField)
+    {
+        static const char *const kinds[] = {"picture file name", "word", "sound file name"};
+        for (int kind = 0; kind < 3; ++kind) {
+            const int index = firstField + kind;
+            if (index >= survey.fieldCount() || !survey.field(index).textAfterQuote)
+                continue;
+            problem(line, QStringLiteral("%1: the %2 is written %3 but read as %4: a quoted field ends at its next "
+                                         "double quote and the rest is dropped. A field cannot hold a double quote; "
+                                         "write ' instead.")
+                              .arg(item, QLatin1String(kinds[kind]), ProgramError::printable(survey.written(index)),
+                                   quoted(survey.field(index).text)));
+        }
+    }
+
+    // firstField: the survey's field where the category's first item begins.
+    void checkCategory(const Catalog &catalog, const ItemLines &lines, const CatalogSurvey &survey, int k, int count,
+                       int firstField)
     {
         const QString name = Catalog::categoryName(k);
         const int firstLine = lines.line(1, k);
@@ -102,6 +204,7 @@ private:
             const int line = lines.line(i, k);
             const QString word = catalog.strPicData(i, Catalog::Word, k);
             const QString item = QStringLiteral("%1, item %2 (%3)").arg(name).arg(i).arg(quoted(word));
+            checkQuotes(line, item, survey, firstField + 3 * (i - 1));
             checkPicture(line, item, catalog.strPicData(i, Catalog::Picture, k));
             checkSound(line, item, catalog.strPicData(i, Catalog::Sound, k));
             checkWord(line, item, word);
@@ -167,6 +270,8 @@ private:
             problem(line, QStringLiteral("%1: no picture file is named: %2.").arg(item, consequence));
             return;
         }
+        if (m_noPictureFolder)
+            return;
         const ContentPath::Resolution found = ContentPath::resolve(m_folder, folder, name);
         if (!checkName(line, item, QStringLiteral("picture"), found, folder, name, consequence))
             return;
@@ -183,9 +288,10 @@ private:
                                   .arg(m_measures.pictureRoom().height()));
         } catch (const ProgramError &error) {
             QString why = error.detail();
-            problem(line, QStringLiteral("%1: the picture %2 cannot be loaded%3: %4.")
-                              .arg(item, quoted(name), why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why),
-                                   consequence));
+            if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
+                why += QLatin1Char('.');
+            problem(line, QStringLiteral("%1: the picture %2 cannot be loaded.%3 So %4.")
+                              .arg(item, quoted(name), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
         }
     }
 
@@ -197,22 +303,53 @@ private:
             problem(line, QStringLiteral("%1: no sound file is named: %2.").arg(item, consequence));
             return;
         }
+        if (m_noSoundFolder)
+            return;
         const ContentPath::Resolution found = ContentPath::resolve(m_folder, folder, name);
         if (!checkName(line, item, QStringLiteral("sound"), found, folder, name, consequence))
             return;
         const QFileInfo info(found.path);
         QFile file(found.path);
-        if (!info.isFile() || info.size() > SdlSoundPlayer::maxFileBytes || !file.open(QIODevice::ReadOnly)) {
-            problem(line, QStringLiteral("%1: the sound %2 cannot be read: %3.").arg(item, quoted(name), consequence));
+        QString unreadable;
+        if (!info.isFile())
+            unreadable = QStringLiteral("it is a folder");
+        else if (info.size() > SdlSoundPlayer::maxFileBytes)
+            unreadable = QStringLiteral("it is larger than the %1 MiB the program reads")
+                             .arg(SdlSoundPlayer::maxFileBytes >> 20);
+        else if (!file.open(QIODevice::ReadOnly))
+            unreadable = file.errorString();
+        if (!unreadable.isEmpty()) {
+            problem(line, QStringLiteral("%1: the sound %2 cannot be read (%3): %4.")
+                              .arg(item, quoted(name), unreadable, consequence));
             return;
         }
-        if (!WavDecoder::decode(file.readAll(), SampleFormat{}))
+        const SampleFormat format;
+        const std::optional<WavDecoder::Samples> samples = WavDecoder::decode(file.readAll(), format);
+        if (!samples) {
             problem(line, QStringLiteral("%1: the sound %2 is no WAV file the program can play: %3.")
                               .arg(item, quoted(name), consequence));
+            return;
+        }
+        const SoundFacts facts = SoundFacts::of(*samples, format);
+        if (facts.silent)
+            warning(line, QStringLiteral("%1: the sound %2 is silent: nothing is heard when it plays.")
+                              .arg(item, quoted(name)));
+        else if (facts.seconds > longSoundSeconds)
+            warning(line, QStringLiteral("%1: the sound %2 lasts %3 seconds, and while it plays the program takes no "
+                                         "input, not even its close box. Keep sounds to %4 seconds or less.")
+                              .arg(item, quoted(name))
+                              .arg(facts.seconds, 0, 'f', 1)
+                              .arg(longSoundSeconds));
     }
 
     void checkWord(int line, const QString &item, const QString &word)
     {
+        if (word.trimmed().isEmpty()) {
+            problem(line, QStringLiteral("%1: the word is empty: Learn shows a blank label, and a Match Game try with it "
+                                         "cannot be answered.")
+                              .arg(item));
+            return;
+        }
         const WindowMeasures::WordFit fit = m_measures.fitWord(word);
         if (fit.fit == WindowMeasures::Fit::Smaller)
             warning(line, QStringLiteral("%1: the word is too wide for the word label at %2 pixels and will be shown "
@@ -240,6 +377,8 @@ private:
     QString m_folder;
     ContentCheck::Report &m_report;
     WindowMeasures m_measures;
+    bool m_noPictureFolder = false;
+    bool m_noSoundFolder = false;
 };
 
 } // namespace
@@ -255,6 +394,14 @@ ContentCheck::Report ContentCheck::check(const QString &programFolder)
     Report report;
     Checker(programFolder, report).run();
     return report;
+}
+
+QString ContentCheck::folderOf(const QString &argument)
+{
+    const QFileInfo info(argument);
+    if (info.isFile() && info.fileName() == QLatin1String(Catalog::fileName))
+        return info.path();
+    return argument;
 }
 
 QString ContentCheck::describe(const Finding &finding)

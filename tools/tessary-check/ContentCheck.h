@@ -36,6 +36,10 @@ public:
 
     static Report check(const QString &programFolder);
 
+    // The program folder a command-line argument names: the folder itself, or the folder of the
+    // picdata.txt it names.
+    static QString folderOf(const QString &argument);
+
     // One finding as a line of the report.
     static QString describe(const Finding &finding);
     // The closing lines: counts, and what they mean for the program.
