@@ -82,7 +82,7 @@ printf '| Learn step, sound off, click to painted (median) | %s ms | | %s ms | a
 printf '| Match try, sound off, click to painted (median) | %s ms | | %s ms | at most 3 ms | %s |\n' \
     "$click_floor" "$match" "$(verdict "$match" 3)"
 # The PulseAudio part of bench_sound: "play(L ms) - L ms  median M ...".
-awk '/^PulseAudio/ { pulse = 1 } pulse && $1 ~ /^play\(/ { print $1, $2, $7 }' "$work/sound" |
+awk '/^PulseAudio/ { pulse = 1 } pulse && $1 ~ /^play\([0-9]/ { print $1, $2, $7 }' "$work/sound" |
 while read -r call unit over; do
     length=${call#play(}
     printf '| play() of a %s ms sound, PulseAudio null sink (median) | %s ms | | %s ms | at most %s ms | %s |\n' \
