@@ -5,6 +5,7 @@
 #include "forms/Appearance.h"
 #include "media/SdlSoundPlayer.h"
 #include "state/Media.h"
+#include "state/SoundWaker.h"
 
 #include <QApplication>
 
@@ -25,6 +26,8 @@ int main(int argc, char *argv[])
     Appearance::apply(app);
     SdlSoundPlayer player;
     Media::setPlayer(&player);
+    SoundWaker waker;
+    app.installEventFilter(&waker);
     // The sound device opens on its own thread and the icon comes once the splash is up, so
     // neither delays it.
     return Program::run([&app, &player] {

@@ -1,7 +1,10 @@
 // bench_sound: how long SdlSoundPlayer::play takes beyond the sound's own length, and how much
 // silence lies between two sounds played back to back. Through SDL's dummy driver (its clock),
 // its disk driver (the samples it was given) and a private PulseAudio server with a null sink
-// (recorded from the sink's monitor).
+// (recorded from the sink's monitor). Then, through PulseAudio and PipeWire, what resting and
+// losing the device cost: the delay from play() to the start of a word with the device open
+// and after it was released, play() while the server is down, and how soon words come back
+// after the server does.
 #include "media/PulseServer.h"
 #include "media/SdlSoundPlayer.h"
 #include "media/WavDecoder.h"
@@ -14,9 +17,13 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -178,6 +185,138 @@ void pulseAudio(const QTemporaryDir &dir, const QString &first, const QString &s
     print("silence between two sounds", gapsInside(recording.size(), [&](std::size_t i) { return std::abs(recording[i]) / 32768.0; }));
 }
 
+// The sounding stretches of a recording, apart by more than 100 ms of silence, as [first, end).
+std::vector<std::pair<std::size_t, std::size_t>> soundingRuns(const std::vector<qint16> &recording)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < recording.size(); ++i) {
+        if (std::abs(recording[i]) <= 2)
+            continue;
+        if (!runs.empty() && i - runs.back().second < std::size_t(rate / 10))
+            runs.back().second = i + 1;
+        else
+            runs.emplace_back(i, i + 1);
+    }
+    return runs;
+}
+
+// From play() to the first sample of the word heard, for a word played `pause` after the one
+// before, whose play() returned when its last sample was heard: the silence between the two in
+// the recording, less the time between that return and the call. With `pressed`, prepare() is
+// called 100 ms before the word, as a child's press comes before the click.
+std::vector<double> startDelays(PulseServer &server, SdlSoundPlayer &player, const QString &first, const QString &second,
+                                std::chrono::milliseconds pause, bool pressed, int count)
+{
+    using Clock = std::chrono::steady_clock;
+    if (!server.startRecording(rate))
+        return {};
+    std::vector<double> between;
+    for (int i = 0; i < count; ++i) {
+        player.play(first);
+        const Clock::time_point returned = Clock::now();
+        if (pressed) {
+            std::this_thread::sleep_until(returned + pause - std::chrono::milliseconds(100));
+            player.prepare();
+        }
+        std::this_thread::sleep_until(returned + pause);
+        const Clock::time_point called = Clock::now();
+        player.play(second);
+        between.push_back(std::chrono::duration<double, std::milli>(called - returned).count());
+        QThread::msleep(300); // keeps the pairs apart in the recording
+    }
+    const auto runs = soundingRuns(server.stopRecording());
+    if (runs.size() != 2 * between.size()) {
+        std::printf("  %zu sounds recorded instead of %zu: the server dropped some\n", runs.size(), 2 * between.size());
+        return {};
+    }
+    std::vector<double> delays;
+    for (std::size_t i = 0; i < between.size(); ++i)
+        delays.push_back(1000.0 * double(runs[2 * i + 1].first - runs[2 * i].second) / rate - between[i]);
+    return delays;
+}
+
+// A child clicking every 250 ms while the server dies and comes back, `count` times: how long
+// each play() takes while it is down (at most one may wait for a sound that never ends), and
+// how long after the server is back the first word starts.
+void restarts(PulseServer &server, SdlSoundPlayer &player, const QString &word, int count)
+{
+    using Clock = std::chrono::steady_clock;
+    struct Click
+    {
+        Clock::time_point at;
+        double ms;
+    };
+    std::vector<double> down, back;
+    std::vector<double> waits;
+    for (int i = 0; i < count; ++i) {
+        std::vector<Click> clicks;
+        std::atomic<bool> clicking{true};
+        std::thread child([&] {
+            while (clicking) {
+                const Clock::time_point at = Clock::now();
+                clicks.push_back({at, msToPlay(player, word)});
+                std::this_thread::sleep_until(at + std::chrono::milliseconds(250));
+            }
+        });
+        QThread::msleep(500);
+        const Clock::time_point killed = Clock::now();
+        server.kill();
+        QThread::msleep(1500);
+        // The recorder keeps PulseAudio's idle null sink from holding the first word back.
+        const bool up = server.start() && server.startRecording(rate);
+        const Clock::time_point ready = Clock::now();
+        QThread::msleep(3000);
+        clicking = false;
+        child.join();
+        server.stopRecording();
+        if (!up) {
+            std::printf("  the server did not come back: %s\n", qPrintable(server.errorString()));
+            return;
+        }
+        int waited = 0;
+        for (const Click &click : clicks) {
+            if (click.at >= killed && click.at < ready) {
+                down.push_back(click.ms);
+                waited += click.ms > 500;
+            }
+        }
+        waits.push_back(waited);
+        const auto heard = std::find_if(clicks.begin(), clicks.end(), [&](const Click &c) { return c.at >= killed && c.ms >= 300; });
+        if (heard != clicks.end())
+            back.push_back(std::max(0.0, std::chrono::duration<double, std::milli>(heard->at - ready).count()));
+    }
+    print("play() while the server is down", down);
+    std::printf("  %-44s %s\n", "play() calls that waited, each time", [&] {
+        std::string list;
+        for (const double w : waits)
+            list += std::to_string(int(w)) + " ";
+        return list;
+    }().c_str());
+    print("first word after the server is back", back);
+}
+
+void restingAndLosing(const char *name, PulseServer::Daemon daemon, const char *driver, const QString &first,
+                      const QString &second)
+{
+    std::printf("%s: resting and losing the device\n", name);
+    PulseServer server(daemon);
+    if (!server.start()) {
+        std::printf("  skipped: %s\n", qPrintable(server.errorString()));
+        return;
+    }
+    qputenv("SDL_AUDIODRIVER", driver);
+    SdlSoundPlayer player;
+    if (!player.deviceFormat()) {
+        std::printf("  no device\n");
+        return;
+    }
+    const auto rest = SdlSoundPlayer::releaseAfter + std::chrono::milliseconds(1500);
+    print("play() to the word's start, device open", startDelays(server, player, first, second, std::chrono::milliseconds(1000), false, 7));
+    print("play() to the word's start, after a rest", startDelays(server, player, first, second, rest, false, 7));
+    print("the same, pressed 100 ms before", startDelays(server, player, first, second, rest, true, 7));
+    restarts(server, player, first, 5);
+}
+
 void decoding()
 {
     std::printf("Decoding alone (read and convert to float stereo 48000 Hz)\n");
@@ -210,5 +349,8 @@ int main(int argc, char **argv)
     dummyDriver(dir);
     diskDriver(dir, first, second);
     pulseAudio(dir, first, second);
+    restingAndLosing("PulseAudio", PulseServer::Daemon::PulseAudio, "pulseaudio", first, second);
+    restingAndLosing("PipeWire through pipewire-pulse", PulseServer::Daemon::PipeWire, "pulseaudio", first, second);
+    restingAndLosing("PipeWire through SDL's pipewire driver", PulseServer::Daemon::PipeWire, "pipewire", first, second);
     return 0;
 }

@@ -20,9 +20,13 @@ constexpr int wantedRate = 48000;
 constexpr int wantedChannels = 2;
 constexpr int wantedPeriodFrames = 512;
 
-// A device that stops asking for samples must not hang the program: give up this long after
-// the sound should have ended. (PulseAudio's null sink may first play out 2 s it had queued.)
-constexpr std::chrono::seconds giveUpAfter{5};
+// A device that stops asking for samples must not hang the program: this long after the sound
+// should have ended, it counts as lost. (SDL's PipeWire driver never reports a server that
+// went away; it just stops asking. PulseAudio's null sink may first play out 2 s it had
+// queued.)
+constexpr std::chrono::seconds giveUpAfter{3};
+// A device that has not asked for samples by then is taken as it is.
+constexpr std::chrono::milliseconds firstCallbackWithin{200};
 
 void reportDriver(const char *driver)
 {
@@ -33,6 +37,11 @@ void reportDriver(const char *driver)
         else
             std::fputs("Tessary: no sound device; running silently\n", stderr);
     });
+}
+
+void reportLost()
+{
+    std::fputs("Tessary: sound device lost; running silently until it is back\n", stderr);
 }
 
 // How many periods lie between the callback that fills a period and the moment that period is
@@ -46,6 +55,14 @@ int periodsInFlight(const char *driver)
     return 1;
 }
 
+// SDL's PipeWire driver at times loses the start of a new stream (seen on a null sink: up to
+// 1024 frames of the first word after the server restarted): a sound waits for the first period
+// to have gone out as silence. Through PulseAudio the first period plays whole.
+bool dropsFirstPeriod(const char *driver)
+{
+    return driver && std::strcmp(driver, "pipewire") == 0;
+}
+
 struct SdlFree
 {
     void operator()(void *data) const { SDL_free(data); }
@@ -57,45 +74,79 @@ SdlSoundPlayer::SdlSoundPlayer() = default;
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
-    if (m_opener.joinable())
-        m_opener.join();
-    if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
-    if (m_audioInitialised)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        const std::lock_guard lock(m_deviceMutex);
+        m_stopping = true;
+    }
+    m_deviceUsed.notify_all();
+    if (m_keeper.joinable())
+        m_keeper.join();
+    closeDevice();
+    stopAudio();
 }
 
 void SdlSoundPlayer::startOpening()
 {
-    if (m_opening != Opening::NotStarted)
+    startKeeper();
+}
+
+void SdlSoundPlayer::startKeeper()
+{
+    if (m_keeper.joinable())
         return;
-    m_opening = Opening::InProgress;
     try {
-        m_opener = std::thread([this] { open(); });
+        m_keeper = std::thread([this] { keepDevice(); });
     } catch (...) {
-        m_opening = Opening::NotStarted; // no thread to be had: play() opens the device itself
+        // No thread to be had: play() opens the device itself, and it stays open.
     }
 }
 
-void SdlSoundPlayer::waitUntilOpen()
+void SdlSoundPlayer::keepDevice()
 {
-    if (m_opening == Opening::NotStarted)
-        open();
-    else if (m_opener.joinable())
-        m_opener.join();
-    m_opening = Opening::Done;
+    std::unique_lock lock(m_deviceMutex);
+    if (m_state == Device::NotTried)
+        tryToOpen();
+    while (!m_stopping) {
+        if (m_prepare && m_state == Device::Released)
+            tryToOpen();
+        m_prepare = false;
+        if (m_state != Device::Open) {
+            m_deviceUsed.wait(lock);
+            continue;
+        }
+        const Clock::time_point releaseAt = m_lastUsed + releaseAfter;
+        if (Clock::now() < releaseAt) {
+            m_deviceUsed.wait_until(lock, releaseAt);
+            continue;
+        }
+        closeDevice();
+        m_state = Device::Released;
+    }
 }
 
-void SdlSoundPlayer::open()
+bool SdlSoundPlayer::startAudio()
 {
     // SDL must leave SIGINT and SIGTERM alone so that they still end the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reportDriver(nullptr);
-        return;
-    }
-    m_audioInitialised = true;
+    // Starting afresh, stay with the driver that worked: while the sound server restarts, the
+    // next one in SDL's list may be ALSA, which would take the sound card from the server.
+    if (!m_driver.empty())
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, m_driver.c_str());
+    m_audioInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!m_driver.empty())
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    return m_audioInitialised;
+}
 
+void SdlSoundPlayer::stopAudio()
+{
+    if (m_audioInitialised)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_audioInitialised = false;
+}
+
+bool SdlSoundPlayer::openDevice()
+{
     SDL_AudioSpec wanted{};
     wanted.freq = wantedRate;
     wanted.format = AUDIO_F32SYS;
@@ -105,26 +156,114 @@ void SdlSoundPlayer::open()
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    if (m_device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        m_audioInitialised = false;
-        reportDriver(nullptr);
-        return;
-    }
+    if (m_device == 0)
+        return false;
 
     const char *driver = SDL_GetCurrentAudioDriver();
-    m_format = SampleFormat{obtained.format, obtained.channels, obtained.freq};
+    if (driver)
+        m_driver = driver;
+    const SampleFormat format{obtained.format, obtained.channels, obtained.freq};
+    if (!(format == m_format))
+        m_chime.reset();
+    m_format = format;
     m_silence = obtained.silence;
     m_latencyFrames = static_cast<long long>(periodsInFlight(driver)) * obtained.samples;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_deviceCalled = false;
+    }
     // Runs from now on, on silence, so that a sound starts at the next period.
     SDL_PauseAudioDevice(m_device, 0);
-    reportDriver(driver);
+    if (dropsFirstPeriod(driver))
+        waitForFirstPeriod();
+    return true;
+}
+
+void SdlSoundPlayer::waitForFirstPeriod()
+{
+    std::unique_lock lock(m_mutex);
+    m_handedOut.wait_for(lock, firstCallbackWithin, [this] { return m_deviceCalled; });
+}
+
+void SdlSoundPlayer::closeDevice()
+{
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+}
+
+bool SdlSoundPlayer::tryToOpen()
+{
+    // A device released while idle reopens on SDL's audio as it stands; should that fail, the
+    // server may have restarted meanwhile, leaving SDL a dead connection: start it afresh.
+    bool opened = m_audioInitialised && openDevice();
+    if (!opened) {
+        stopAudio();
+        opened = startAudio() && openDevice();
+    }
+    if (!opened) {
+        stopAudio();
+        if (m_state == Device::NotTried)
+            reportDriver(nullptr);
+        else if (m_state == Device::Released)
+            reportLost();
+        m_state = Device::Missing;
+        m_nextTry = Clock::now() + retryAfter;
+        return false;
+    }
+    if (m_state == Device::NotTried)
+        reportDriver(m_driver.c_str());
+    else if (m_state == Device::Missing)
+        std::fprintf(stderr, "Tessary: sound through %s\n", m_driver.c_str());
+    m_state = Device::Open;
+    m_lastUsed = Clock::now();
+    m_deviceUsed.notify_one();
+    return true;
+}
+
+void SdlSoundPlayer::loseDevice()
+{
+    closeDevice();
+    stopAudio();
+    reportLost();
+    m_state = Device::Missing;
+    m_nextTry = Clock::now(); // the server may be back by the next sound already
+}
+
+bool SdlSoundPlayer::readyToPlay()
+{
+    switch (m_state) {
+    case Device::Open:
+        if (SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING)
+            return true;
+        loseDevice(); // gone since the last sound
+        [[fallthrough]];
+    case Device::Missing:
+        return Clock::now() >= m_nextTry && tryToOpen();
+    case Device::NotTried:
+    case Device::Released:
+        return tryToOpen();
+    }
+    return false;
+}
+
+void SdlSoundPlayer::prepare()
+{
+    // Called on the user interface thread: never wait there for the keeper, or for a sound.
+    std::unique_lock lock(m_deviceMutex, std::try_to_lock);
+    if (!lock.owns_lock() || m_state != Device::Released)
+        return;
+    m_prepare = true;
+    lock.unlock();
+    m_deviceUsed.notify_one();
 }
 
 std::optional<SampleFormat> SdlSoundPlayer::deviceFormat()
 {
-    waitUntilOpen();
-    if (m_device == 0)
+    const std::lock_guard lock(m_deviceMutex);
+    if (m_state == Device::NotTried)
+        tryToOpen();
+    if (m_state == Device::Missing)
         return std::nullopt;
     return m_format;
 }
@@ -132,12 +271,18 @@ std::optional<SampleFormat> SdlSoundPlayer::deviceFormat()
 void SdlSoundPlayer::play(const QString &path)
 {
     try {
-        waitUntilOpen();
-        // No device, or one that went away (its sound server ended): stay silent.
-        if (m_device == 0 || SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING)
+        std::unique_lock lock(m_deviceMutex);
+        if (!readyToPlay())
             return;
+        startKeeper();
         const std::optional<Samples> sound = load(path);
-        playSamples(sound ? *sound : chime());
+        const bool heard = playSamples(sound ? *sound : chime());
+        // A sound that never finished, or a device that went away during it (the server ended).
+        if (!heard || SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING)
+            loseDevice();
+        m_lastUsed = Clock::now();
+        lock.unlock();
+        m_deviceUsed.notify_one();
     } catch (...) {
         // A sound is never worth stopping the program for.
     }
@@ -181,11 +326,11 @@ SdlSoundPlayer::Clock::duration SdlSoundPlayer::framesToDuration(long long frame
         std::chrono::duration<double>(double(frames) / m_format.rate));
 }
 
-void SdlSoundPlayer::playSamples(const Samples &samples)
+bool SdlSoundPlayer::playSamples(const Samples &samples)
 {
     const long long frames = static_cast<long long>(samples.size() / std::size_t(m_format.frameBytes()));
     if (frames == 0)
-        return;
+        return true;
 
     std::unique_lock lock(m_mutex);
     m_playing = Playing{};
@@ -196,7 +341,7 @@ void SdlSoundPlayer::playSamples(const Samples &samples)
     m_playing = Playing{};
     lock.unlock();
     if (!handedOut)
-        return;
+        return false;
 
     // The last sample is heard once the periods in flight after its own period have played.
     // Never earlier than the sound's length after its first period: the dummy and disk
@@ -205,6 +350,7 @@ void SdlSoundPlayer::playSamples(const Samples &samples)
     const Clock::time_point byDevice = played.finishedAt + framesToDuration(played.lastFrames) + latency;
     const Clock::time_point byLength = played.startedAt + framesToDuration(frames) + latency;
     std::this_thread::sleep_until(std::max(byDevice, byLength));
+    return true;
 }
 
 void SdlSoundPlayer::fillDevice(void *userdata, std::uint8_t *stream, int len)
@@ -215,6 +361,10 @@ void SdlSoundPlayer::fillDevice(void *userdata, std::uint8_t *stream, int len)
     std::size_t copied = 0;
     {
         const std::lock_guard lock(self->m_mutex);
+        if (!self->m_deviceCalled) {
+            self->m_deviceCalled = true;
+            self->m_handedOut.notify_one();
+        }
         Playing &playing = self->m_playing;
         if (playing.samples && !playing.handedOut) {
             if (playing.position == 0)

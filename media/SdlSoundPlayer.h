@@ -9,13 +9,21 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
-// Plays WAV files through SDL's audio subsystem (audio only: no video, no events). The device
-// is opened once and kept, fed silence between sounds, so a sound starts at the next device
-// period and play() returns once its last sample has been heard. A missing or unreadable file
-// plays DefaultChime; with no usable device every play() returns at once. Use from one thread.
+// Plays WAV files through SDL's audio subsystem (audio only: no video, no events). A sound
+// starts at the next device period and play() returns once its last sample has been heard. A
+// missing or unreadable file plays DefaultChime; with no usable device play() returns at once.
+// Use from one thread.
+//
+// The device runs (on silence) only while sounds come: releaseAfter without one, a thread of
+// the player's own closes it, so the sound server can suspend the sink and nothing of ours
+// runs; the next play() opens it again. A device that goes away (its sound server ended, or a
+// sound that never finishes playing) is reported once on stderr; later plays try to open it
+// again, one try at most every retryAfter, so that sound comes back with the server and a
+// missing one never holds up a step.
 //
 // In the program, SDL itself is loaded on demand by media/SdlOnDemand.cpp: its stand-ins for
 // the SDL functions called here load the library at their first call, on the opening thread
@@ -27,6 +35,9 @@ public:
     // Larger files are taken as unreadable: a spoken word is a few hundred kilobytes, and a
     // decoded sound is kept whole in memory.
     static constexpr qint64 maxFileBytes = qint64(256) << 20;
+    // A child steps every few seconds; longer pauses let the machine rest.
+    static constexpr std::chrono::seconds releaseAfter{3};
+    static constexpr std::chrono::seconds retryAfter{1};
 
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;
@@ -34,14 +45,17 @@ public:
     SdlSoundPlayer(const SdlSoundPlayer &) = delete;
     SdlSoundPlayer &operator=(const SdlSoundPlayer &) = delete;
 
-    // Opens the audio subsystem and the device on a background thread and returns at once;
-    // the first play() waits for it. Without this call play() opens the device itself.
+    // Opens the audio subsystem and the device on the player's thread and returns at once; the
+    // first play() waits for it. Without this call play() opens the device itself.
     void startOpening();
 
     void play(const QString &path) override;
+    // Reopens a released device on the player's thread, so that the sound that follows need not
+    // wait for the sound server to set up a stream; it is released again if none comes.
+    void prepare() override;
 
-    // The format the device plays once it is open (waits for the opening); nothing when
-    // there is no usable device.
+    // The format the device plays (waits for the first opening); nothing while there is no
+    // usable device.
     std::optional<SampleFormat> deviceFormat();
 
 private:
@@ -59,27 +73,50 @@ private:
         bool handedOut = false;
     };
 
-    enum class Opening { NotStarted, InProgress, Done };
+    // NotTried: never opened; Open: running; Released: closed while idle, reopens at the next
+    // sound; Missing: none to be had, tried again from m_nextTry on.
+    enum class Device { NotTried, Open, Released, Missing };
 
-    void open();
-    void waitUntilOpen();
+    // All of these run with m_deviceMutex held.
+    bool readyToPlay();
+    bool tryToOpen();
+    bool startAudio();
+    void stopAudio();
+    bool openDevice();
+    void waitForFirstPeriod();
+    void closeDevice();
+    void loseDevice();
+
+    void keepDevice();
+    void startKeeper();
     std::optional<Samples> load(const QString &path) const;
     const Samples &chime();
-    void playSamples(const Samples &samples);
+    bool playSamples(const Samples &samples);
     Clock::duration framesToDuration(long long frames) const;
     static void fillDevice(void *userdata, std::uint8_t *stream, int len);
 
-    Opening m_opening = Opening::NotStarted;
-    std::thread m_opener;
+    // Guards the device and everything below that opens, closes and plays it; a play holds it
+    // to its end, so the keeper never closes the device under a sound.
+    std::mutex m_deviceMutex;
+    std::condition_variable m_deviceUsed; // wakes the keeper: opened, played, or stopping
+    std::thread m_keeper;
+    bool m_stopping = false;
+    bool m_prepare = false; // the keeper is to reopen a released device
 
+    Device m_state = Device::NotTried;
     bool m_audioInitialised = false;
-    SDL_AudioDeviceID m_device = 0; // 0 when silent
+    std::string m_driver; // the one that worked first, kept when SDL's audio starts afresh
+    SDL_AudioDeviceID m_device = 0;
+    Clock::time_point m_lastUsed;
+    Clock::time_point m_nextTry;
     SampleFormat m_format;
     std::uint8_t m_silence = 0;
     long long m_latencyFrames = 0; // frames handed out but not yet heard when a callback runs
     std::optional<Samples> m_chime;
 
+    // Shared with the audio callback.
     std::mutex m_mutex;
-    std::condition_variable m_handedOut;
+    std::condition_variable m_handedOut; // also: the device asked for its first period
+    bool m_deviceCalled = false;
     Playing m_playing;
 };

@@ -11,4 +11,7 @@ class SoundPlayer
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString &path) = 0;
+    // A sound may come soon (a button is being pressed): a player whose device rests may get it
+    // ready meanwhile. Returns at once.
+    virtual void prepare() {}
 };

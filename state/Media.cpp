@@ -69,6 +69,14 @@ void playSound(const QString &name)
     InputGate::drain();
 }
 
+void prepareSound()
+{
+    if (!(Module1::intSound == 1))
+        return;
+    if (SoundPlayer *soundPlayer = player())
+        soundPlayer->prepare();
+}
+
 void toggleSound()
 {
     Module1::intSound = Module1::intSound == 1 ? qint16(0) : qint16(1);

@@ -21,6 +21,9 @@ void showPicture(PictureBox *box, const QString &name);
 // file is never looked at. The answer cues go through here too.
 void playSound(const QString &name);
 
+// With sound on, tells the player that a sound may come soon (SoundPlayer::prepare).
+void prepareSound();
+
 // 1 becomes 0, anything else becomes 1.
 void toggleSound();
 

@@ -5,7 +5,10 @@
 # splash's size showing one line of text, with the bare window beside it, RUNS starts each
 # (default 20); a Learn step and a Match try with sound off, click to painted, against a click
 # on a bare button; a play() call of L ms through a private PulseAudio server with a null sink
-# against L. Needs Xvfb and pulseaudio; starts run in a D-Bus session of their own
+# against L; through PulseAudio and PipeWire, the delay to the start of a word after the sound
+# device rested, and how soon words come back after the server restarts; the program's CPU
+# over 10 s idle on its menu with the device released, against the window with one line of
+# text. Needs Xvfb, pulseaudio and pipewire; starts run in a D-Bus session of their own
 # (dbus-run-session) when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +17,7 @@ runs=${1:-20}
 build_dir=${TESSARY_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build_dir" --target tessary bench_floor_window bench_floor_text bench_start bench_steps bench_sound \
-    >/dev/null
+    bench_idle >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -48,6 +51,8 @@ DISPLAY=$display SDL_AUDIODRIVER=dummy "${session[@]}" "$build_dir/bench/bench_s
     2>/dev/null >"$work/start"
 "$build_dir/bench/bench_steps" 2>/dev/null >"$work/steps"
 "$build_dir/bench/bench_sound" 2>/dev/null >"$work/sound"
+DISPLAY=$display "${session[@]}" "$build_dir/bench/bench_idle" 3 "$build_dir/bench/bench_floor_text" \
+    "$build_dir/tessary/tessary" 2>/dev/null >"$work/idle"
 
 field() { awk -v key="$1" -v name="$2" '$1 == key { for (i = 2; i < NF; i++) if ($i == name) print $(i + 1) }' "$3"; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "yes" : "no" }'; }
@@ -77,7 +82,7 @@ printf '| Learn step, sound off, click to painted (median) | %s ms | | %s ms | a
 printf '| Match try, sound off, click to painted (median) | %s ms | | %s ms | at most 3 ms | %s |\n' \
     "$click_floor" "$match" "$(verdict "$match" 3)"
 # The PulseAudio part of bench_sound: "play(L ms) - L ms  median M ...".
-awk '/^PulseAudio/ { pulse = 1 } pulse && $1 ~ /^play\(/ { print $1, $2, $7 }' "$work/sound" |
+awk '/^PulseAudio/ { pulse = 1 } pulse && $1 ~ /^play\([0-9]/ { print $1, $2, $7 }' "$work/sound" |
 while read -r call unit over; do
     length=${call#play(}
     printf '| play() of a %s ms sound, PulseAudio null sink (median) | %s ms | | %s ms | at most %s ms | %s |\n' \
@@ -87,3 +92,40 @@ done
 if ! grep -q '^PulseAudio' "$work/sound" || grep -q 'skipped' "$work/sound"; then
     echo "| play() through PulseAudio | | | not measured: $(grep -m1 skipped "$work/sound" || echo 'no PulseAudio') | | |"
 fi
+
+# bench_idle prints "NAME cpu_percent P [streams S]"; bench_sound a section per server with
+# "  LABEL  median M ..." lines.
+idle() { awk -v name="$1" -v key="$2" '$1 == name { for (i = 2; i < NF; i++) if ($i == key) print $(i + 1) }' "$work/idle"; }
+idle_floor=$(idle bench_floor_text cpu_percent)
+idle_program=$(idle tessary cpu_percent)
+printf '| Idle on the menu, sound device released (%s streams left): CPU over 10 s (median of 3) | %s %% | | %s %% | at most floor + 0.1 %% of a core | %s |\n' \
+    "$(idle tessary streams)" "$idle_floor" "$idle_program" "$(verdict "$idle_program" "$(awk -v f="$idle_floor" 'BEGIN { print f + 0.1 }')")"
+rested() {
+    awk -v section="$1" -v label="$2" '
+        /resting and losing the device$/ { inside = index($0, section ":") == 1 }
+        inside && index($0, "  " label) == 1 { for (i = 1; i < NF; i++) if ($i == "median") print $(i + 1) }' "$work/sound"
+}
+for server in "PulseAudio|20" "PipeWire through pipewire-pulse|100" "PipeWire through SDL's pipewire driver|50"; do
+    name=${server%|*}
+    allowance=${server#*|}
+    open=$(rested "$name" "play() to the word's start, device open")
+    rest=$(rested "$name" "play() to the word's start, after a rest")
+    [ -n "$open" ] && [ -n "$rest" ] || { echo "| A word after a rest, $name | | | not measured | | |"; continue; }
+    printf '| play() to the start of a word after a 4.5 s rest, %s (median) | %s ms (device open) | | %s ms | at most %s ms more | %s |\n' \
+        "$name" "$open" "$rest" "$allowance" "$(verdict "$rest" "$(awk -v o="$open" -v a="$allowance" 'BEGIN { print o + a }')")"
+    if [ "$name" = "PipeWire through pipewire-pulse" ]; then
+        pressed=$(rested "$name" "the same, pressed 100 ms before")
+        printf '| The same, a press 100 ms before the click (median) | %s ms (device open) | | %s ms | at most 20 ms more | %s |\n' \
+            "$open" "$pressed" "$(verdict "$pressed" "$(awk -v o="$open" 'BEGIN { print o + 20 }')")"
+    fi
+done
+# Words come back with the first click after the next try: tries are 1 s apart, clicks 250 ms;
+# SDL's PipeWire driver first lets one word wait 3 s past its end.
+for server in "PulseAudio|1250" "PipeWire through pipewire-pulse|1250" "PipeWire through SDL's pipewire driver|4600"; do
+    name=${server%|*}
+    limit=${server#*|}
+    back=$(rested "$name" "first word after the server is back")
+    [ -n "$back" ] || continue
+    printf '| First word after the server restarted, %s, clicks every 250 ms (median of 5) | | | %s ms | at most %s ms | %s |\n' \
+        "$name" "$back" "$limit" "$(verdict "$back" "$limit")"
+done

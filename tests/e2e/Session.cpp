@@ -9,8 +9,9 @@
 #include <QFile>
 #include <QStringList>
 
-Session::Session(QSize screenSize)
+Session::Session(QSize screenSize, PulseServer::Daemon daemon)
     : m_desktop(screenSize)
+    , m_pulse(daemon)
     // Not named after the test: a box showing the folder's name must not seem to show a word
     // the test looks for.
     , m_scratch(QDir::tempPath() + QStringLiteral("/tessary-e2e-XXXXXX"))
@@ -31,6 +32,15 @@ bool Session::start(QString *error)
         *error = m_desktop.errorString();
         return false;
     }
+    if (!m_pulse.start()) {
+        *error = m_pulse.errorString();
+        return false;
+    }
+    return m_recorder.start(error);
+}
+
+bool Session::restartSoundServer(QString *error)
+{
     if (!m_pulse.start()) {
         *error = m_pulse.errorString();
         return false;

@@ -24,7 +24,7 @@ class Session
 public:
     static constexpr int patience = 30000; // ms; a loaded two-core machine can be slow
 
-    explicit Session(QSize screenSize = QSize(1024, 768));
+    explicit Session(QSize screenSize = QSize(1024, 768), PulseServer::Daemon daemon = PulseServer::Daemon::PulseAudio);
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
@@ -33,6 +33,10 @@ public:
     Desktop &desktop() { return m_desktop; }
     // A folder for this session's content, removed with it.
     QString scratch() const { return m_scratch.path(); }
+
+    // The sound server, to kill it; restartSoundServer() brings it back and records on.
+    PulseServer &soundServer() { return m_pulse; }
+    bool restartSoundServer(QString *error);
 
     // Starts the program of a written content folder, its sound going to the private server;
     // or another program in that folder (a content tool), which may play tones of its own.

@@ -10,7 +10,15 @@ SinkRecorder::~SinkRecorder()
 
 bool SinkRecorder::start(QString *error)
 {
-    const QString path = m_dir.filePath(QStringLiteral("sink.raw"));
+    // Again after the server restarted: the recording goes on from where it was.
+    stop();
+    if (m_file.isOpen()) {
+        samples();
+        m_file.close();
+    }
+    m_partial.clear();
+    const qint64 before = qint64(m_samples.size());
+    const QString path = m_dir.filePath(QStringLiteral("sink-%1.raw").arg(m_starts++));
     m_parec.setStandardOutputFile(path);
     m_parec.setStandardErrorFile(QProcess::nullDevice());
     m_parec.start(QStringLiteral("parec"), {
@@ -28,7 +36,7 @@ bool SinkRecorder::start(QString *error)
     m_file.setFileName(path);
     // The null sink's monitor gives silence even when nothing plays: once samples come, the
     // recording runs.
-    if (!waitUntil([this] { return m_file.exists() && length() > rate / 10; }, 15000)) {
+    if (!waitUntil([&] { return m_file.exists() && length() > before + rate / 10; }, 15000)) {
         *error = QStringLiteral("parec records nothing from the null sink");
         return false;
     }

@@ -19,6 +19,7 @@ public:
     SinkRecorder(const SinkRecorder &) = delete;
     SinkRecorder &operator=(const SinkRecorder &) = delete;
 
+    // Also again, after the server restarted.
     bool start(QString *error);
     void stop();
 
@@ -34,4 +35,5 @@ private:
     QFile m_file;
     std::vector<qint16> m_samples;
     QByteArray m_partial; // an odd byte read before its pair
+    int m_starts = 0;
 };

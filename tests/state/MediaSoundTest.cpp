@@ -9,6 +9,7 @@
 #include "media/ContentPath.h"
 #include "state/Media.h"
 #include "state/Module1.h"
+#include "state/SoundWaker.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,10 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Variant)
+
+// Input that may herald a click.
+enum class Gesture { MousePress, KeyPress, MouseMove, MouseRelease };
+Q_DECLARE_METATYPE(Gesture)
 
 // Input that arrives while a sound plays.
 enum class Input { Click, SpaceKey, ShortcutKey, QueuedClick, QueuedSpaceKey, Close };
@@ -111,6 +116,8 @@ private slots:
     void inputDuringSoundIsDropped();
     void pictureAndWordPaintedBeforeTheSound();
     void pictureClickRightAfterTheSoundCounts();
+    void pressReadiesTheSound_data();
+    void pressReadiesTheSound();
 
 private:
     QTemporaryDir m_root;
@@ -360,6 +367,58 @@ void MediaSoundTest::pictureClickRightAfterTheSoundCounts()
     press();
     release();
     QCOMPARE(clicks, 2);
+}
+
+void MediaSoundTest::pressReadiesTheSound_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<Variant>("intSound");
+    QTest::addColumn<bool>("readies");
+    QTest::addRow("mouse press") << Gesture::MousePress << Variant(qint16(1)) << true;
+    QTest::addRow("key press") << Gesture::KeyPress << Variant(qint16(1)) << true;
+    QTest::addRow("mouse press, sound off") << Gesture::MousePress << Variant(qint16(0)) << false;
+    QTest::addRow("key press, sound off") << Gesture::KeyPress << Variant(qint16(0)) << false;
+    QTest::addRow("mouse move") << Gesture::MouseMove << Variant(qint16(1)) << false;
+    QTest::addRow("mouse release") << Gesture::MouseRelease << Variant(qint16(1)) << false;
+}
+
+void MediaSoundTest::pressReadiesTheSound()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(Variant, intSound);
+    QFETCH(bool, readies);
+
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Next >>"), &window);
+    button->setGeometry(10, 10, 120, 40);
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    button->setFocus();
+    if (gesture == Gesture::MouseRelease)
+        QTest::mousePress(button, Qt::LeftButton);
+    SoundWaker waker;
+    qApp->installEventFilter(&waker);
+    Module1::intSound = intSound;
+    RecordingPlayer player;
+
+    switch (gesture) {
+    case Gesture::MousePress:
+        QTest::mousePress(button, Qt::LeftButton);
+        break;
+    case Gesture::KeyPress:
+        QTest::keyPress(button, Qt::Key_Space);
+        break;
+    case Gesture::MouseMove:
+        QTest::mouseMove(button, button->rect().center() + QPoint(5, 0));
+        break;
+    case Gesture::MouseRelease:
+        QTest::mouseRelease(button, Qt::LeftButton);
+        break;
+    }
+    QCOMPARE(player.prepared() > 0, readies);
+    QVERIFY(player.played().isEmpty());
 }
 
 QTEST_MAIN(MediaSoundTest)

@@ -9,8 +9,8 @@
 #include <utility>
 
 // Stands in for the sound device in tests: registers itself as the program's player for its
-// lifetime, remembers every path it is asked to play, and can run a callback while "playing",
-// so a test can act in the middle of a sound.
+// lifetime, remembers every path it is asked to play and counts the calls to prepare, and can
+// run a callback while "playing", so a test can act in the middle of a sound.
 class RecordingPlayer : public SoundPlayer
 {
 public:
@@ -33,8 +33,10 @@ public:
             m_duringPlay(path);
         m_playing = false;
     }
+    void prepare() override { ++m_prepared; }
 
     const QStringList &played() const { return m_played; }
+    int prepared() const { return m_prepared; }
     void clear() { m_played.clear(); }
     bool isPlaying() const { return m_playing; }
     void setDuringPlay(DuringPlay callback) { m_duringPlay = std::move(callback); }
@@ -43,4 +45,5 @@ private:
     QStringList m_played;
     DuringPlay m_duringPlay;
     bool m_playing = false;
+    int m_prepared = 0;
 };
