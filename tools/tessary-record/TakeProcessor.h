@@ -18,10 +18,10 @@ class TakeProcessor
 public:
     static constexpr int rate = Microphone::rate;
 
-    // The shipped pack's words, measured by Loudness: their median. (The pack was levelled by
-    // RMS to -18 dBFS, so their loudness spreads from -20.0 to -16.9 LUFS; the median is what a
-    // recorded word should match.)
-    static constexpr double targetLufs = -17.9;
+    // The shipped pack's words, measured by Loudness: their median. (The pack is levelled by
+    // RMS to -18 dBFS after a speech compressor, so their loudness spreads from -20.4 to -18.3
+    // LUFS; the median is what a recorded word should match.)
+    static constexpr double targetLufs = -19.3;
     static constexpr double ceilingDb = -1.0;
 
     static constexpr double highPassHz = 80;
