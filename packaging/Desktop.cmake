@@ -1,7 +1,8 @@
-# Tessary on the desktop: tessary-check, the install layout and the Debian package.
+# Tessary on the desktop: tessary-check, tessary-record, the install layout and the Debian package.
 #
-#   <prefix>/lib/tessary/        the program folder: tessary, tessary-check, picdata.txt, pics/, sounds/
-#   <prefix>/bin/                links to both programs, which find their folder from their real file
+#   <prefix>/lib/tessary/        the program folder: tessary, tessary-check, tessary-record, picdata.txt,
+#                                pics/, sounds/
+#   <prefix>/bin/                links to the three programs, which find their folder from their real file
 #   <prefix>/share/applications/ the launcher; share/metainfo/ its AppStream data; share/icons/hicolor/
 #   <prefix>/share/doc/tessary/  copyright, changelog.gz and CREDITS.md
 #
@@ -9,6 +10,7 @@
 # /usr/lib/<package> is for, so it is lib/ on every system, never a multiarch lib directory.
 
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools/tessary-check ${CMAKE_BINARY_DIR}/tools/tessary-check)
+add_subdirectory(${CMAKE_SOURCE_DIR}/tools/tessary-record ${CMAKE_BINARY_DIR}/tools/tessary-record)
 
 set(TESSARY_APP_ID org.tessary.Tessary)
 # The program gives it as its desktop file name, which ties its windows to the launcher.
@@ -16,14 +18,14 @@ target_compile_definitions(tessary_app PRIVATE TESSARY_APP_ID="${TESSARY_APP_ID}
 set(TESSARY_INSTALL_FOLDER lib/tessary)
 
 # Every library comes from the system, so the installed programs need no search path of their own.
-set_target_properties(tessary tessary-check PROPERTIES INSTALL_RPATH "")
-install(TARGETS tessary tessary-check RUNTIME DESTINATION ${TESSARY_INSTALL_FOLDER})
+set_target_properties(tessary tessary-check tessary-record PROPERTIES INSTALL_RPATH "")
+install(TARGETS tessary tessary-check tessary-record RUNTIME DESTINATION ${TESSARY_INSTALL_FOLDER})
 install(FILES ${CMAKE_SOURCE_DIR}/content/picdata.txt DESTINATION ${TESSARY_INSTALL_FOLDER})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/pics ${CMAKE_SOURCE_DIR}/content/sounds
         DESTINATION ${TESSARY_INSTALL_FOLDER})
 
 # Relative links, so the tree works wherever it is unpacked.
-foreach(program tessary tessary-check)
+foreach(program tessary tessary-check tessary-record)
     set(link ${CMAKE_CURRENT_BINARY_DIR}/packaging/bin/${program})
     file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging/bin)
     file(CREATE_LINK ../${TESSARY_INSTALL_FOLDER}/${program} ${link} SYMBOLIC)
@@ -57,7 +59,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn the names of everyday things from p
 set(CPACK_PACKAGE_DESCRIPTION [[Tessary teaches young children the names of everyday things from pictures
 and spoken words, in a Learn browser and a ten-try Match Game for each of
 five categories. The tessary-check command checks home-made content before a
-child sees it.]])
+child sees it, and tessary-record records a parent's own voice for the words.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

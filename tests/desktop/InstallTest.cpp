@@ -63,9 +63,11 @@ private slots:
 
         QTest::addRow("program") << "lib/tessary/tessary" << "" << 0;
         QTest::addRow("checker") << "lib/tessary/tessary-check" << "" << 0;
+        QTest::addRow("recorder") << "lib/tessary/tessary-record" << "" << 0;
         QTest::addRow("catalogue") << "lib/tessary/picdata.txt" << "" << 0;
         QTest::addRow("tessary command") << "bin/tessary" << "../lib/tessary/tessary" << 0;
         QTest::addRow("tessary-check command") << "bin/tessary-check" << "../lib/tessary/tessary-check" << 0;
+        QTest::addRow("tessary-record command") << "bin/tessary-record" << "../lib/tessary/tessary-record" << 0;
         QTest::addRow("launcher") << "share/applications/" + appId + ".desktop" << "" << 0;
         QTest::addRow("AppStream data") << "share/metainfo/" + appId + ".metainfo.xml" << "" << 0;
         for (const char *doc : {"copyright", "CREDITS.md", "changelog.gz"})
@@ -105,6 +107,7 @@ private slots:
         QStringList got = filesUnder(target);
         got.removeAll(QStringLiteral("tessary"));
         got.removeAll(QStringLiteral("tessary-check"));
+        got.removeAll(QStringLiteral("tessary-record"));
         QCOMPARE(got, expected);
         for (const QString &file : expected)
             QVERIFY2(contents(source + '/' + file) == contents(target + '/' + file), qPrintable(file));
@@ -164,6 +167,14 @@ private slots:
         QVERIFY2(result.output.contains("Checking " + QFileInfo(installed("lib/tessary")).canonicalFilePath()),
                  qPrintable(result.output));
         QVERIFY2(result.output.contains("0 problems"), qPrintable(result.output));
+    }
+
+    // The recorder runs through its link and says what it does.
+    void recorderRunsThroughTheLink()
+    {
+        const InstalledProgram::Result result = InstalledProgram::run(installed(QStringLiteral("bin/tessary-record")), {"--help"});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        QVERIFY2(result.output.contains(QLatin1String("Records your own voice")), qPrintable(result.output));
     }
 
     // The program started through its link reads its catalogue and reaches the menu; the same

@@ -95,8 +95,9 @@ private slots:
     void holdsTheInstalledTree_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char *path : {"usr/bin/tessary", "usr/bin/tessary-check", "usr/lib/tessary/tessary",
-                                 "usr/lib/tessary/tessary-check", "usr/lib/tessary/picdata.txt",
+        for (const char *path : {"usr/bin/tessary", "usr/bin/tessary-check", "usr/bin/tessary-record",
+                                 "usr/lib/tessary/tessary", "usr/lib/tessary/tessary-check",
+                                 "usr/lib/tessary/tessary-record", "usr/lib/tessary/picdata.txt",
                                  "usr/lib/tessary/sounds/ding.wav", "usr/share/applications/org.tessary.Tessary.desktop",
                                  "usr/share/metainfo/org.tessary.Tessary.metainfo.xml",
                                  "usr/share/icons/hicolor/256x256/apps/org.tessary.Tessary.png",
@@ -178,6 +179,9 @@ private slots:
         const InstalledProgram::Result check = InstalledProgram::run(m_unpacked + QStringLiteral("/usr/bin/tessary-check"), {});
         QVERIFY2(check.exitCode == 0, qPrintable(check.output));
         QVERIFY2(check.output.contains(QLatin1String("0 problems")), qPrintable(check.output));
+
+        const InstalledProgram::Result record = InstalledProgram::run(m_unpacked + QStringLiteral("/usr/bin/tessary-record"), {"--help"});
+        QVERIFY2(record.exitCode == 0, qPrintable(record.output));
 
         const InstalledProgram::Run run = InstalledProgram::toMenuAndOut(m_unpacked + QStringLiteral("/usr/bin/tessary"));
         QVERIFY2(run.errors.isEmpty(), qPrintable(run.standardError));

@@ -266,6 +266,15 @@ void Desktop::pressKey(const char *keysymName)
     XSync(m_display, False);
 }
 
+void Desktop::pressKey(const char *modifierName, const char *keysymName)
+{
+    const KeyCode modifier = XKeysymToKeycode(m_display, XStringToKeysym(modifierName));
+    XTestFakeKeyEvent(m_display, modifier, True, CurrentTime);
+    pressKey(keysymName);
+    XTestFakeKeyEvent(m_display, modifier, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 bool Desktop::ping(unsigned long window, int timeoutMs)
 {
     const long serial = ++m_pingSerial;

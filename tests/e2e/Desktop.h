@@ -60,6 +60,8 @@ public:
 
     void click(const QPoint &point);
     void pressKey(const char *keysymName);
+    // A key pressed while a modifier is held, as Alt+F4.
+    void pressKey(const char *modifierName, const char *keysymName);
 
     // Sends _NET_WM_PING to a window and waits for its answer. Its program answers only while
     // its event loop runs, so an answer also says that whatever it was doing before is over.

@@ -48,11 +48,12 @@ bool Session::restartSoundServer(QString *error)
     return m_recorder.start(error);
 }
 
-bool Session::launch(const ContentFolder &content, QString *error)
+bool Session::launch(const ContentFolder &content, QString *error, const QString &program,
+                     const QList<int> &moreTones)
 {
     endProgram();
     m_content = &content;
-    m_detector = std::make_unique<ToneDetector>(SinkRecorder::rate, content.tones());
+    m_detector = std::make_unique<ToneDetector>(SinkRecorder::rate, content.tones() + moreTones);
     m_program = std::make_unique<QProcess>();
     // PulseServer::start pointed this process's sound clients at the private server; the
     // program inherits that and must use it rather than SDL's first choice of driver.
@@ -66,12 +67,20 @@ bool Session::launch(const ContentFolder &content, QString *error)
     // To a file: a pipe nobody reads while the test waits could fill up and stop the program.
     m_program->setStandardOutputFile(QProcess::nullDevice());
     m_program->setStandardErrorFile(m_scratch.filePath(QStringLiteral("program.log")));
-    m_program->start(content.program(), {});
+    m_program->start(program.isEmpty() ? content.program() : content.path() + QLatin1Char('/') + program, {});
     if (!m_program->waitForStarted(10000)) {
         *error = QStringLiteral("the program did not start: %1").arg(m_program->errorString());
         return false;
     }
     return true;
+}
+
+bool Session::useSinkAsMicrophone(QString *error)
+{
+    if (m_pulse.useMonitorAsInput())
+        return true;
+    *error = m_pulse.errorString();
+    return false;
 }
 
 bool Session::isRunning()
@@ -144,7 +153,16 @@ DesktopWindow Session::waitFor(Screen screen, int timeoutMs)
 
 DesktopWindow Session::waitSettled(Screen screen, int timeoutMs)
 {
-    DesktopWindow window = waitFor(screen, timeoutMs);
+    return waitSettled([this, screen] { return find(screen); }, timeoutMs);
+}
+
+DesktopWindow Session::waitSettled(const std::function<DesktopWindow()> &look, int timeoutMs)
+{
+    DesktopWindow window;
+    waitUntil([&] {
+        window = look();
+        return !window.isNull() || !isRunning();
+    }, timeoutMs);
     if (window.isNull())
         return {};
     // Settled: the same place before and after the program has handled all it was sent.
@@ -153,7 +171,7 @@ DesktopWindow Session::waitSettled(Screen screen, int timeoutMs)
         before = window.frameRect();
         if (!waitIdle(window, timeoutMs))
             return true;
-        window = find(screen);
+        window = look();
         return window.isNull() || window.frameRect() == before;
     }, timeoutMs, 100);
     return window;

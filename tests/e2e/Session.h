@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // The program's windows, told apart from outside as a user would: by title, kind and size.
@@ -37,8 +38,12 @@ public:
     PulseServer &soundServer() { return m_pulse; }
     bool restartSoundServer(QString *error);
 
-    // Starts the program of a written content folder, its sound going to the private server.
-    bool launch(const ContentFolder &content, QString *error);
+    // Starts the program of a written content folder, its sound going to the private server;
+    // or another program in that folder (a content tool), which may play tones of its own.
+    bool launch(const ContentFolder &content, QString *error, const QString &program = {},
+                const QList<int> &moreTones = {});
+    // What plays into the sink is what programs hear from the default input.
+    bool useSinkAsMicrophone(QString *error);
     bool isRunning();
     // Waits for the program to end; its exit code, or -1 when it did not end or crashed.
     int waitForExit(int timeoutMs = patience);
@@ -51,6 +56,8 @@ public:
     // Waits for the window and until it stays put: the program moves its first framed window
     // again once it has learnt the frame's size.
     DesktopWindow waitSettled(Screen screen, int timeoutMs = patience);
+    // The same for a window that `look` finds (a content tool's, say).
+    DesktopWindow waitSettled(const std::function<DesktopWindow()> &look, int timeoutMs = patience);
     bool waitGone(Screen screen, int timeoutMs = patience);
     QString describeWindows();
 

@@ -237,6 +237,14 @@ void PulseServer::stop()
     m_prepared = false;
 }
 
+bool PulseServer::useMonitorAsInput()
+{
+    if (runPactl({QStringLiteral("set-default-source"), QStringLiteral("%1.monitor").arg(QLatin1String(sinkName))}))
+        return true;
+    m_error = QStringLiteral("pactl could not make the sink's monitor the default input");
+    return false;
+}
+
 bool PulseServer::startRecording(int rate)
 {
     const QString file = m_dir.filePath(QStringLiteral("recording.raw"));

@@ -39,6 +39,10 @@ public:
     // The daemon's process (pulseaudio or pipewire), to end it from another thread.
     qint64 daemonPid() const;
 
+    // Makes the sink's monitor the default input, so a program recording from "the microphone"
+    // hears whatever plays into the sink.
+    bool useMonitorAsInput();
+
     // Records the sink's monitor, 16-bit at `rate`, from the moment this returns true; gives
     // back one channel.
     bool startRecording(int rate);

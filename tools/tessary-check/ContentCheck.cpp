@@ -43,6 +43,34 @@ QString lineList(const QList<int> &lines)
 // Longer than this, a word's sound keeps a child waiting: the program takes no input while it plays.
 constexpr double longSoundSeconds = 3.0;
 
+// Why the catalogue cannot be read, and where.
+ContentCheck::Finding catalogueProblem(const QByteArray &bytes, const ProgramError &error)
+{
+    if (Utf16Detector::looksLikeUtf16(bytes))
+        return {Severity::Problem, 0,
+                QStringLiteral("picdata.txt is saved as UTF-16 (what Notepad calls \"Unicode\"); the program reads "
+                               "UTF-8 or Windows-1252 and stops at start with \"%1\". Save it as UTF-8.")
+                    .arg(ProgramError::kindName(error.kind()))};
+    const CatalogSurvey survey(bytes);
+    if (survey.fieldCount() == 0)
+        return {Severity::Problem, 0,
+                QStringLiteral("picdata.txt is empty: the program stops at start with \"%1\".")
+                    .arg(ProgramError::kindName(error.kind()))};
+    QString text = ProgramError::kindName(error.kind()) + QStringLiteral(". ") + error.detail();
+    if (error.hasField())
+        text += QStringLiteral(" The field reads %1.").arg(quoted(error.field()));
+    if (error.kind() == ProgramError::Kind::TypeMismatch || error.kind() == ProgramError::Kind::InputPastEndOfFile) {
+        const CatalogSurvey::Diagnosis diagnosis = survey.diagnose(error.line());
+        if (diagnosis.verdict == CatalogSurvey::Verdict::Astray)
+            text += QStringLiteral(" Reading went astray before that: %1.").arg(diagnosis.cause);
+        else if (diagnosis.verdict == CatalogSurvey::Verdict::CannotTell)
+            text += QStringLiteral(" An item with a field too many or too few moves every later field: look at "
+                                   "the items before this line.");
+    }
+    text += QStringLiteral(" The program stops at start with this error, so nothing after it was checked.");
+    return {Severity::Problem, error.line(), text};
+}
+
 class Checker
 {
 public:
@@ -53,29 +81,13 @@ public:
 
     void run()
     {
-        const QString catalogue = m_folder + QLatin1Char('/') + QLatin1String(Catalog::fileName);
-        QFile file(catalogue);
-        if (!QFileInfo(catalogue).isFile() || !file.open(QIODevice::ReadOnly)) {
-            problem(0, QStringLiteral("There is no readable picdata.txt in %1: the program stops at start with "
-                                      "\"File not found\".")
-                           .arg(m_folder));
+        const ContentCheck::Catalogue catalogue = ContentCheck::readCatalogue(m_folder);
+        if (!catalogue.read) {
+            m_report.findings << catalogue.problem;
             return;
         }
-        const QByteArray bytes = file.readAll();
-        const CatalogSurvey survey(bytes);
-        CatalogReader::Result read;
-        try {
-            read = CatalogReader::read(bytes);
-        } catch (const ProgramError &error) {
-            if (Utf16Detector::looksLikeUtf16(bytes))
-                problem(0, QStringLiteral("picdata.txt is saved as UTF-16 (what Notepad calls \"Unicode\"); the "
-                                          "program reads UTF-8 or Windows-1252 and stops at start with \"%1\". Save "
-                                          "it as UTF-8.")
-                               .arg(ProgramError::kindName(error.kind())));
-            else
-                catalogueError(error, survey);
-            return;
-        }
+        const CatalogReader::Result &read = *catalogue.read;
+        const CatalogSurvey survey(catalogue.bytes);
         m_report.catalogueRead = true;
 
         bool anyGame = false;
@@ -113,28 +125,6 @@ public:
 private:
     void problem(int line, const QString &text) { m_report.findings << ContentCheck::Finding{Severity::Problem, line, text}; }
     void warning(int line, const QString &text) { m_report.findings << ContentCheck::Finding{Severity::Warning, line, text}; }
-
-    void catalogueError(const ProgramError &error, const CatalogSurvey &survey)
-    {
-        if (survey.fieldCount() == 0) {
-            problem(0, QStringLiteral("picdata.txt is empty: the program stops at start with \"%1\".")
-                           .arg(ProgramError::kindName(error.kind())));
-            return;
-        }
-        QString text = ProgramError::kindName(error.kind()) + QStringLiteral(". ") + error.detail();
-        if (error.hasField())
-            text += QStringLiteral(" The field reads %1.").arg(quoted(error.field()));
-        if (error.kind() == ProgramError::Kind::TypeMismatch || error.kind() == ProgramError::Kind::InputPastEndOfFile) {
-            const CatalogSurvey::Diagnosis diagnosis = survey.diagnose(error.line());
-            if (diagnosis.verdict == CatalogSurvey::Verdict::Astray)
-                text += QStringLiteral(" Reading went astray before that: %1.").arg(diagnosis.cause);
-            else if (diagnosis.verdict == CatalogSurvey::Verdict::CannotTell)
-                text += QStringLiteral(" An item with a field too many or too few moves every later field: look at "
-                                       "the items before this line.");
-        }
-        text += QStringLiteral(" The program stops at start with this error, so nothing after it was checked.");
-        problem(error.line(), text);
-    }
 
     // The folder pics/ or sounds/, found as the program finds the files in it.
     bool checkFolder(const QString &folder, const QString &consequence)
@@ -394,6 +384,27 @@ ContentCheck::Report ContentCheck::check(const QString &programFolder)
     Report report;
     Checker(programFolder, report).run();
     return report;
+}
+
+ContentCheck::Catalogue ContentCheck::readCatalogue(const QString &programFolder)
+{
+    Catalogue catalogue;
+    const QString path = programFolder + QLatin1Char('/') + QLatin1String(Catalog::fileName);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        catalogue.problem = {Severity::Problem, 0,
+                             QStringLiteral("There is no readable picdata.txt in %1: the program stops at start with "
+                                            "\"File not found\".")
+                                 .arg(programFolder)};
+        return catalogue;
+    }
+    catalogue.bytes = file.readAll();
+    try {
+        catalogue.read = CatalogReader::read(catalogue.bytes);
+    } catch (const ProgramError &error) {
+        catalogue.problem = catalogueProblem(catalogue.bytes, error);
+    }
+    return catalogue;
 }
 
 QString ContentCheck::folderOf(const QString &argument)

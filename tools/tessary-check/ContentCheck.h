@@ -1,7 +1,12 @@
 #pragma once
 
+#include "catalog/CatalogReader.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class WindowMeasures;
 
@@ -35,6 +40,16 @@ public:
     };
 
     static Report check(const QString &programFolder);
+
+    // The folder's catalogue read as the program reads it, with the bytes it was read from, or,
+    // when it cannot be read, the problem the check reports for it.
+    struct Catalogue
+    {
+        QByteArray bytes;
+        std::optional<CatalogReader::Result> read;
+        Finding problem;
+    };
+    static Catalogue readCatalogue(const QString &programFolder);
 
     // The program folder a command-line argument names: the folder itself, or the folder of the
     // picdata.txt it names.

@@ -1,0 +1,190 @@
+#include "ContentFolder.h"
+#include "Places.h"
+#include "Session.h"
+#include "Wait.h"
+#include "media/WavWriter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+// A parent records their own voice with tessary-record and the child hears it in Learn. The
+// "voice" is a tone played into the sink, whose monitor is the default input: three words are
+// recorded and played back, two kept and one skipped; then Tessary, started on the folder,
+// says the two kept words in the parent's tones and the third as it was.
+class RecordVoiceTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int category = 1;
+    // The parent's three words, apart from every tone of the folder.
+    static constexpr int voiceHz[] = {2700, 2900, 3100};
+    static constexpr int voiceMs = 600;
+
+    // The recording window's buttons, in its client area (layout twips / 15).
+    static constexpr QRect record{16, 16, 81, 33};
+    static constexpr QRect stop{16, 68, 81, 33};
+    static constexpr QRect play{16, 120, 81, 33};
+    static constexpr QRect keep{360, 16, 81, 33};
+    static constexpr QRect skip{360, 68, 81, 33};
+    // Near the bottom of the level meter, which lights green from there up.
+    static constexpr QPoint meterFoot{124, 148};
+
+    std::unique_ptr<Session> m_session;
+
+    // The tones heard, one for each run of the same tone: a busy server may pause a sound for a
+    // moment, in the recording or in the playing, and split one word into two bursts.
+    static QList<int> words(const QList<ToneDetector::Burst> &bursts)
+    {
+        QList<int> tones = ToneDetector::tonesOf(bursts);
+        tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
+        return tones;
+    }
+    std::unique_ptr<ContentFolder> m_content;
+
+    DesktopWindow recorder()
+    {
+        for (const DesktopWindow &w : m_session->desktop().windows())
+            if (w.name == QLatin1String("Record Words") && !w.dialog)
+                return w;
+        return {};
+    }
+
+    // Record, say the word into the "microphone", Stop; then Play, which must say it back.
+    void recordAndPlay(const DesktopWindow &window, int hz, const QString &name)
+    {
+        Session &s = *m_session;
+        const QString file = s.scratch() + QStringLiteral("/voice-%1.wav").arg(hz);
+        QVERIFY(WavWriter::save(file, WavWriter::tone(22050, voiceMs, {double(hz)}, 0.3)));
+        s.click(window, record);
+        QVERIFY(s.waitIdle(window));
+        QProcess say;
+        say.start(QStringLiteral("paplay"), {file});
+        // The meter moves while the word is said.
+        const bool lit = waitUntil([&] {
+            const QRgb foot = s.colourAt(window, meterFoot);
+            return qGreen(foot) > 150 && qRed(foot) < 60 && qBlue(foot) < 60;
+        }, Session::patience, 10);
+        s.snapshot(name + QStringLiteral("-recording"));
+        // (Waiting for the meter let the test notice that paplay ended, if it did.)
+        QVERIFY2((say.state() == QProcess::NotRunning || say.waitForFinished(Session::patience))
+                     && say.exitStatus() == QProcess::NormalExit && say.exitCode() == 0,
+                 qPrintable(say.readAllStandardError()));
+        QVERIFY2(lit, "the level meter did not move");
+        QTest::qWait(300); // the last of it through the server
+        s.click(window, stop);
+        QVERIFY(s.waitIdle(window));
+        s.snapshot(name + QStringLiteral("-stopped"));
+
+        const qint64 mark = s.soundMark();
+        s.click(window, play);
+        s.snapshot(name + QStringLiteral("-play-clicked"));
+        s.waitForSounds(mark, 1);
+        QVERIFY(s.waitIdle(window));
+        const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
+        QString shown;
+        if (words(heard) != QList<int>{hz}) {
+            QString error;
+            shown = s.readText(window, &error) + error + QStringLiteral("; it said: ") + s.programOutput();
+        }
+        QVERIFY2(words(heard) == QList<int>{hz}, qPrintable(s.describe(heard) + QStringLiteral("; the window reads: ") + shown));
+        // Trimmed to the word and a short margin, but all of it (counting only what sounded: a
+        // loaded server pauses now and then).
+        double seconds = 0;
+        for (const ToneDetector::Burst &burst : heard)
+            seconds += burst.seconds(SinkRecorder::rate);
+        QVERIFY2(seconds > voiceMs / 1000.0 - 0.15 && seconds < voiceMs / 1000.0 + 0.25, qPrintable(s.describe(heard)));
+        s.snapshot(name + QStringLiteral("-played"));
+    }
+
+    // Keep or Skip: the next word comes up (its picture's colour tells which).
+    void moveOn(const DesktopWindow &window, const QRect &button, int k, int next)
+    {
+        Session &s = *m_session;
+        // Once more idle: the first answers may come while the tool still drops the clicks
+        // made during the sound.
+        QVERIFY(s.waitIdle(window));
+        s.click(window, button);
+        QVERIFY(s.waitIdle(window));
+        QVERIFY2(waitUntil([&] { return s.itemShown(window, Places::learnPicture, k) == next; }, Session::patience),
+                 qPrintable(QStringLiteral("word %1 never came up").arg(next)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_session = std::make_unique<Session>();
+        QString error;
+        QVERIFY2(m_session->start(&error), qPrintable(error));
+        QVERIFY2(m_session->useSinkAsMicrophone(&error), qPrintable(error));
+        m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
+        m_content->fill({3, 3, 3, 3, 3});
+        QVERIFY2(m_content->write(&error), qPrintable(error));
+        const QString tool = m_content->path() + QStringLiteral("/tessary-record");
+        QVERIFY(QFile::copy(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-record"), tool));
+    }
+
+    void cleanupTestCase() { m_session.reset(); }
+
+    void recordTwoWordsSkipOneAndHearThemInLearn()
+    {
+        Session &s = *m_session;
+        QString error;
+        const QList<int> voices{voiceHz[0], voiceHz[1], voiceHz[2]};
+        QVERIFY2(s.launch(*m_content, &error, QStringLiteral("tessary-record"), voices), qPrintable(error));
+        // Placed for good: it is moved once more when its frame is known, and clicks must find it.
+        const DesktopWindow window = s.waitSettled([this] { return recorder(); });
+        QVERIFY2(!window.isNull(), qPrintable(s.describeWindows()));
+        QVERIFY2(s.find(Screen::Box).isNull(), "a message box came up: the microphone was not found");
+        s.snapshot(QStringLiteral("record-start"));
+
+        // Keep, keep, skip; each brings up the next word (the third's is the next category's first).
+        for (int word = 1; word <= 3; ++word) {
+            recordAndPlay(window, voiceHz[word - 1], QStringLiteral("record-word%1").arg(word));
+            if (QTest::currentTestFailed())
+                return;
+            if (word < 3)
+                moveOn(window, keep, category, word + 1);
+            else
+                moveOn(window, skip, category + 1, 1);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        s.snapshot(QStringLiteral("record-skipped"));
+
+        // Closed with Alt+F4, as from the keyboard: the tool ends.
+        s.desktop().pressKey("Alt_L", "F4");
+        const int exitStatus = s.waitForExit();
+        QVERIFY2(exitStatus == 0, qPrintable(QStringLiteral("exit status %1; it said: %2").arg(exitStatus).arg(s.programOutput())));
+        QVERIFY(QFile::exists(m_content->path() + QStringLiteral("/sounds/.tessary-record-backup/")
+                              + m_content->item(category, 1).sound));
+
+        // The child's program: the kept words in the parent's voice, the skipped one as it was.
+        QVERIFY2(s.launch(*m_content, &error, {}, voices), qPrintable(error));
+        const DesktopWindow menu = s.openMenu(&error);
+        QVERIFY2(!menu.isNull(), qPrintable(error));
+        const QList<int> expected{voiceHz[0], voiceHz[1], m_content->item(category, 3).toneHz};
+        for (int item = 1; item <= 3; ++item) {
+            const qint64 mark = s.soundMark();
+            if (item == 1) {
+                s.click(menu, Places::menuLearn(category));
+            } else {
+                const DesktopWindow learn = s.waitFor(Screen::Learn);
+                QVERIFY(!learn.isNull());
+                s.click(learn, Places::learnNext);
+            }
+            s.waitForSounds(mark, 1);
+            const DesktopWindow learn = s.waitFor(Screen::Learn);
+            QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
+            QVERIFY(s.waitIdle(learn));
+            const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
+            QVERIFY2(words(heard) == QList<int>{expected[item - 1]},
+                     qPrintable(QStringLiteral("item %1: %2").arg(item).arg(s.describe(heard))));
+            s.snapshot(QStringLiteral("learn-after-recording-%1").arg(item));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordVoiceTest)
+#include "RecordVoiceTest.moc"

@@ -1,0 +1,187 @@
+// tessary-record's capture through a real PulseAudio server: a private one whose null sink's
+// monitor is the default input, so what plays into the sink is what "the microphone" hears.
+// The take is trimmed, levelled and kept as the catalogue names it, the old sound set aside,
+// and tessary-check passes on the folder afterwards.
+
+#include "FolderFixture.h"
+#include "TakeSynth.h"
+#include "media/PulseServer.h"
+#include "media/SdlSoundPlayer.h"
+#include "media/WavDecoder.h"
+#include "media/WavWriter.h"
+#include "tools/tessary-record/Loudness.h"
+#include "tools/tessary-record/SdlCapture.h"
+#include "tools/tessary-record/TakeProcessor.h"
+#include "tools/tessary-record/VoiceStore.h"
+#include "tools/tessary-record/VoiceWav.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr double toneHz = 523;
+constexpr int toneMs = 600;
+
+// The part of the samples' energy at one frequency.
+double shareAt(const std::vector<double> &samples, double hz, int rate)
+{
+    double energy = 0;
+    for (double x : samples)
+        energy += x * x;
+    return energy > 0 ? 2 * TakeSynth::power(samples, hz, rate) / double(samples.size()) / energy : 0;
+}
+
+// The share of the tone in the middle 20 ms window of all, judged window by window: a busy
+// server may pause a sound for a moment, which breaks its phase but not its pitch.
+double medianShareAt(const std::vector<double> &samples, double hz, int rate)
+{
+    const std::size_t window = std::size_t(rate / 50);
+    std::vector<double> shares;
+    for (std::size_t at = 0; at + window <= samples.size(); at += window)
+        shares.push_back(shareAt(std::vector<double>(samples.begin() + std::ptrdiff_t(at),
+                                                     samples.begin() + std::ptrdiff_t(at + window)), hz, rate));
+    if (shares.empty())
+        return 0;
+    std::nth_element(shares.begin(), shares.begin() + std::ptrdiff_t(shares.size() / 2), shares.end());
+    return shares[shares.size() / 2];
+}
+
+// The RMS level in dB of full scale, as sox's "RMS lev dB" gives it.
+double rmsDb(const std::vector<double> &samples)
+{
+    double sum = 0;
+    for (double x : samples)
+        sum += x * x;
+    return samples.empty() ? -200 : 10 * std::log10(sum / double(samples.size()));
+}
+
+std::vector<double> unit(const std::vector<std::int16_t> &samples)
+{
+    std::vector<double> out;
+    for (std::int16_t s : samples)
+        out.push_back(s / 32768.0);
+    return out;
+}
+
+using FolderFixture::contents;
+
+} // namespace
+
+class RecordPulseTest : public QObject
+{
+    Q_OBJECT
+
+    PulseServer m_server;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        if (!m_server.start()) {
+            const QByteArray why = "no PulseAudio server for this test: " + m_server.errorString().toUtf8();
+            if (qgetenv("CI") == "true")
+                QFAIL(why.constData());
+            QSKIP(why.constData());
+        }
+        QVERIFY2(m_server.useMonitorAsInput(), qPrintable(m_server.errorString()));
+        qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    }
+
+    void cleanupTestCase() { m_server.stop(); }
+
+    // What plays into the sink: a tone, and words of the shipped pack, said again into the
+    // "microphone". Each is kept as the first word's sound at the target loudness.
+    void recordsWhatPlaysAndKeepsItLevelled_data()
+    {
+        QTest::addColumn<QString>("played"); // a file of content/sounds/, or "tone"
+        QTest::addRow("a tone") << "tone";
+        QTest::addRow("the shipped \"apple\"") << "apple.wav";
+        QTest::addRow("the shipped \"butterfly\"") << "butterfly.wav";
+    }
+
+    void recordsWhatPlaysAndKeepsItLevelled()
+    {
+        QFETCH(QString, played);
+        const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(FolderFixture::make(folder));
+        QString sound = qEnvironmentVariable("TESSARY_SOURCE_DIR") + QStringLiteral("/content/sounds/") + played;
+        if (played == QLatin1String("tone")) {
+            sound = m_dir.filePath(QStringLiteral("tone.wav"));
+            QVERIFY(WavWriter::save(sound, WavWriter::tone(22050, toneMs, {toneHz}, 0.25)));
+        }
+        const std::optional<WavDecoder::Samples> said = WavDecoder::decode(contents(sound), SampleFormat{AUDIO_S16LSB, 1, 22050});
+        QVERIFY2(said, qPrintable(sound));
+        std::vector<std::int16_t> saidSamples(said->size() / 2);
+        std::memcpy(saidSamples.data(), said->data(), said->size());
+        const double saidSeconds = double(saidSamples.size()) / 22050;
+
+        SdlCapture microphone;
+        QVERIFY(microphone.available());
+        QVERIFY(microphone.start());
+        QTest::qWait(400);
+        {
+            SdlSoundPlayer player;
+            player.play(sound);
+        }
+        QTest::qWait(400);
+        microphone.stop();
+        const std::vector<std::int16_t> raw = microphone.samples();
+        QVERIFY2(raw.size() > std::size_t(22050), qPrintable(QString::number(raw.size())));
+
+        const TakeProcessor::Take take = TakeProcessor::process(raw);
+        QVERIFY2(take.kept(), qPrintable(TakeProcessor::refusal(take.verdict)));
+        // Trimmed: what was said and no more than the margins. (A busy server may pause a sound
+        // for a moment, so it may come back a little longer than it was; a word's softest ends
+        // may fall below the trimming threshold.)
+        const double seconds = double(take.samples.size()) / TakeProcessor::rate;
+        QVERIFY2(take.spokenSeconds >= saidSeconds - 0.1 && take.spokenSeconds <= saidSeconds + 0.15,
+                 qPrintable(QStringLiteral("%1 s of %2 s").arg(take.spokenSeconds).arg(saidSeconds)));
+        QVERIFY2(seconds <= take.spokenSeconds + 2 * TakeProcessor::marginSeconds + 0.001, qPrintable(QString::number(seconds)));
+
+        QVERIFY(VoiceStore(folder).keep(QStringLiteral("s11.wav"), VoiceWav::encode(take.samples, TakeProcessor::rate)).isEmpty());
+        const QByteArray kept = contents(folder + QStringLiteral("/sounds/s11.wav"));
+        QVERIFY(VoiceWav::isRecorded(kept));
+        QCOMPARE(contents(folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")), FolderFixture::shippedSound());
+        const std::optional<WavDecoder::Samples> decoded = WavDecoder::decode(kept, SampleFormat{AUDIO_S16LSB, 1, 22050});
+        QVERIFY(decoded);
+        std::vector<std::int16_t> keptSamples(decoded->size() / 2);
+        std::memcpy(keptSamples.data(), decoded->data(), decoded->size());
+        const std::vector<double> word = unit(keptSamples);
+        if (played == QLatin1String("tone")) {
+            const double share = medianShareAt(word, toneHz, 22050);
+            QVERIFY2(share > 0.9, qPrintable(QString::number(share)));
+        }
+        // At the pack's loudness, whatever it was heard at.
+        const double lufs = Loudness::integrated(word, 22050);
+        QVERIFY2(std::abs(lufs - TakeProcessor::targetLufs) <= 0.15, qPrintable(QString::number(lufs)));
+        qInfo("%s: played %.2f LUFS (RMS %.2f dBFS), heard %.2f LUFS, kept %.2f LUFS (RMS %.2f dBFS, peak %.2f dBFS), "
+              "%.3f s kept of %.3f s played", QTest::currentDataTag(), Loudness::integrated(unit(saidSamples), 22050),
+              rmsDb(unit(saidSamples)), Loudness::integrated(unit(raw), 22050), lufs, rmsDb(word), Loudness::peakDb(word),
+              seconds, saidSeconds);
+
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check"), {folder});
+        QVERIFY(check.waitForFinished(60000));
+        const QString report = QString::fromLocal8Bit(check.readAll());
+        QVERIFY2(check.exitCode() == 0 && report.contains(QLatin1String(" 0 problems")), qPrintable(report));
+    }
+
+    void stopsTakingAfterThreeSeconds()
+    {
+        SdlCapture microphone;
+        QVERIFY(microphone.start());
+        QVERIFY(QTest::qWaitFor([&] { return microphone.isFull(); }, 15000));
+        QTest::qWait(200);
+        QCOMPARE(microphone.samples().size(), std::size_t(3 * 22050));
+        microphone.stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordPulseTest)
+#include "RecordPulseTest.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A program folder opened for recording: its words in the order the menu and Learn show them,
+// category by category, or what keeps tessary-record from recording into it.
+class RecordingFolder
+{
+public:
+    struct Item
+    {
+        int category = 0; // 1..5
+        int number = 0;   // 1.. within the category
+        int count = 0;    // items in the category
+        QString picture, word, sound;
+    };
+
+    struct Opened
+    {
+        QList<Item> items;
+        QString problem; // empty when the folder can be recorded into
+    };
+
+    // Reads the catalogue as the program does and makes sure a take can be kept.
+    static Opened open(const QString &folder);
+
+    // For a folder that cannot be written, the commands that copy it and record into the copy.
+    static QString copyFirst(const QString &folder);
+    static QString noInput();
+    // A path as a shell takes it: in single quotes when it holds anything but plain characters.
+    static QString shellQuoted(const QString &path);
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The words' sounds of one program folder, as tessary-record reads and replaces them. A kept
+// take is written as sounds/<the item's sound name>, exactly as the catalogue writes the name,
+// through a temporary file beside it that is then renamed over it, so the program never finds
+// half a file. Whatever file it replaces is first copied to sounds/.tessary-record-backup/
+// under the same name, once: later takes of the same word leave that first file there.
+class VoiceStore
+{
+public:
+    static constexpr char backupFolder[] = ".tessary-record-backup";
+
+    // What an item's sound file holds now.
+    enum class Voice {
+        Recorded, // a take kept by tessary-record
+        Other,    // a sound from elsewhere: the shipped voice, or one made by hand
+        Missing,  // no file (the program plays its chime)
+    };
+
+    explicit VoiceStore(QString programFolder);
+
+    const QString &folder() const { return m_folder; }
+
+    // Whether takes can be kept here: a file can be made in sounds/ (in the folder itself
+    // while it has no sounds/).
+    bool writable() const;
+
+    Voice voice(const QString &soundName) const;
+    // The file the program plays for the name now (possibly in another letter case); empty for
+    // a name that leads outside sounds/.
+    QString playedPath(const QString &soundName) const;
+    QString keptPath(const QString &soundName) const;
+    QString backupPath(const QString &soundName) const;
+
+    // Writes the WAV bytes as the name's sound. Empty when done, else what went wrong, in words
+    // for the parent.
+    QString keep(const QString &soundName, const QByteArray &wav) const;
+
+private:
+    QString m_folder;
+};

@@ -1,0 +1,91 @@
+#include "VoiceWav.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+void put32(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void put16(QByteArray &out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+// A chunk's id and size, with its data padded to an even length.
+void chunk(QByteArray &out, const char *id, const QByteArray &data)
+{
+    out.append(id, 4);
+    put32(out, quint32(data.size()));
+    out.append(data);
+    if (data.size() % 2)
+        out.append('\0');
+}
+
+quint32 get32(QByteArrayView bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.data() + at);
+}
+
+} // namespace
+
+QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate)
+{
+    QByteArray format;
+    put16(format, 1); // PCM
+    put16(format, 1); // mono
+    put32(format, quint32(rate));
+    put32(format, quint32(rate) * 2);
+    put16(format, 2);
+    put16(format, 16);
+
+    QByteArray data;
+    data.reserve(qsizetype(samples.size()) * 2);
+    for (std::int16_t s : samples)
+        put16(data, quint16(s));
+
+    QByteArray info("INFO", 4);
+    chunk(info, "ISFT", QByteArray(software) + '\0');
+
+    QByteArray body("WAVE", 4);
+    chunk(body, "fmt ", format);
+    chunk(body, "data", data);
+    chunk(body, "LIST", info);
+
+    QByteArray wav;
+    chunk(wav, "RIFF", body);
+    return wav;
+}
+
+bool VoiceWav::isRecorded(QByteArrayView bytes)
+{
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return false;
+    // Walks the chunks of the RIFF, then those of each LIST INFO.
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const qsizetype size = get32(bytes, at + 4);
+        const qsizetype end = std::min(bytes.size(), at + 8 + size);
+        if (std::memcmp(bytes.data() + at, "LIST", 4) == 0 && size >= 4
+            && std::memcmp(bytes.data() + at + 8, "INFO", 4) == 0) {
+            for (qsizetype in = at + 12; in + 8 <= end;) {
+                const qsizetype inner = get32(bytes, in + 4);
+                if (std::memcmp(bytes.data() + in, "ISFT", 4) == 0) {
+                    const QByteArrayView value = bytes.sliced(in + 8, std::min(inner, end - in - 8));
+                    const qsizetype nul = value.indexOf('\0');
+                    return (nul < 0 ? value : value.first(nul)) == QByteArrayView(software);
+                }
+                in += 8 + inner + (inner % 2);
+            }
+        }
+        at += 8 + size + (size % 2);
+    }
+    return false;
+}
