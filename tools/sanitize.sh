@@ -15,4 +15,8 @@ cmake --build "$build_dir"
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# With no session bus address, libdbus (under SDL) forks to start a bus. A fork of a threaded
+# program under AddressSanitizer can hang in the allocator before it runs anything, and the
+# program waits for it for ever. A desktop always gives the address; this one names no bus.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/tessary-no-bus}
 cd "$build_dir" && ctest --output-on-failure --label-exclude soak --exclude-regex "^package_test$" "$@"

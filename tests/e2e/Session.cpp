@@ -61,7 +61,10 @@ bool Session::launch(const ContentFolder &content, QString *error, const QString
     environment.insert(QStringLiteral("DISPLAY"), m_desktop.displayName());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("pulseaudio"));
-    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // A session bus that is not there: the program must not reach the desktop's, and without
+    // any address libdbus (under SDL) would fork to start one, which can hang a sanitized run.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + m_scratch.filePath(QStringLiteral("no-session-bus")));
     m_program->setProcessEnvironment(environment);
     m_program->setWorkingDirectory(m_scratch.path());
     // To a file: a pipe nobody reads while the test waits could fill up and stop the program.
