@@ -2,18 +2,20 @@
 # tools/screenshots.sh: photographs the real program on a virtual X server for the README.
 # Builds Tessary, starts it under Xvfb with the openbox window manager, clicks through the menu,
 # a Learn window and a Match Game with xdotool, and saves each window with its frame as
-# docs/screenshots/menu.png, learn.png and match.png. Installs what it needs with apt-get.
+# docs/screenshots/menu.png, learn.png and match.png; then tessary-record while a word is
+# said into it (record.png), its microphone the monitor of a private PulseAudio server's null
+# sink. Installs what it needs with apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${TESSARY_BUILD_DIR:-build}
 out=docs/screenshots
-packages=(xvfb openbox imagemagick xdotool x11-utils)
+packages=(xvfb openbox imagemagick xdotool x11-utils pulseaudio pulseaudio-utils)
 
 tools/install-missing.sh "${packages[@]}"
 
 cmake -S . -B "$build_dir" -G Ninja >/dev/null
-cmake --build "$build_dir" --target tessary
+cmake --build "$build_dir" --target tessary tessary-record
 
 pids=()
 cleanup() {
@@ -21,7 +23,8 @@ cleanup() {
     rm -f "$display_file"
 }
 display_file=$(mktemp)
-trap cleanup EXIT
+pulse_dir=$(mktemp -d)
+trap 'cleanup; rm -rf "$pulse_dir"' EXIT
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
 pids+=($!)
@@ -83,3 +86,35 @@ menu=$(window Tessary "$learn")
 click "$menu" 568 116
 match=$(window Match "$menu")
 shoot "$match" match.png
+
+kill "$program" 2>/dev/null || true
+
+# tessary-record, its microphone hearing what plays into a null sink: the first word is said
+# into it over and over while it records.
+export PULSE_RUNTIME_PATH=$pulse_dir PULSE_STATE_PATH=$pulse_dir PULSE_SERVER=unix:$pulse_dir/native
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr -L "module-null-sink sink_name=shot" \
+    -L "module-native-protocol-unix socket=$pulse_dir/native" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl set-default-sink shot
+pactl set-default-source shot.monitor
+QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio "$build_dir/tessary/tessary-record" &
+program=$!
+pids=("$program" "${pids[@]}")
+record=$(window "Record Words")
+word=$(awk 'NR == 2 { gsub(/["\r]/, ""); split($0, f, ","); print f[3] }' "$build_dir/tessary/picdata.txt")
+(while :; do paplay "$build_dir/tessary/sounds/$word" || sleep 0.2; done) >/dev/null 2>&1 &
+pids+=($!)
+click "$record" 56 32
+# Taken while the meter is lit: its foot, near the picture's bottom edge, is green.
+lit=no
+for _ in $(seq 40); do
+    sleep 0.1
+    shoot "$record" record.png >/dev/null
+    if [ "$(convert "$out/record.png" -format '%[fx:p{125,160}.g > 0.5 && p{125,160}.r < 0.3]' info:)" = 1 ]; then
+        lit=yes
+        break
+    fi
+done
+[ "$lit" = yes ] || echo "The meter never lit: no word reached tessary-record's microphone" >&2
+echo "Saved $out/record.png"
