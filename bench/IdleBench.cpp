@@ -4,6 +4,7 @@
 // the menu after 5 s; the device goes a few seconds after it last played). RUNS of each by
 // turns. Prints "NAME cpu_percent P" with the median, in percent of one core, and for PROGRAM
 // "streams S", the streams it still held on the server when measured (0: released).
+#include "Median.h"
 #include "media/PulseServer.h"
 
 #include <QCoreApplication>
@@ -71,13 +72,6 @@ Run measure(const QString &program, int settleMs, PulseServer &server)
     return run;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? -1 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -102,8 +96,8 @@ int main(int argc, char **argv)
         program.push_back(run.cpuPercent);
         streams = std::max(streams, run.streams);
     }
-    std::printf("%s cpu_percent %.3f\n", qPrintable(QFileInfo(QString::fromLocal8Bit(argv[2])).fileName()), median(floor));
+    std::printf("%s cpu_percent %.3f\n", qPrintable(QFileInfo(QString::fromLocal8Bit(argv[2])).fileName()), median(floor, -1));
     std::printf("%s cpu_percent %.3f streams %d\n", qPrintable(QFileInfo(QString::fromLocal8Bit(argv[3])).fileName()),
-                median(program), streams);
+                median(program, -1), streams);
     return 0;
 }

@@ -5,6 +5,7 @@
 // losing the device cost: the delay from play() to the start of a word with the device open
 // and after it was released, play() while the server is down, and how soon words come back
 // after the server does.
+#include "Median.h"
 #include "media/PulseServer.h"
 #include "media/SdlSoundPlayer.h"
 #include "media/WavDecoder.h"
@@ -41,10 +42,8 @@ Figures figuresOf(std::vector<double> values)
 {
     if (values.empty())
         return {};
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
+    const auto [min, max] = std::minmax_element(values.cbegin(), values.cend());
+    return {median(values), *min, *max};
 }
 
 void print(const char *what, const std::vector<double> &values)

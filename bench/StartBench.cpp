@@ -3,6 +3,8 @@
 // of the program's first window (told by its _NET_WM_PID) and the peak resident memory (VmHWM)
 // up to that moment. Prints the medians, each PROGRAM's as ratios to FLOOR's; exits 1 when a
 // program shows no window within ten seconds.
+#include "Median.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -91,13 +93,6 @@ Start startOnce(Display *display, const char *program)
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     return start;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
