@@ -83,7 +83,8 @@ private slots:
 
     void init()
     {
-        m_folder = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()));
+        m_folder = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+                                  + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(FolderFixture::make(m_folder));
         m_messages.clear();
     }
@@ -154,6 +155,50 @@ private slots:
         QVERIFY2(status().startsWith(QLatin1String("Foods, word 1 of 3: recorded voice.")), qPrintable(status()));
         button(FrmRecord::cmdPlay)->click();
         QCOMPARE(player.played().last(), m_folder + QStringLiteral("/sounds/s11.wav"));
+    }
+
+    // While a take plays, every button is disabled (and the window painted so), as no click is
+    // taken then; right after it, each button acts on the first click.
+    void buttonsRestWhilePlaying_data()
+    {
+        QTest::addColumn<QString>("next"); // the button clicked right after the playback
+        QTest::addColumn<QString>("word");  // the word shown then
+        QTest::addColumn<QString>("buttons");
+        QTest::addRow("Keep") << FrmRecord::cmdKeep << "w12" << "101011";
+        QTest::addRow("Skip") << FrmRecord::cmdSkip << "w12" << "101011";
+        QTest::addRow("Back") << FrmRecord::cmdBack << "w11" << "101010";
+        QTest::addRow("Record") << FrmRecord::cmdRecord << "w11" << "010000";
+    }
+
+    void buttonsRestWhilePlaying()
+    {
+        QFETCH(QString, next);
+        QFETCH(QString, word);
+        QFETCH(QString, buttons);
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        if (next == FrmRecord::cmdBack) {
+            button(FrmRecord::cmdSkip)->click();
+            QCOMPARE(this->word(), QStringLiteral("w12"));
+        }
+        button(FrmRecord::cmdRecord)->click();
+        microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
+        button(FrmRecord::cmdStop)->click();
+        QString duringPlay;
+        player.setDuringPlay([&](const QString &) { duringPlay = enabled(); });
+        button(FrmRecord::cmdPlay)->setFocus();
+        button(FrmRecord::cmdPlay)->click();
+        QCOMPARE(player.played().size(), 1);
+        QCOMPARE(duringPlay, QStringLiteral("000000"));
+        QCOMPARE(enabled(), next == FrmRecord::cmdBack ? QStringLiteral("101111") : QStringLiteral("101110"));
+        QCOMPARE(m_window->window()->focusWidget(), button(FrmRecord::cmdPlay));
+
+        button(next)->click();
+        QCOMPARE(this->word(), word);
+        QCOMPARE(enabled(), buttons);
+        QCOMPARE(QFile::exists(m_folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")),
+                 next == FrmRecord::cmdKeep);
     }
 
     void refusedTakesSayWhy_data()

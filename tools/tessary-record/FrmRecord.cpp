@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -167,6 +168,12 @@ void FrmRecord::updateButtons()
     control<QPushButton>(cmdBack)->setEnabled(on.back);
 }
 
+void FrmRecord::disableButtons()
+{
+    for (const QString &name : {cmdRecord, cmdStop, cmdPlay, cmdKeep, cmdSkip, cmdBack})
+        control<QPushButton>(name)->setEnabled(false);
+}
+
 void FrmRecord::cmdRecord_Click()
 {
     if (!m_steps.buttons().record)
@@ -231,10 +238,17 @@ void FrmRecord::cmdPlay_Click()
         if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
             path.clear(); // the chime says something is wrong
     }
-    // As in the program: what is on screen is painted first, and clicks made while the sound
-    // plays are dropped.
+    // As in the program, clicks made while the sound plays are dropped; here every button shows
+    // it, greyed and painted before the sound starts, and is back the moment the sound ends.
+    QWidget *focused = window()->focusWidget();
     InputGate::close();
-    const auto reopen = qScopeGuard([] { InputGate::open(); });
+    const auto restore = qScopeGuard([this, focused = QPointer<QWidget>(focused)] {
+        InputGate::open();
+        updateButtons();
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+    });
+    disableButtons();
     window()->repaint();
     m_player.play(path);
     InputGate::drain();

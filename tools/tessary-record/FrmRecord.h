@@ -62,6 +62,7 @@ private:
     // The meter's height, 0 to 1.
     void showMeter(double fraction);
     void updateButtons();
+    void disableButtons();
 
     VoiceStore m_store;
     QList<RecordingFolder::Item> m_items;
