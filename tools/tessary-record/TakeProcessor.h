@@ -10,8 +10,8 @@
 // What becomes of one take from the microphone (22050 Hz, mono, 16-bit), before the parent
 // hears it back: refused when it is clipped for more than a moment, when nothing stands out of
 // its background, or when what stands out is shorter than a word; otherwise freed of its DC and
-// of hum and rumble below speech (a gentle 80 Hz high-pass), trimmed to the speech with a short
-// margin and fades at both ends, and brought to the loudness of the words Tessary ships
+// of hum and rumble below speech (a gentle 80 Hz high-pass), trimmed to the whole word, its
+// soft edges included, with a margin and fades at both ends, and brought to the loudness of the words Tessary ships
 // (Loudness), with a peak limiter keeping it below full scale.
 class TakeProcessor
 {
@@ -34,6 +34,14 @@ public:
     static constexpr double frameSeconds = 0.01;
     static constexpr double belowLoudestDb = 35;
     static constexpr double aboveBackgroundDb = 10;
+    // Around that loud part, the word's soft edges (a hissed onset, a fading vowel, a final t
+    // after its closure) still count as sound down to a quiet level: 60 dB below the loudest
+    // frame, and 6 dB above the background. They are looked for in 5 ms steps, up to 0.3 s out
+    // from the loud part, across gaps no longer than the bridging distance.
+    static constexpr double quietBelowLoudestDb = 60;
+    static constexpr double quietAboveBackgroundDb = 6;
+    static constexpr double edgeStepSeconds = 0.005;
+    static constexpr double edgeReachSeconds = 0.3;
     // Nothing was heard when the loudest frame is below this, or no frame is sound.
     static constexpr double quietestVoiceDb = -50;
     // Stretches of sound closer than this are one; a stretch shorter than the click length
@@ -51,6 +59,8 @@ public:
         Verdict verdict = Verdict::Silent;
         std::vector<std::int16_t> samples; // the word to keep, when kept
         double spokenSeconds = 0;          // the sound found, without the margins
+        std::size_t from = 0, to = 0;      // where the kept samples lie in the take as recorded
+        bool endsInSound = false;          // the word still sounded when the take ended
         double loudness = 0;               // LUFS of the kept samples
         double peakDb = 0;                 // of the kept samples
 
