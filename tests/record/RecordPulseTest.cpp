@@ -256,6 +256,29 @@ private slots:
         QCOMPARE(microphone.samples().size(), std::size_t(3 * 22050));
         microphone.stop();
     }
+
+    // The sound server ends in the middle of a take, as when it crashes or the microphone's
+    // card goes: the microphone is known to be lost, and with the server back a new take works.
+    void serverEndingMidTakeLosesTheMicrophone()
+    {
+        SdlCapture microphone;
+        QVERIFY(microphone.start());
+        QTest::qWait(300);
+        QVERIFY(!microphone.isLost());
+        m_server.kill();
+        QVERIFY(QTest::qWaitFor([&] { return microphone.isLost(); }, 10000));
+        QVERIFY(!microphone.isFull());
+        microphone.stop();
+        QVERIFY(!microphone.isLost());
+
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+        QVERIFY2(m_server.useMonitorAsInput(), qPrintable(m_server.errorString()));
+        QVERIFY(microphone.start());
+        QTest::qWait(300);
+        QVERIFY(!microphone.isLost());
+        QVERIFY(!microphone.samples().empty());
+        microphone.stop();
+    }
 };
 
 QTEST_GUILESS_MAIN(RecordPulseTest)

@@ -12,9 +12,11 @@
 #include "tools/tessary-record/FrmRecord.h"
 #include "tools/tessary-record/RecordingFolder.h"
 #include "tools/tessary-record/SdlCapture.h"
+#include "tools/tessary-record/TakeEnding.h"
 #include "tools/tessary-record/VoiceWav.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +28,7 @@ class FakeMicrophone : public Microphone
 public:
     bool present = true;
     bool full = false;
+    bool lost = false;
     double loudest = 0;
     std::vector<std::int16_t> take;
     bool recording = false;
@@ -34,6 +37,7 @@ public:
     bool start() override { return recording = present; }
     void stop() override { recording = false; }
     bool isFull() const override { return full; }
+    bool isLost() const override { return recording && lost; }
     double takeLevel() override { return recording ? loudest : 0; }
     std::vector<std::int16_t> samples() const override { return take; }
 };
@@ -72,6 +76,25 @@ class RecordWindowTest : public QObject
                                     FrmRecord::cmdSkip, FrmRecord::cmdBack})
             out += button(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
+    }
+
+    // Clicks Keep and gives the answer to the question it asks; the question, or nothing when
+    // none was asked.
+    QString keepAnswering(const QString &answer)
+    {
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == answer)
+                    b->click();
+        });
+        button(FrmRecord::cmdKeep)->click();
+        QCoreApplication::processEvents();
+        return asked;
     }
 
 private slots:
@@ -238,6 +261,85 @@ private slots:
         QTRY_VERIFY(!microphone.recording);
         QCOMPARE(enabled(), QStringLiteral("101110"));
         QVERIFY(m_window->take().kept());
+    }
+
+    // A take cut short is said as such, and Keep asks before keeping it: "Do not keep" leaves
+    // everything as it was, "Keep anyway" keeps it. A take that ended after its word does
+    // not ask.
+    void cutShortTakesAskBeforeKeeping_data()
+    {
+        QTest::addColumn<QString>("end"); // stop, full or lost
+        QTest::addColumn<std::vector<std::int16_t>>("take");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("asks");
+
+        QTest::addRow("the limit reached while speaking")
+            << "full" << TakeSynth(3.0).noise(-65).word(0.5, 2.6, -12).take()
+            << "The take reached the 3-second limit while you were still speaking" << true;
+        QTest::addRow("the limit reached after the word")
+            << "full" << TakeSynth(3.0).noise(-65).word(0.5, 0.6, -12).take() << "Recorded 0." << false;
+        QTest::addRow("the microphone lost in the middle of the word")
+            << "lost" << TakeSynth(1.09).noise(-65).word(0.4, 0.8, -12).take()
+            << "The microphone was lost during the take" << true;
+        QTest::addRow("the microphone lost after the word")
+            << "lost" << TakeSynth(1.5).noise(-65).word(0.4, 0.5, -12).take()
+            << "The microphone was lost during the take" << true;
+        QTest::addRow("stopped while speaking") << "stop" << TakeSynth(1.2).noise(-65).word(0.4, 0.9, -12).take()
+                                                << "The take was stopped while you were still speaking" << true;
+        QTest::addRow("stopped after the word") << "stop" << TakeSynth(1.2).noise(-65).word(0.4, 0.5, -12).take()
+                                                << "Recorded 0." << false;
+    }
+
+    void cutShortTakesAskBeforeKeeping()
+    {
+        QFETCH(QString, end);
+        QFETCH(std::vector<std::int16_t>, take);
+        QFETCH(QString, said);
+        QFETCH(bool, asks);
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        button(FrmRecord::cmdRecord)->click();
+        microphone.take = take;
+        if (end == QLatin1String("stop")) {
+            button(FrmRecord::cmdStop)->click();
+        } else {
+            (end == QLatin1String("full") ? microphone.full : microphone.lost) = true;
+            QTRY_VERIFY(!microphone.recording);
+        }
+        const QString note = status().section(QLatin1Char('\n'), 1);
+        QVERIFY2(note.startsWith(said), qPrintable(note));
+        QCOMPARE(enabled(), QStringLiteral("101110"));
+        button(FrmRecord::cmdPlay)->click();
+        QCOMPARE(player.played().size(), 1); // what there is can be heard
+
+        const QString sound = m_folder + QStringLiteral("/sounds/s11.wav");
+        if (asks) {
+            QCOMPARE(keepAnswering(TakeEnding::dontKeep()), TakeEnding::keepQuestion());
+            QCOMPARE(contents(sound), FolderFixture::shippedSound());
+            QCOMPARE(word(), QStringLiteral("w11"));
+            QCOMPARE(enabled(), QStringLiteral("101110"));
+            QCOMPARE(keepAnswering(TakeEnding::keepAnyway()), TakeEnding::keepQuestion());
+        } else {
+            QCOMPARE(keepAnswering(TakeEnding::keepAnyway()), QString());
+        }
+        QVERIFY(VoiceWav::isRecorded(contents(sound)));
+        QCOMPARE(word(), QStringLiteral("w12"));
+    }
+
+    // The microphone lost before anything was said: nothing to keep.
+    void microphoneLostBeforeTheWord()
+    {
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        button(FrmRecord::cmdRecord)->click();
+        microphone.take = TakeSynth(0.4).noise(-65).take();
+        microphone.lost = true;
+        QTRY_VERIFY(!microphone.recording);
+        QVERIFY2(status().section(QLatin1Char('\n'), 1).startsWith(QLatin1String("The microphone was lost during the take.")),
+                 qPrintable(status()));
+        QCOMPARE(enabled(), QStringLiteral("101010"));
     }
 
     // No input device: said once in a box and in the status line; Play and Skip still work.

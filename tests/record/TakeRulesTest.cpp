@@ -209,6 +209,29 @@ private slots:
         QVERIFY(!take.endsInSound);
     }
 
+    // A take that ends while the word still sounds is told from one that ends after it.
+    void endsInSound_data()
+    {
+        QTest::addColumn<std::vector<std::int16_t>>("raw");
+        QTest::addColumn<bool>("endsInSound");
+        QTest::addRow("a word cut off by the end") << TakeSynth().noise(-65).word(2.6, 1.0, -12).take() << true;
+        QTest::addRow("a soft hiss running into the end")
+            << TakeSynth().noise(-65).word(2.4, 0.5, -12).hiss(2.9, 0.2, -52).take() << true;
+        QTest::addRow("a word ending 30 ms before the end") << TakeSynth().noise(-65).word(2.47, 0.5, -12).take() << false;
+        QTest::addRow("a word, then a knock just before the end")
+            << TakeSynth().noise(-65).word(2.5, 0.4, -12).click(2.95).take() << false;
+        QTest::addRow("a word in the middle") << TakeSynth().noise(-65).word(1.0, 0.5, -12).take() << false;
+    }
+
+    void endsInSound()
+    {
+        QFETCH(std::vector<std::int16_t>, raw);
+        QFETCH(bool, endsInSound);
+        const TakeProcessor::Take take = TakeProcessor::process(raw);
+        QVERIFY(take.kept());
+        QCOMPARE(take.endsInSound, endsInSound);
+    }
+
     // The high-pass takes the hum down and leaves the voice: their ratio improves by the
     // filter's cut at 50 Hz (about 8 dB) and the voice's harmonics keep their balance.
     void humIsCutVoiceKept()

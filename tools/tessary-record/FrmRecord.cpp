@@ -1,6 +1,7 @@
 #include "FrmRecord.h"
 
 #include "Microphone.h"
+#include "Question.h"
 #include "VoiceWav.h"
 #include "catalog/Catalog.h"
 #include "core/ProgramError.h"
@@ -116,6 +117,7 @@ void FrmRecord::Form_Load()
 void FrmRecord::showItem()
 {
     m_take = {};
+    m_cutShort = false;
     QPixmap picture;
     const ContentPath::Resolution found = ContentPath::resolve(m_store.folder(), QLatin1String(ContentPath::pictureFolder), item().picture);
     try {
@@ -179,6 +181,7 @@ void FrmRecord::cmdRecord_Click()
     if (!m_steps.buttons().record)
         return;
     m_take = {};
+    m_cutShort = false;
     if (!m_microphone.start()) {
         m_note = RecordingFolder::noInput();
         showStatus();
@@ -201,26 +204,30 @@ void FrmRecord::tick()
     }
     if (m_steps.phase() != RecorderSteps::Phase::Recording)
         return;
-    if (m_microphone.isFull())
-        cmdStop_Click();
+    if (m_microphone.isLost())
+        endTake(TakeEnding::Cause::Lost);
+    else if (m_microphone.isFull())
+        endTake(TakeEnding::Cause::Full);
     else
         showMeter(Microphone::meterAfter(m_meter, m_microphone.takeLevel(), tickMs / 1000.0));
 }
 
 void FrmRecord::cmdStop_Click()
 {
+    endTake(TakeEnding::Cause::Stopped);
+}
+
+void FrmRecord::endTake(TakeEnding::Cause cause)
+{
     if (m_steps.phase() != RecorderSteps::Phase::Recording)
         return;
     m_timer.stop();
     m_microphone.stop();
     m_take = TakeProcessor::process(m_microphone.samples());
+    const TakeEnding ending(m_take, cause);
+    m_cutShort = ending.cutShort();
+    m_note = ending.note();
     m_steps.stop(m_take.kept());
-    if (m_take.kept()) {
-        m_note = QStringLiteral("Recorded %1 s. Play it to hear it, then Keep it, or Record again.")
-                     .arg(double(m_take.samples.size()) / TakeProcessor::rate, 0, 'f', 2);
-    } else {
-        m_note = TakeProcessor::refusal(m_take.verdict);
-    }
     showMeter(0);
     showStatus();
     updateButtons();
@@ -258,10 +265,18 @@ void FrmRecord::cmdKeep_Click()
 {
     if (!m_steps.buttons().keep)
         return;
+    if (m_cutShort
+        && Question::ask(window(), TakeEnding::keepQuestion(), {TakeEnding::keepAnyway(), TakeEnding::dontKeep()}) != 0)
+        return;
+    keepTake();
+}
+
+bool FrmRecord::keepTake()
+{
     const QString failed = m_store.keep(item().sound, VoiceWav::encode(m_take.samples, TakeProcessor::rate));
     if (!failed.isEmpty()) {
         Shell::message(window(), failed);
-        return;
+        return false;
     }
     m_voices[m_steps.index()] = VoiceStore::Voice::Recorded;
     m_note = QStringLiteral("Kept \"%1\" as %2/%3.")
@@ -270,6 +285,7 @@ void FrmRecord::cmdKeep_Click()
         m_note += QStringLiteral(" That was the last word: close the window when you are done.");
     m_steps.kept();
     showItem();
+    return true;
 }
 
 void FrmRecord::cmdSkip_Click()

@@ -2,6 +2,7 @@
 
 #include "RecorderSteps.h"
 #include "RecordingFolder.h"
+#include "TakeEnding.h"
 #include "TakeProcessor.h"
 #include "VoiceStore.h"
 #include "forms/Form.h"
@@ -15,7 +16,7 @@ class SoundPlayer;
 // The recording window: each word's picture and word where the Learn window shows them, the
 // buttons around the picture, a level meter beside it and a status line below. The rules are
 // elsewhere: RecorderSteps (which buttons, which word), TakeProcessor (what becomes of a take),
-// VoiceStore (keeping it).
+// TakeEnding (what the parent is told about it), VoiceStore (keeping it).
 class FrmRecord : public Form
 {
 public:
@@ -57,6 +58,10 @@ protected:
 private:
     const RecordingFolder::Item &item() const { return m_items[m_steps.index()]; }
     void tick();
+    void endTake(TakeEnding::Cause cause);
+    // Keeps the take as the word's sound and moves on; false (and the parent told why) when
+    // it could not be written.
+    bool keepTake();
     void showItem();
     void showStatus();
     // The meter's height, 0 to 1.
@@ -71,6 +76,7 @@ private:
     SoundPlayer &m_player;
     RecorderSteps m_steps;
     TakeProcessor::Take m_take;
+    bool m_cutShort = false; // the take may lack the end of its word: Keep asks first
     QString m_note; // the second part of the status: what just happened
     double m_meter = 0;
     QTemporaryDir m_scratch;

@@ -29,6 +29,7 @@ public:
     void stop() override;
     bool isRecording() const { return m_device != 0; }
     bool isFull() const override { return m_full.load(); }
+    bool isLost() const override;
 
     double takeLevel() override { return m_level.exchange(0); }
 
