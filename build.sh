@@ -8,11 +8,11 @@ mode=${1:-run}
 build_dir=${TESSARY_BUILD_DIR:-build}
 
 # What building and running needs, and what the tests need besides.
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev libfontconfig-dev
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev libpulse-dev libfontconfig-dev
               fonts-liberation fonts-dejavu-core)
 test_packages=(pulseaudio pulseaudio-utils sox xvfb xdotool desktop-file-utils appstream dpkg-dev file
                qt6-base-private-dev clang libclang-rt-14-dev openbox libxtst-dev tesseract-ocr lintian
-               pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin)
+               pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin qt6-wayland)
 
 case "$mode" in
 run)

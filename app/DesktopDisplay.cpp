@@ -1,6 +1,9 @@
 #include "app/DesktopDisplay.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -15,7 +18,10 @@ QtMessageHandler previousHandler = nullptr;
 void handleWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        DesktopDisplay::refuse();
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !DesktopDisplay::hasWaylandPlugin())
+            std::fprintf(stderr, "%s\n", DesktopDisplay::noWaylandPluginMessage);
+        else
+            DesktopDisplay::refuse();
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -39,6 +45,23 @@ int refuse()
 {
     std::fprintf(stderr, "%s\n", noDisplayMessage);
     return 1;
+}
+
+bool hasWaylandPlugin()
+{
+    // Where Qt looks: the folder the environment names first, then its library paths (which
+    // follow a qt.conf beside the program).
+    QStringList folders;
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!named.isEmpty())
+        folders << named;
+    for (const QString &path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
+    for (const QString &folder : std::as_const(folders)) {
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 void catchFailureToConnect()

@@ -15,48 +15,33 @@ void Catalog::checkCategory(int category)
                            QStringLiteral("Category %1 is not one of 1 to %2.").arg(category).arg(categoryCount));
 }
 
-int Catalog::slot(int item, int field, int category)
+std::size_t Catalog::slot(int category, int number)
 {
     checkCategory(category);
-    if (item < 1 || item > capacity)
+    if (number < 1 || number > capacity)
         throw ProgramError(ProgramError::Kind::SubscriptOutOfRange,
-                           QStringLiteral("Item %1 is not one of 1 to %2.").arg(item).arg(capacity));
-    if (field < Picture || field > Sound)
-        throw ProgramError(ProgramError::Kind::SubscriptOutOfRange);
-    return ((category - 1) * capacity + (item - 1)) * 3 + (field - 1);
+                           QStringLiteral("Item %1 is not one of 1 to %2.").arg(number).arg(capacity));
+    return std::size_t((category - 1) * capacity + (number - 1));
 }
 
-Variant Catalog::intPicCount(int category) const
+int Catalog::count(int category) const
 {
     checkCategory(category);
     return m_counts[category - 1];
 }
 
-const QString &Catalog::strPicData(int item, int field, int category) const
+const Catalog::Item &Catalog::item(int category, int number) const
 {
-    return m_data[slot(item, field, category)];
+    return m_items[slot(category, number)];
 }
 
-void Catalog::setPicCount(int category, const Variant &count)
+void Catalog::setCount(int category, int count)
 {
     checkCategory(category);
     m_counts[category - 1] = count;
 }
 
-void Catalog::setPicData(int item, int field, int category, const QString &value)
+void Catalog::setItem(int category, int number, Item item)
 {
-    m_data[slot(item, field, category)] = value;
-}
-
-bool operator==(const Catalog &a, const Catalog &b)
-{
-    if (a.m_data != b.m_data)
-        return false;
-    for (int k = 0; k < Catalog::categoryCount; ++k) {
-        const Variant &x = a.m_counts[k];
-        const Variant &y = b.m_counts[k];
-        if (x.isEmpty() != y.isEmpty() || x.isText() != y.isText() || x.text() != y.text())
-            return false;
-    }
-    return true;
+    m_items[slot(category, number)] = std::move(item);
 }

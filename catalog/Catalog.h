@@ -1,19 +1,26 @@
 #pragma once
 
-#include "core/Variant.h"
-
 #include <QString>
 #include <array>
 
 // Five categories of up to 50 items, each item a picture file name, a word and a sound file
-// name. Every access checks the item against 1..50 and the category against 1..5 and throws a
-// subscript-out-of-range error outside them; no access checks an item against the count.
+// name. Categories and items are numbered from 1, items in file order. Every access checks the
+// category against 1..5 and the item against 1..50, and throws a subscript-out-of-range error
+// outside them; no access checks an item against the category's count (slots beyond it are
+// empty items).
 class Catalog
 {
 public:
     static constexpr int categoryCount = 5;
     static constexpr int capacity = 50;
-    enum Field { Picture = 1, Word = 2, Sound = 3 };
+
+    struct Item
+    {
+        QString picture; // a file name in pics/
+        QString word;
+        QString sound;   // a file name in sounds/
+        bool operator==(const Item &) const = default;
+    };
 
     // The catalogue's file in the program folder.
     static constexpr char fileName[] = "picdata.txt";
@@ -26,17 +33,17 @@ public:
     // Throws subscript out of range unless 1 <= category <= categoryCount.
     static void checkCategory(int category);
 
-    Variant intPicCount(int category) const;
-    const QString &strPicData(int item, int field, int category) const;
+    int count(int category) const;
+    const Item &item(int category, int number) const;
 
-    void setPicCount(int category, const Variant &count);
-    void setPicData(int item, int field, int category, const QString &value);
+    void setCount(int category, int count);
+    void setItem(int category, int number, Item item);
 
-    friend bool operator==(const Catalog &a, const Catalog &b);
+    bool operator==(const Catalog &) const = default;
 
 private:
-    static int slot(int item, int field, int category);
+    static std::size_t slot(int category, int number);
 
-    std::array<Variant, categoryCount> m_counts;
-    std::array<QString, capacity * 3 * categoryCount> m_data;
+    std::array<int, categoryCount> m_counts{};
+    std::array<Item, capacity * categoryCount> m_items;
 };

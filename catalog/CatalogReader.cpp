@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 // The fields come from FieldReader; the field rules are in the header.
 
@@ -30,23 +31,21 @@ QString trimmedBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
-// A count field's value: digits give a number (saturated to 16 bits), nothing gives empty,
-// anything else gives text.
-Variant countValue(const QString &field)
+// A count field's value: digits give a number (saturated to 16 bits, which is far above any
+// count that can be read), nothing gives 0, anything else is no count.
+std::optional<int> countValue(const QString &field)
 {
     const QString digits = trimmedBlanks(field);
-    if (digits.isEmpty())
-        return Variant();
     qint32 value = 0;
     for (const QChar ch : digits) {
         const char16_t c = ch.unicode();
         if (c < u'0' || c > u'9')
-            return Variant(field);
+            return std::nullopt;
         value = value * 10 + (c - u'0');
         if (value > std::numeric_limits<qint16>::max())
             value = std::numeric_limits<qint16>::max(); // saturates; stays small enough to multiply
     }
-    return Variant(qint16(value));
+    return value;
 }
 
 // "-" and digits: a count the maker meant as a number, but a count is never negative.
@@ -58,17 +57,8 @@ bool isNegativeNumber(const QString &field)
     return std::all_of(text.begin() + 1, text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-const char *kindWords(int kind)
-{
-    switch (kind) {
-    case Catalog::Picture:
-        return "its picture file name";
-    case Catalog::Word:
-        return "its word";
-    default:
-        return "its sound file name";
-    }
-}
+// What each of an item's three fields is, in file order.
+constexpr const char *fieldWords[] = {"its picture file name", "its word", "its sound file name"};
 
 } // namespace
 
@@ -86,19 +76,17 @@ CatalogReader::Result CatalogReader::read(QByteArrayView bytes)
         Field countField;
         if (!reader.next(&countField))
             throw pastEnd(QStringLiteral("the count of category %1").arg(k));
-        const Variant count = countValue(countField.text);
-        catalog.setPicCount(k, count);
-
-        if (count.isText())
+        const std::optional<int> count = countValue(countField.text);
+        if (!count)
             throw ProgramError(ProgramError::Kind::TypeMismatch,
                                (isNegativeNumber(countField.text) ? QStringLiteral("The count of category %1 is negative.")
                                                                   : QStringLiteral("The count of category %1 is not a number."))
                                    .arg(k))
                 .withLine(clampLine(countField.line))
                 .withField(countField.text);
-        const int itemCount = count.isEmpty() ? 0 : count.toInt32();
+        catalog.setCount(k, *count);
 
-        for (int i = 1; i <= itemCount; ++i) {
+        for (int i = 1; i <= *count; ++i) {
             if (i > Catalog::capacity)
                 throw ProgramError(ProgramError::Kind::SubscriptOutOfRange,
                                    QStringLiteral("Category %1 announces %2 items; at most %3 fit.")
@@ -107,17 +95,16 @@ CatalogReader::Result CatalogReader::read(QByteArrayView bytes)
                                        .arg(Catalog::capacity))
                     .withLine(clampLine(countField.line))
                     .withField(countField.text);
-            for (int kind = Catalog::Picture; kind <= Catalog::Sound; ++kind) {
+            QString fields[3];
+            for (int f = 0; f < 3; ++f) {
                 Field field;
                 if (!reader.next(&field))
-                    throw pastEnd(QStringLiteral("item %1 of category %2 (%3)")
-                                      .arg(i)
-                                      .arg(k)
-                                      .arg(QLatin1String(kindWords(kind))));
-                if (kind == Catalog::Picture)
+                    throw pastEnd(QStringLiteral("item %1 of category %2 (%3)").arg(i).arg(k).arg(QLatin1String(fieldWords[f])));
+                if (f == 0)
                     result.lines.append(k, clampLine(field.line));
-                catalog.setPicData(i, kind, k, field.text);
+                fields[f] = field.text;
             }
+            catalog.setItem(k, i, {fields[0], fields[1], fields[2]});
         }
     }
     return result;

@@ -32,9 +32,8 @@
 //    but the end of the file (after any blanks) never begins a field: a comma there announces
 //    nothing more, and a read that finds only the end of the file is input past end of file.
 //  - Counts: after leading blanks, trailing blanks dropped, plain ASCII digits give the number,
-//    saturated at 32767 (a 16-bit Variant); an empty field gives an empty Variant; any other
-//    text gives a text Variant, which fails with a type mismatch when the category's item loop
-//    starts. A quoted count is judged by the text between its quotes the same way (blanks
+//    saturated at 32767; an empty field gives 0; any other text fails with a type mismatch
+//    before the category's first item is read. A quoted count is judged by the text between its quotes the same way (blanks
 //    around it there ignored), so "12" in quotes is 12 and "" is an empty count.
 //  - Errors carry the 1-based line on which the offending field begins (for input past end of
 //    file the file's last line, 0 for an empty file) and, for a type mismatch or a count

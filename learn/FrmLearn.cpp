@@ -16,7 +16,7 @@ FrmLearn::FrmLearn(Form &menu)
 
 bool FrmLearn::canOpen(int category)
 {
-    return Module1::intPicCount(category).toNumber() >= 1;
+    return Module1::catalogue().count(category) >= 1;
 }
 
 QString FrmLearn::noPictures()
@@ -67,15 +67,15 @@ void FrmLearn::Form_Load()
 
 void FrmLearn::ShowItem()
 {
-    const int k = Module1::currentCategory();
-    Media::showPicture(control<PictureBox>(pic1), Module1::strPicData(intPicIndex, Catalog::Picture, k));
-    control<WordLabel>(lbl1)->setWord(Module1::strPicData(intPicIndex, Catalog::Word, k));
-    Media::playSound(Module1::strPicData(intPicIndex, Catalog::Sound, k));
+    const Catalog::Item &item = Module1::catalogue().item(Module1::currentCategory(), intPicIndex);
+    Media::showPicture(control<PictureBox>(pic1), item.picture);
+    control<WordLabel>(lbl1)->setWord(item.word);
+    Media::playSound(item.sound);
 }
 
 void FrmLearn::step(LearnStep (*rule)(qint16 intPicIndex, double n))
 {
-    const double n = Module1::intPicCount(Module1::currentCategory()).toNumber();
+    const double n = Module1::catalogue().count(Module1::currentCategory());
     const LearnStep next = rule(intPicIndex, n);
     if (next.backEnabled)
         control<QPushButton>(cmdBack)->setEnabled(*next.backEnabled);

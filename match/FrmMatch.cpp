@@ -74,7 +74,7 @@ const LayoutTable &FrmMatch::table()
 
 bool FrmMatch::canPlay(int category)
 {
-    return TryGenerator::canPlay(Module1::intPicCount(category).toInt32());
+    return TryGenerator::canPlay(Module1::catalogue().count(category));
 }
 
 void FrmMatch::connectHandlers()
@@ -108,19 +108,19 @@ void FrmMatch::NextTry()
 
     const int k = Module1::currentCategory();
     TryGenerator generator(*m_random, *m_clock);
-    const std::optional<MatchTry> next = generator.nextTry(Module1::intPicCount(k).toInt32(), intLastIndex);
+    const std::optional<MatchTry> next = generator.nextTry(Module1::catalogue().count(k), intLastIndex);
     if (!next) // the menu never opens a game on such a category
         throw ProgramError(ProgramError::Kind::SubscriptOutOfRange, MatchTexts::tooFewPictures());
     intShownPic = next->intShownPic;
     intChoicePic = next->intChoicePic;
     intLastIndex = next->intLastIndex;
 
-    const qint16 right = next->rightItem();
-    control<WordLabel>(lbl1)->setWord(Module1::strPicData(right, Catalog::Word, k));
+    const Catalog &catalog = Module1::catalogue();
+    const Catalog::Item &right = catalog.item(k, next->rightItem());
+    control<WordLabel>(lbl1)->setWord(right.word);
     for (int p = 1; p <= 3; ++p)
-        Media::showPicture(control<PictureBox>(pic(p)),
-                           Module1::strPicData(intShownPic[p - 1], Catalog::Picture, k));
-    Media::playSound(Module1::strPicData(right, Catalog::Sound, k));
+        Media::showPicture(control<PictureBox>(pic(p)), catalog.item(k, intShownPic[p - 1]).picture);
+    Media::playSound(right.sound);
 }
 
 void FrmMatch::pic_Click(int position)

@@ -1,6 +1,7 @@
 #include "media/SdlSoundPlayer.h"
 
 #include "media/DefaultChime.h"
+#include "media/SdlAudio.h"
 #include "media/WavDecoder.h"
 
 #include <SDL.h>
@@ -50,9 +51,7 @@ void reportLost()
 // a period's first sample reached the sink's monitor 5 to 8 ms after the callback filled it.
 int periodsInFlight(const char *driver)
 {
-    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0))
-        return 0;
-    return 1;
+    return SdlAudio::isStandIn(driver) ? 0 : 1;
 }
 
 // SDL's PipeWire driver at times loses the start of a new stream (seen on a null sink: up to
@@ -119,29 +118,26 @@ void SdlSoundPlayer::keepDevice()
             m_deviceUsed.wait_until(lock, releaseAt);
             continue;
         }
+        // SDL's audio goes too: its PulseAudio driver watches the server all the while, and
+        // crashes should the server lose its last output meanwhile.
         closeDevice();
+        stopAudio();
         m_state = Device::Released;
     }
 }
 
 bool SdlSoundPlayer::startAudio()
 {
-    // SDL must leave SIGINT and SIGTERM alone so that they still end the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Starting afresh, stay with the driver that worked: while the sound server restarts, the
     // next one in SDL's list may be ALSA, which would take the sound card from the server.
-    if (!m_driver.empty())
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, m_driver.c_str());
-    m_audioInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!m_driver.empty())
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    m_audioInitialised = SdlAudio::start(m_driver);
     return m_audioInitialised;
 }
 
 void SdlSoundPlayer::stopAudio()
 {
     if (m_audioInitialised)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SdlAudio::stop();
     m_audioInitialised = false;
 }
 
@@ -194,13 +190,10 @@ void SdlSoundPlayer::closeDevice()
 
 bool SdlSoundPlayer::tryToOpen()
 {
-    // A device released while idle reopens on SDL's audio as it stands; should that fail, the
-    // server may have restarted meanwhile, leaving SDL a dead connection: start it afresh.
-    bool opened = m_audioInitialised && openDevice();
-    if (!opened) {
-        stopAudio();
-        opened = startAudio() && openDevice();
-    }
+    // Always on SDL's audio started afresh: the server may have restarted, or lost its devices,
+    // since the device was last open.
+    stopAudio();
+    const bool opened = startAudio() && openDevice();
     if (!opened) {
         stopAudio();
         if (m_state == Device::NotTried)

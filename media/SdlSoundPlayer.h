@@ -19,8 +19,9 @@
 // Use from one thread.
 //
 // The device runs (on silence) only while sounds come: releaseAfter without one, a thread of
-// the player's own closes it, so the sound server can suspend the sink and nothing of ours
-// runs; the next play() opens it again. A device that goes away (its sound server ended, or a
+// the player's own closes it and stops SDL's audio, so the sound server can suspend the sink
+// and nothing of ours runs; the next play() starts them again. A server without a default
+// output or input counts as no device (SdlAudio::start). A device that goes away (its sound server ended, or a
 // sound that never finishes playing) is reported once on stderr; later plays try to open it
 // again, one try at most every retryAfter, so that sound comes back with the server and a
 // missing one never holds up a step.

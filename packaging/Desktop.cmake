@@ -68,4 +68,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program loads SDL only once its splash is up, so the shared-library scan does not see it
 # there; name it, with the fonts, which no library scan can find.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsdl2-2.0-0")
+# Without Qt's Wayland plugin the windows need an X server (XWayland) on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -10,11 +10,7 @@ inline Variant intCategory; // 1..5, set only by the menu's category buttons
 inline Variant intSound;    // 1 = sound on, 0 = off
 
 Catalog &catalogue();
-inline Variant intPicCount(int category) { return catalogue().intPicCount(category); }
-inline const QString &strPicData(int item, int field, int category)
-{
-    return catalogue().strPicData(item, field, category);
-}
+
 
 // Switches sound on, then reads picdata.txt from the program folder into the catalogue.
 // Throws ProgramError when the file cannot be opened or read; the catalogue is then untouched.

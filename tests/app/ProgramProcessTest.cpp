@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -205,9 +206,6 @@ private slots:
         QTest::addRow("a display that is not there")
             << QStringList{} << QStringList{"DISPLAY=127.0.0.1:63", "WAYLAND_DISPLAY"} << 1 << "" << "qt.qpa."
             << noDesktop;
-        QTest::addRow("a Wayland display that is not there")
-            << QStringList{} << QStringList{"DISPLAY", "WAYLAND_DISPLAY=tessary-test-none", "XDG_SESSION_TYPE"} << 1
-            << "" << "qt.qpa." << noDesktop;
     }
 
     void commandLine()
@@ -253,6 +251,66 @@ private slots:
             QVERIFY2(standardError.startsWith(err) && standardError.endsWith(errEnd), qPrintable(standardError));
         // No window came up meanwhile.
         QVERIFY(windowsOf(program.processId()).isEmpty());
+    }
+
+    // A Wayland desktop named, and no X display to fall back to: without Qt's Wayland plugin the
+    // program says what to install; with it, a desktop that is not there is no display. Qt speaks
+    // first in its own words, which differ with the plugin. The plugin is hidden from a copy of
+    // the program by a qt.conf beside it that names a plugin folder holding only X's, so both
+    // ways run wherever the plugin is installed (as the tests install it).
+    void waylandDesktop_data()
+    {
+        QTest::addColumn<bool>("hidePlugin");
+        QTest::addColumn<QString>("errEnd");
+        const bool installed = !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+                                    .entryList({QStringLiteral("libqwayland*")}, QDir::Files)
+                                    .isEmpty();
+        const QString noDesktop = QStringLiteral("Tessary needs a graphical desktop: no display found\n");
+        const QString noPlugin = QStringLiteral(
+            "Tessary cannot show its windows on this Wayland desktop without Qt's Wayland plugin: install "
+            "qt6-wayland, or start it with QT_QPA_PLATFORM=xcb\n");
+        QTest::addRow("a Wayland display that is not there") << false << (installed ? noDesktop : noPlugin);
+        QTest::addRow("Qt's Wayland plugin not installed") << true << noPlugin;
+    }
+
+    void waylandDesktop()
+    {
+        QFETCH(bool, hidePlugin);
+        QFETCH(QString, errEnd);
+
+        QString program = qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary");
+        if (hidePlugin) {
+            const QString folder = makeProgramFolder(QStringLiteral("no-wayland-plugin"), false);
+            const QString platforms = folder + QStringLiteral("/plugins/platforms");
+            QVERIFY(QDir().mkpath(platforms));
+            const QString xcb = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so");
+            QVERIFY(QFile::link(xcb, platforms + QStringLiteral("/libqxcb.so")));
+            QFile conf(folder + QStringLiteral("/qt.conf"));
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            conf.write("[Paths]\nPlugins=" + QFile::encodeName(folder) + "/plugins\n");
+            conf.close();
+            program = folder + QStringLiteral("/tessary");
+        }
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("XDG_SESSION_TYPE"));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("tessary-test-none"));
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        process.setProcessEnvironment(env);
+        process.start(program, {});
+        QVERIFY(process.waitForStarted());
+        if (!process.waitForFinished(15000)) {
+            process.kill();
+            process.waitForFinished();
+            QFAIL("the program did not end by itself");
+        }
+        const QString standardError = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(standardError.endsWith(errEnd), qPrintable(standardError));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QString());
     }
 
     // Started through a link from another folder, it finds its content beside its real file;

@@ -49,7 +49,7 @@ private slots:
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(splash->pos(), centred(splash));
         QVERIFY(Module1::intSound == 1);
-        QCOMPARE(Module1::intPicCount(3).toInt32(), 50);
+        QCOMPARE(Module1::catalogue().count(3), 50);
         QVERIFY(!frmMenu().isLoaded());
     }
 

@@ -42,30 +42,22 @@ QString show(const QString &s)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
-QString showCount(const Variant &v)
-{
-    if (v.isEmpty())
-        return QStringLiteral("(empty)");
-    if (v.isText())
-        return QStringLiteral("text ") + show(v.text());
-    return v.text();
-}
-
 // The first difference between two catalogues in words, or nothing when they are equal.
 QString firstDifference(const Catalog &actual, const Catalog &expected)
 {
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
-        const Variant a = actual.intPicCount(k), e = expected.intPicCount(k);
-        if (a.isEmpty() != e.isEmpty() || a.isText() != e.isText() || a.text() != e.text())
-            return QStringLiteral("count of category %1: %2, expected %3").arg(k).arg(showCount(a), showCount(e));
+        if (actual.count(k) != expected.count(k))
+            return QStringLiteral("count of category %1: %2, expected %3").arg(k).arg(actual.count(k)).arg(expected.count(k));
         for (int i = 1; i <= Catalog::capacity; ++i) {
-            for (int f = Catalog::Picture; f <= Catalog::Sound; ++f) {
-                if (actual.strPicData(i, f, k) != expected.strPicData(i, f, k))
+            const Catalog::Item &a = actual.item(k, i), &e = expected.item(k, i);
+            const QString fields[3][2] = {{a.picture, e.picture}, {a.word, e.word}, {a.sound, e.sound}};
+            for (int f = 0; f < 3; ++f) {
+                if (fields[f][0] != fields[f][1])
                     return QStringLiteral("category %1 item %2 field %3: %4, expected %5")
                         .arg(k)
                         .arg(i)
-                        .arg(f)
-                        .arg(show(actual.strPicData(i, f, k)), show(expected.strPicData(i, f, k)));
+                        .arg(f + 1)
+                        .arg(show(fields[f][0]), show(fields[f][1]));
             }
         }
     }
@@ -172,15 +164,15 @@ void CatalogReaderTest::loads_data()
     // Counts.
     QTest::newRow("empty count gives no items")
         << QByteArray("1\r\na.bmp,apple,a.wav\r\n,0,  ,0\r\n")
-        << catalogOf({{count(1), {{"a.bmp", "apple", "a.wav"}}}, {Variant(), {}}, {count(0), {}}, {Variant(), {}}, {count(0), {}}});
+        << catalogOf({{count(1), {{"a.bmp", "apple", "a.wav"}}}, {count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
     QTest::newRow("empty count at a line end")
         << QByteArray("0,\r\n0\r\n0\r\n0\r\n")
-        << catalogOf({{count(0), {}}, {Variant(), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
+        << catalogOf({{count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
     QTest::newRow("count with spaces and leading zeros")
         << QByteArray("  001  \r\na.bmp,apple,a.wav\r\n000\r\n0\t\r\n 0\r\n0\r\n") << apple;
     QTest::newRow("quoted counts read like unquoted ones")
         << QByteArray("\" 1 \"\r\na.bmp,apple,a.wav\r\n\"0\",\"\",0,0\r\n")
-        << catalogOf({{count(1), {{"a.bmp", "apple", "a.wav"}}}, {count(0), {}}, {Variant(), {}}, {count(0), {}}, {count(0), {}}});
+        << catalogOf({{count(1), {{"a.bmp", "apple", "a.wav"}}}, {count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
     QTest::newRow("a number landing on a count is taken as the count")
         << QByteArray("1\r\na,b,c,1\r\nd,e,f\r\n0\r\n0\r\n0\r\n")
         << catalogOf({{count(1), {{"a", "b", "c"}}}, {count(1), {{"d", "e", "f"}}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
@@ -349,10 +341,10 @@ void CatalogReaderTest::layoutsGiveTheSameCatalogue()
         QVERIFY(catalog);
         QVERIFY(*catalog == *first);
     }
-    QCOMPARE(first->intPicCount(2).toInt32(), 0);
-    QCOMPARE(first->intPicCount(3).toInt32(), 50);
-    QCOMPARE(first->strPicData(50, Catalog::Sound, 3), QStringLiteral("c3i50.wav"));
-    QCOMPARE(first->strPicData(1, Catalog::Word, 2), QString());
+    QCOMPARE(first->count(2), 0);
+    QCOMPARE(first->count(3), 50);
+    QCOMPARE(first->item(3, 50).sound, QStringLiteral("c3i50.wav"));
+    QCOMPARE(first->item(2, 1).word, QString());
 }
 
 void CatalogReaderTest::itemLinesAreReported_data()
@@ -457,8 +449,8 @@ void CatalogReaderTest::largeDegenerateInputs()
     // 150 empty item fields, then empty counts; the millions of commas after them are never read.
     const std::optional<Catalog> commas = readCatalog("50\r\n" + QByteArray(size, ','), &error);
     QVERIFY(commas);
-    QCOMPARE(commas->intPicCount(1).toInt32(), 50);
-    QVERIFY(commas->intPicCount(5).isEmpty());
+    QCOMPARE(commas->count(1), 50);
+    QCOMPARE(commas->count(5), 0);
 
     QVERIFY(readCatalog("0,0,0,0,0\r\n" + QByteArray(size, '"'), &error));
 }

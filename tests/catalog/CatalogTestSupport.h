@@ -14,14 +14,11 @@
 
 namespace CatalogTest {
 
-struct Item
-{
-    QString picture, word, sound;
-};
+using Item = Catalog::Item;
 
 struct Category
 {
-    Variant count;
+    int count;
     QList<Item> items;
 };
 
@@ -32,21 +29,17 @@ inline Catalog catalogOf(std::initializer_list<Category> categories)
     int k = 0;
     for (const Category &category : categories) {
         ++k;
-        catalog.setPicCount(k, category.count);
+        catalog.setCount(k, category.count);
         int i = 0;
-        for (const Item &item : category.items) {
-            ++i;
-            catalog.setPicData(i, Catalog::Picture, k, item.picture);
-            catalog.setPicData(i, Catalog::Word, k, item.word);
-            catalog.setPicData(i, Catalog::Sound, k, item.sound);
-        }
+        for (const Item &item : category.items)
+            catalog.setItem(k, ++i, item);
     }
     return catalog;
 }
 
-inline Variant count(int n)
+inline int count(int n)
 {
-    return Variant(qint16(n));
+    return n;
 }
 
 // Items of category k named so that every field differs; the words hold an inner space.

@@ -130,11 +130,8 @@ private:
     std::optional<Catalog> m_catalog;
     QList<LookalikePair> m_lookalikes;
 
-    int count(int category) const { return m_catalog->intPicCount(category).toInt32(); }
-    QString item(int i, Catalog::Field field, int category) const
-    {
-        return m_catalog->strPicData(i, field, category);
-    }
+    int count(int category) const { return m_catalog->count(category); }
+    const Catalog::Item &item(int i, int category) const { return m_catalog->item(category, i); }
 };
 
 void ContentTest::initTestCase()
@@ -197,9 +194,9 @@ void ContentTest::fileIsWindowsTextOneItemALine()
             const QString text = lines[line++];
             const auto match = itemLine.match(text);
             QVERIFY2(match.hasMatch(), qPrintable(QStringLiteral("line %1 is not \"name.png\",\"word\",\"name.wav\": %2").arg(line).arg(text)));
-            QCOMPARE(match.captured(1) + QStringLiteral(".png"), item(i, Catalog::Picture, k));
-            QCOMPARE(match.captured(2), item(i, Catalog::Word, k));
-            QCOMPARE(match.captured(3) + QStringLiteral(".wav"), item(i, Catalog::Sound, k));
+            QCOMPARE(match.captured(1) + QStringLiteral(".png"), item(i, k).picture);
+            QCOMPARE(match.captured(2), item(i, k).word);
+            QCOMPARE(match.captured(3) + QStringLiteral(".wav"), item(i, k).sound);
         }
     }
     QCOMPARE(line, lines.size());
@@ -219,7 +216,7 @@ void ContentTest::categorySizesAndWords()
              qPrintable(QStringLiteral("%1 items").arg(count(category))));
     QSet<QString> words;
     for (int i = 1; i <= count(category); ++i) {
-        const QString word = item(i, Catalog::Word, category);
+        const QString word = item(i, category).word;
         QVERIFY2(!words.contains(word), qPrintable(QStringLiteral("'%1' twice").arg(word)));
         words.insert(word);
     }
@@ -244,7 +241,7 @@ void ContentTest::noLookalikesInACategory()
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
         QStringList words;
         for (int i = 1; i <= count(k); ++i)
-            words.append(item(i, Catalog::Word, k));
+            words.append(item(i, k).word);
         QVERIFY2(!(words.contains(first) && words.contains(second)),
                  qPrintable(QStringLiteral("%1 has both \"%2\" and \"%3\": %4").arg(categoryNames[k - 1], first, second, why)));
     }
@@ -256,7 +253,7 @@ void ContentTest::pictures_data()
     QSet<QString> seen;
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
         for (int i = 1; i <= count(k); ++i) {
-            const QString name = item(i, Catalog::Picture, k);
+            const QString name = item(i, k).picture;
             if (!seen.contains(name))
                 QTest::addRow("%s", qPrintable(name)) << name;
             seen.insert(name);
@@ -312,7 +309,7 @@ void ContentTest::sounds_data()
     QSet<QString> seen;
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
         for (int i = 1; i <= count(k); ++i) {
-            const QString name = item(i, Catalog::Sound, k);
+            const QString name = item(i, k).sound;
             if (!seen.contains(name))
                 QTest::addRow("%s", qPrintable(name)) << name << 1.5;
             seen.insert(name);
@@ -346,7 +343,7 @@ void ContentTest::loudnessIsEven()
     QStringList names{QStringLiteral("ding.wav"), QStringLiteral("boing.wav")};
     for (int k = 1; k <= Catalog::categoryCount; ++k)
         for (int i = 1; i <= count(k); ++i)
-            names.append(item(i, Catalog::Sound, k));
+            names.append(item(i, k).sound);
 
     QList<std::pair<double, QString>> levels;
     for (const QString &name : names) {

@@ -91,6 +91,12 @@ private slots:
                  qPrintable(depends));
     }
 
+    // On a Wayland desktop the windows show natively when Qt's Wayland plugin is there.
+    void recommendsQtWayland()
+    {
+        QCOMPARE(field(QStringLiteral("Recommends")), QStringLiteral("qt6-wayland"));
+    }
+
     // Unpacked, the package holds the install layout under /usr, links and all.
     void holdsTheInstalledTree_data()
     {

@@ -78,6 +78,24 @@ bool Session::launch(const ContentFolder &content, QString *error, const QString
     return true;
 }
 
+bool Session::dropSoundDevices(bool keepAnInput, QString *error)
+{
+    m_recorder.stop();
+    if (m_pulse.dropSink(keepAnInput))
+        return true;
+    *error = m_pulse.errorString();
+    return false;
+}
+
+bool Session::soundDevicesBack(QString *error)
+{
+    if (!m_pulse.sinkBack()) {
+        *error = m_pulse.errorString();
+        return false;
+    }
+    return m_recorder.start(error);
+}
+
 bool Session::useSinkAsMicrophone(QString *error)
 {
     if (m_pulse.useMonitorAsInput())

@@ -42,6 +42,10 @@ public:
     // or another program in that folder (a content tool), which may play tones of its own.
     bool launch(const ContentFolder &content, QString *error, const QString &program = {},
                 const QList<int> &moreTones = {});
+    // The server loses its sink (and with it every device, or all but a silent input), as a
+    // machine whose only output is unplugged; soundDevicesBack() plugs it in again and records on.
+    bool dropSoundDevices(bool keepAnInput, QString *error);
+    bool soundDevicesBack(QString *error);
     // What plays into the sink is what programs hear from the default input.
     bool useSinkAsMicrophone(QString *error);
     bool isRunning();

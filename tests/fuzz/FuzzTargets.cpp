@@ -38,9 +38,9 @@ QString catalogReader(const std::uint8_t *data, std::size_t size)
     if (catalog) {
         // A catalogue that reads has a number of 0 to 50 items in every category.
         for (int k = 1; k <= Catalog::categoryCount; ++k) {
-            const Variant count = catalog->intPicCount(k);
-            if (count.isText() || count.toNumber() < 0 || count.toNumber() > Catalog::capacity)
-                return QStringLiteral("category %1 read with %2 items").arg(k).arg(count.text());
+            const int count = catalog->count(k);
+            if (count < 0 || count > Catalog::capacity)
+                return QStringLiteral("category %1 read with %2 items").arg(k).arg(count);
         }
     } else {
         const ProgramError &error = *first.error;

@@ -237,6 +237,34 @@ void PulseServer::stop()
     m_prepared = false;
 }
 
+bool PulseServer::dropSink(bool keepAnInput)
+{
+    if (m_recorder.state() != QProcess::NotRunning) {
+        m_recorder.kill();
+        m_recorder.waitForFinished(2000);
+    }
+    if (!runPactl({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}))
+        return fail(QStringLiteral("pactl could not unload the null sink"));
+    if (keepAnInput
+        && !runPactl({QStringLiteral("load-module"), QStringLiteral("module-null-source"),
+                      QStringLiteral("source_name=tessary_silence")}))
+        return fail(QStringLiteral("pactl could not load a null source"));
+    QByteArray info;
+    if (!runPactl({QStringLiteral("info")}, &info) || !info.contains("Default Sink: (null)"))
+        return fail(QStringLiteral("the server still has a default sink: ") + QString::fromLocal8Bit(info));
+    return true;
+}
+
+bool PulseServer::sinkBack()
+{
+    if (!runPactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                   QStringLiteral("sink_name=%1").arg(QLatin1String(sinkName)), QStringLiteral("rate=48000"),
+                   QStringLiteral("channels=2"), QStringLiteral("norewinds=1")})
+        || !runPactl({QStringLiteral("set-default-sink"), QLatin1String(sinkName)}))
+        return fail(QStringLiteral("pactl could not load the null sink again"));
+    return true;
+}
+
 bool PulseServer::useMonitorAsInput()
 {
     if (runPactl({QStringLiteral("set-default-source"), QStringLiteral("%1.monitor").arg(QLatin1String(sinkName))}))

@@ -39,6 +39,13 @@ public:
     // The daemon's process (pulseaudio or pipewire), to end it from another thread.
     qint64 daemonPid() const;
 
+    // Takes the sink away (with its monitor, the only input), leaving the server with no device
+    // at all, or with only a silent input when keepAnInput: as a machine whose one output is
+    // unplugged. sinkBack() puts the sink back as the default output. PulseAudio only (PipeWire
+    // makes a stand-in sink of its own when it has none).
+    bool dropSink(bool keepAnInput);
+    bool sinkBack();
+
     // Makes the sink's monitor the default input, so a program recording from "the microphone"
     // hears whatever plays into the sink.
     bool useMonitorAsInput();

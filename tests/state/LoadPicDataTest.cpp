@@ -71,8 +71,8 @@ void LoadPicDataTest::goodFileFillsTheCatalogue()
 
     QVERIFY(Module1::intSound == 1);
     QVERIFY(Module1::catalogue() == sampleCatalog());
-    QCOMPARE(Module1::intPicCount(3).toInt32(), 50);
-    QCOMPARE(Module1::strPicData(2, Catalog::Word, 5), QStringLiteral("word 5 2"));
+    QCOMPARE(Module1::catalogue().count(3), 50);
+    QCOMPARE(Module1::catalogue().item(5, 2).word, QStringLiteral("word 5 2"));
 }
 
 void LoadPicDataTest::badFileThrowsWithPathAndLeavesTheCatalogue()

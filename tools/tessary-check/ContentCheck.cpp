@@ -92,7 +92,7 @@ public:
 
         bool anyGame = false;
         for (int k = 1; k <= Catalog::categoryCount; ++k) {
-            const int count = read.catalog.intPicCount(k).toInt32();
+            const int count = read.catalog.count(k);
             m_report.items += count;
             anyGame = anyGame || TryGenerator::canPlay(count);
         }
@@ -108,7 +108,7 @@ public:
 
         int field = 0; // the survey's field where the category's count stands
         for (int k = 1; k <= Catalog::categoryCount; ++k) {
-            const int count = read.catalog.intPicCount(k).toInt32();
+            const int count = read.catalog.count(k);
             checkCategory(read.catalog, read.lines, survey, k, count, field + 1);
             if (k == Catalog::categoryCount)
                 checkUnreadItems(survey, field, count);
@@ -192,11 +192,12 @@ private:
         QHash<QString, int> firstWithWord;
         for (int i = 1; i <= count; ++i) {
             const int line = lines.line(i, k);
-            const QString word = catalog.strPicData(i, Catalog::Word, k);
+            const Catalog::Item &entry = catalog.item(k, i);
+            const QString &word = entry.word;
             const QString item = QStringLiteral("%1, item %2 (%3)").arg(name).arg(i).arg(quoted(word));
             checkQuotes(line, item, survey, firstField + 3 * (i - 1));
-            checkPicture(line, item, catalog.strPicData(i, Catalog::Picture, k));
-            checkSound(line, item, catalog.strPicData(i, Catalog::Sound, k));
+            checkPicture(line, item, entry.picture);
+            checkSound(line, item, entry.sound);
             checkWord(line, item, word);
 
             const QString key = word.trimmed().toCaseFolded();

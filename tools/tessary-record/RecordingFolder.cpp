@@ -24,10 +24,11 @@ RecordingFolder::Opened RecordingFolder::open(const QString &folder)
     }
     const Catalog &read = catalogue.read->catalog;
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
-        const int count = read.intPicCount(k).toInt32();
-        for (int i = 1; i <= count; ++i)
-            opened.items << Item{k, i, count, read.strPicData(i, Catalog::Picture, k),
-                                 read.strPicData(i, Catalog::Word, k), read.strPicData(i, Catalog::Sound, k)};
+        const int count = read.count(k);
+        for (int i = 1; i <= count; ++i) {
+            const Catalog::Item &item = read.item(k, i);
+            opened.items << Item{k, i, count, item.picture, item.word, item.sound};
+        }
     }
     if (opened.items.isEmpty())
         opened.problem = QStringLiteral("The catalogue of %1 names no words, so there is nothing to record.").arg(folder);

@@ -1,5 +1,7 @@
 #include "SdlCapture.h"
 
+#include "media/SdlAudio.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,37 +14,42 @@ constexpr std::size_t capacity = std::size_t(Microphone::rate * Microphone::maxS
 
 } // namespace
 
-SdlCapture::SdlCapture()
-{
-    // SIGINT and SIGTERM must still end the tool.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    m_initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-}
+SdlCapture::SdlCapture() = default;
 
 SdlCapture::~SdlCapture()
 {
     stop();
-    if (m_initialised)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// SDL's audio runs only while the device is open: the player's restart after a server restart
+// must not find it held, and its PulseAudio driver must not watch a server that may lose its
+// devices meanwhile.
 SDL_AudioDeviceID SdlCapture::open()
 {
-    if (!m_initialised)
+    if (!SdlAudio::start())
         return 0;
     // SDL's stand-ins when no sound system is there "record" endless silence: no microphone.
-    const char *driver = SDL_GetCurrentAudioDriver();
-    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)
-        return 0;
-    SDL_AudioSpec wanted{};
-    wanted.freq = rate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = 512; // 23 ms: the meter moves smoothly
-    wanted.callback = &SdlCapture::take;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    return SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, 0);
+    SDL_AudioDeviceID device = 0;
+    if (!SdlAudio::isStandIn(SDL_GetCurrentAudioDriver())) {
+        SDL_AudioSpec wanted{};
+        wanted.freq = rate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = 512; // 23 ms: the meter moves smoothly
+        wanted.callback = &SdlCapture::take;
+        wanted.userdata = this;
+        SDL_AudioSpec obtained{};
+        device = SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, 0);
+    }
+    if (device == 0)
+        SdlAudio::stop();
+    return device;
+}
+
+void SdlCapture::close(SDL_AudioDeviceID device)
+{
+    SDL_CloseAudioDevice(device); // waits for the callback to return
+    SdlAudio::stop();
 }
 
 bool SdlCapture::available()
@@ -51,7 +58,7 @@ bool SdlCapture::available()
         const SDL_AudioDeviceID probe = m_device != 0 ? m_device : open();
         m_available = probe != 0 ? 1 : 0;
         if (probe != 0 && probe != m_device)
-            SDL_CloseAudioDevice(probe);
+            close(probe);
     }
     return m_available == 1;
 }
@@ -78,7 +85,7 @@ void SdlCapture::stop()
 {
     if (m_device == 0)
         return;
-    SDL_CloseAudioDevice(m_device); // waits for the callback to return
+    close(m_device);
     m_device = 0;
     m_level = 0;
 }

@@ -27,7 +27,6 @@ public:
     bool start() override;
     // Stops and closes the device; the samples stay until the next start().
     void stop() override;
-    bool isRecording() const { return m_device != 0; }
     bool isFull() const override { return m_full.load(); }
     bool isLost() const override;
 
@@ -37,9 +36,9 @@ public:
 
 private:
     SDL_AudioDeviceID open();
+    void close(SDL_AudioDeviceID device);
     static void take(void *userdata, std::uint8_t *stream, int len);
 
-    bool m_initialised = false;
     int m_available = -1; // unknown
     SDL_AudioDeviceID m_device = 0;
     mutable std::mutex m_mutex;
