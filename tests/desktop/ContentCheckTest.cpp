@@ -555,11 +555,15 @@ private slots:
                                                    << "The program will run this content without a failure." << false;
         QTest::addRow("no display, a problem fails") << "missing" << none << noDisplay << 1
                                                      << "Problem: picdata.txt line 3: Foods, item 2" << false;
-        QTest::addRow("help") << "" << QStringList{"--help"} << noDisplay << 0 << "[options] FOLDER" << false;
+        QTest::addRow("help") << "" << QStringList{"--help"} << noDisplay << 0
+                              << "Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]\n" << false;
         QTest::addRow("version") << "" << QStringList{"--version"} << none << 0 << "tessary-check 0.1" << false;
-        QTest::addRow("unknown option") << "" << QStringList{"--bogus"} << noDisplay << 2 << "Unknown option 'bogus'"
-                                        << true;
-        QTest::addRow("two folders") << "" << QStringList{"a", "b"} << none << 2 << "give at most one folder" << true;
+        QTest::addRow("unknown option") << "" << QStringList{"--bogus"} << noDisplay << 2
+                                        << "tessary-check: unknown option \"--bogus\"" << true;
+        QTest::addRow("two folders") << "" << QStringList{"a", "b"} << none << 2
+                                     << "tessary-check: unexpected argument \"b\"" << true;
+        QTest::addRow("a folder named like an option, after --")
+            << "dash" << QStringList{"--"} << none << 1 << "Problem: picdata.txt line 3: Foods, item 2" << false;
     }
 
     void programExitStatus()
@@ -573,12 +577,18 @@ private slots:
 
         QTemporaryDir dir;
         QStringList args = options;
+        QString workingDirectory = QDir::tempPath(); // never the program folder
         if (fixture == QLatin1String("missing") || fixture == QLatin1String("catalogue")) {
             QVERIFY(makeFolder(dir.path(), Content().picture(1, 2, "gone.png").catalogue(), {}, {}));
             args << (fixture == QLatin1String("catalogue") ? dir.filePath(QStringLiteral("picdata.txt")) : dir.path());
         } else if (fixture == QLatin1String("case")) {
             QVERIFY(makeFolder(dir.path(), Content().picture(1, 1, "P11.png").catalogue(), {}, {}));
             args << dir.path();
+        } else if (fixture == QLatin1String("dash")) {
+            const QString folder = dir.filePath(QStringLiteral("-folder"));
+            QVERIFY(makeFolder(folder, Content().picture(1, 2, "gone.png").catalogue(), {}, {}));
+            args << QStringLiteral("-folder");
+            workingDirectory = dir.path();
         } else if (fixture == QLatin1String("nowhere")) {
             args << dir.path() + QStringLiteral("/nowhere");
         }
@@ -592,7 +602,7 @@ private slots:
         }
         QProcess check;
         check.setProcessEnvironment(env);
-        check.setWorkingDirectory(QDir::tempPath()); // never the program folder
+        check.setWorkingDirectory(workingDirectory);
         check.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check"), args);
         QVERIFY(check.waitForFinished(60000));
         const QString out = QString::fromUtf8(check.readAllStandardOutput());
