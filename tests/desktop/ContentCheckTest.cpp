@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -275,6 +276,17 @@ private slots:
         QTest::addRow("picture larger than its box") << Content().picture(1, 3, "big.png").catalogue()
                                                      << QStringList{"bigpng:pics/big.png"} << none << false
                                                      << Content::lineOf(1, 3) << "is 300 x 300 pixels; a picture box shows only its top left 133 x 133";
+        QTest::addRow("picture in curly quotes, as a word processor writes them")
+            << Content().rawItem(1, 2, "\u201Cp12.png\u201D,\"w12\",\"s12.wav\"").catalogue() << none << none << true
+            << Content::lineOf(1, 2)
+            << "Foods, item 2 (\"w12\"): the picture \"\u201Cp12.png\u201D\" is missing from pics/: the program stops "
+               "with an error when it comes to show it. It stands in curly quotes (\u201C \u201D), as a word processor "
+               "writes them; they are not field quotes";
+        QTest::addRow("sound in curly quotes, saved as Windows-1252")
+            << Content().rawItem(3, 1, "\"p31.png\",\"w31\",\x93s31.wav\x94").catalogue() << none << none << true
+            << Content::lineOf(3, 1)
+            << "the sound \"\u201Cs31.wav\u201D\" is missing from sounds/: the program plays its chime instead. It stands "
+               "in curly quotes";
         QTest::addRow("sound missing") << Content().sound(4, 2, "gone.wav").catalogue() << none << none << true
                                        << Content::lineOf(4, 2) << "Clothing, item 2 (\"w42\"): the sound \"gone.wav\" is missing from sounds/: the program plays its chime instead";
         QTest::addRow("sound not a WAV") << Content().sound(5, 1, "noise.wav").catalogue()
@@ -518,6 +530,45 @@ private slots:
         QCOMPARE(report.findings[1].line, Content::lineOf(3, 2));
         QCOMPARE(report.findings[2].line, Content::lineOf(5, 2));
         QCOMPARE(report.count(Severity::Problem), 3);
+    }
+
+    // The command the warning gives for a picture larger than its box, run as given in the
+    // program folder, makes it fit: a square of the box's size from its middle.
+    void fixForALargePictureWorks()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty()) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("ImageMagick's convert is needed; ./build.sh test installs it");
+            QSKIP("ImageMagick's convert is not installed");
+        }
+        QTemporaryDir dir;
+        QVERIFY(makeFolder(dir.path(), Content().picture(1, 3, "my photo.png").catalogue(), {}, {}));
+        // A landscape photo: blue at the sides, red in the middle.
+        QImage photo(400, 250, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 130; x < 270; ++x)
+                photo.setPixel(x, y, qRgb(255, 0, 0));
+        QVERIFY(photo.save(dir.filePath(QStringLiteral("pics/my photo.png"))));
+
+        const ContentCheck::Report before = ContentCheck::check(dir.path());
+        QVERIFY2(before.findings.size() == 1, qPrintable(listed(before)));
+        const QString text = before.findings.first().text;
+        const QString lead = QStringLiteral("in the program folder: ");
+        QVERIFY2(text.contains(lead), qPrintable(text));
+        const QString command = text.mid(text.indexOf(lead) + lead.size());
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command + QLatin1Char('\n') + QString::fromLocal8Bit(shell.readAllStandardError())));
+
+        const ContentCheck::Report after = ContentCheck::check(dir.path());
+        QVERIFY2(after.findings.isEmpty(), qPrintable(listed(after)));
+        const QImage fitted(dir.filePath(QStringLiteral("pics/my photo.png")));
+        QCOMPARE(fitted.size(), QSize(133, 133));
+        QCOMPARE(fitted.pixel(66, 66), qRgb(255, 0, 0));
+        QCOMPARE(fitted.pixel(2, 66), qRgb(0, 0, 255));
     }
 
     void shippedContentPasses()

@@ -2,6 +2,7 @@
 // told on the terminal as in the box (which stays up until answered, so the test ends it).
 
 #include "FolderFixture.h"
+#include "tools/tessary-check/ShellWords.h"
 #include "tools/tessary-record/RecordingFolder.h"
 
 #include <QProcess>
@@ -97,7 +98,7 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("tessary-record: The folder %1 cannot be changed").arg(folder)),
                  qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("\ncp -r %1 ~/tessary-my-voice\ntessary-record ~/tessary-my-voice\n")
-                                   .arg(RecordingFolder::shellQuoted(folder))),
+                                   .arg(ShellWords::quoted(folder))),
                  qPrintable(said));
         // Nothing was written.
         QCOMPARE(QDir(folder + QStringLiteral("/sounds")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 17);

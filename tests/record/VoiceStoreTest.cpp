@@ -4,6 +4,7 @@
 #include "FolderFixture.h"
 #include "TakeSynth.h"
 #include "tools/tessary-check/ContentCheck.h"
+#include "tools/tessary-check/ShellWords.h"
 #include "tools/tessary-record/RecordingFolder.h"
 #include "tools/tessary-record/VoiceStore.h"
 #include "tools/tessary-record/VoiceWav.h"
@@ -200,7 +201,7 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(QString, quoted);
-        QCOMPARE(RecordingFolder::shellQuoted(folder), quoted);
+        QCOMPARE(ShellWords::quoted(folder), quoted);
         const QString message = RecordingFolder::copyFirst(folder);
         QVERIFY2(message.contains(QStringLiteral("\ncp -r %1 ~/tessary-my-voice\n").arg(quoted)), qPrintable(message));
         QVERIFY2(message.contains(QLatin1String("\ntessary-record ~/tessary-my-voice\n")), qPrintable(message));

@@ -3,8 +3,8 @@
 #include "VoiceStore.h"
 #include "catalog/Catalog.h"
 #include "tools/tessary-check/ContentCheck.h"
+#include "tools/tessary-check/ShellWords.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -45,19 +45,11 @@ QString RecordingFolder::copyFirst(const QString &folder)
                           "cp -r %2 %3\n"
                           "tessary-record %3\n\n"
                           "Then start Tessary from the copy: %3/tessary")
-        .arg(folder, shellQuoted(folder), copyName);
+        .arg(folder, ShellWords::quoted(folder), copyName);
 }
 
 QString RecordingFolder::noInput()
 {
     return QStringLiteral("No microphone was found, so nothing can be recorded. Connect one, or choose an input in "
                           "the desktop's sound settings, then start tessary-record again. Play and Skip still work.");
-}
-
-QString RecordingFolder::shellQuoted(const QString &path)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+-]+$"));
-    if (plain.match(path).hasMatch())
-        return path;
-    return QLatin1Char('\'') + QString(path).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
 }
