@@ -83,7 +83,10 @@ void FormWindow::closeEvent(QCloseEvent *event)
     // The form decides: unloading hides and destroys this window itself.
     event->ignore();
     Form *form = m_form;
-    Shell::handle([form] { form->Unload(); });
+    Shell::handle([form] {
+        if (form->mayClose())
+            form->Unload();
+    });
 }
 
 void FormWindow::paintEvent(QPaintEvent *event)

@@ -44,6 +44,24 @@ public:
 
 using FolderFixture::contents;
 
+// Another window of the test's own: while it is open, closing the recording window does not
+// end the run (which would end every modal loop after it).
+class Bystander : public Form
+{
+public:
+    Bystander() : Form(QStringLiteral("frmBystander")) {}
+    WindowSpec windowSpec() const override { return {QStringLiteral("Bystander"), 1500, 1500, false}; }
+    const LayoutTable &layout() const override
+    {
+        static const LayoutTable none;
+        return none;
+    }
+
+protected:
+    void connectHandlers() override {}
+    void Form_Load() override {}
+};
+
 } // namespace
 
 class RecordWindowTest : public QObject
@@ -325,6 +343,72 @@ private slots:
         }
         QVERIFY(VoiceWav::isRecorded(contents(sound)));
         QCOMPARE(word(), QStringLiteral("w12"));
+    }
+
+    // Closing the window (its close box, Alt+F4) with a take not kept yet asks first; without
+    // one, or once it is kept, it closes at once. A take still being recorded is ended first.
+    void closingWithATakeNotKeptAsks_data()
+    {
+        QTest::addColumn<QString>("before"); // "": nothing; take, recording, kept
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        QTest::addRow("no take") << "" << "" << false << true << false;
+        QTest::addRow("a take kept already") << "kept" << "" << false << true << true;
+        QTest::addRow("a take, cancelled") << "take" << "Cancel" << true << false << false;
+        QTest::addRow("a take, escaped") << "take" << "" << true << false << false;
+        QTest::addRow("a take, closed without keeping") << "take" << FrmRecord::discardAndClose() << true << true << false;
+        QTest::addRow("a take, kept and closed") << "take" << FrmRecord::keepAndClose() << true << true << true;
+        QTest::addRow("while recording, kept and closed") << "recording" << FrmRecord::keepAndClose() << true << true << true;
+    }
+
+    void closingWithATakeNotKeptAsks()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        Bystander bystander;
+        bystander.Show();
+        open(microphone, player);
+        microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
+        if (!before.isEmpty()) {
+            button(FrmRecord::cmdRecord)->click();
+            if (before != QLatin1String("recording"))
+                button(FrmRecord::cmdStop)->click();
+            if (before == QLatin1String("kept")) {
+                QCOMPARE(keepAnswering({}), QString());
+                button(FrmRecord::cmdBack)->click();
+            }
+        }
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            question = box->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == answer)
+                    b->click();
+            if (answer.isEmpty())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        m_window->window()->close();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(!question.isEmpty(), asked);
+        if (asked)
+            QVERIFY2(question.startsWith(QLatin1String("The take of \"w11\" is not kept yet")), qPrintable(question));
+        QCOMPARE(!m_window->isLoaded(), closed);
+        QCOMPARE(VoiceWav::isRecorded(contents(m_folder + QStringLiteral("/sounds/s11.wav"))), written);
+        QVERIFY(!microphone.recording);
+        if (!closed)
+            QCOMPARE(enabled(), QStringLiteral("101110")); // the take is still there to keep
+        bystander.Unload();
     }
 
     // The microphone lost before anything was said: nothing to keep.

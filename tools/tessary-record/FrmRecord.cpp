@@ -288,6 +288,36 @@ bool FrmRecord::keepTake()
     return true;
 }
 
+bool FrmRecord::mayClose()
+{
+    // A take still being made ends first, as with Stop.
+    endTake(TakeEnding::Cause::Stopped);
+    if (m_steps.phase() != RecorderSteps::Phase::HasTake)
+        return true;
+    QString question = QStringLiteral("The take of \"%1\" is not kept yet: keep it as the word's sound before closing?")
+                           .arg(item().word);
+    if (m_cutShort)
+        question += QStringLiteral(" It was cut short: the word may be missing its end.");
+    switch (Question::ask(window(), question, {keepAndClose(), discardAndClose(), QStringLiteral("Cancel")})) {
+    case 0:
+        return keepTake();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FrmRecord::keepAndClose()
+{
+    return QStringLiteral("Keep and close");
+}
+
+QString FrmRecord::discardAndClose()
+{
+    return QStringLiteral("Close without keeping");
+}
+
 void FrmRecord::cmdSkip_Click()
 {
     m_note.clear();

@@ -40,6 +40,11 @@ public:
     static const LayoutTable &table();
     WindowSpec windowSpec() const override { return spec(); }
     const LayoutTable &layout() const override { return table(); }
+    // With a take not kept yet, asks whether to keep it, throw it away, or stay.
+    bool mayClose() override;
+    // The answers of that question that close the window; the third is "Cancel".
+    static QString keepAndClose();
+    static QString discardAndClose();
 
     int index() const { return m_steps.index(); }
     const TakeProcessor::Take &take() const { return m_take; }
