@@ -15,6 +15,7 @@
 #include "tools/tessary-record/TakeEnding.h"
 #include "tools/tessary-record/VoiceWav.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -227,11 +228,17 @@ private slots:
         microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
         button(FrmRecord::cmdStop)->click();
         QString duringPlay;
-        player.setDuringPlay([&](const QString &) { duringPlay = enabled(); });
+        bool jumpDuringPlay = true;
+        player.setDuringPlay([&](const QString &) {
+            duringPlay = enabled();
+            jumpDuringPlay = m_window->control(FrmRecord::cboCategory)->isEnabled()
+                             || button(FrmRecord::cmdUnrecorded)->isEnabled();
+        });
         button(FrmRecord::cmdPlay)->setFocus();
         button(FrmRecord::cmdPlay)->click();
         QCOMPARE(player.played().size(), 1);
         QCOMPARE(duringPlay, QStringLiteral("000000"));
+        QVERIFY(!jumpDuringPlay);
         QCOMPARE(enabled(), next == FrmRecord::cmdBack ? QStringLiteral("101111") : QStringLiteral("101110"));
         QCOMPARE(m_window->window()->focusWidget(), button(FrmRecord::cmdPlay));
 
@@ -409,6 +416,76 @@ private slots:
         if (!closed)
             QCOMPARE(enabled(), QStringLiteral("101110")); // the take is still there to keep
         bystander.Unload();
+    }
+
+    // Besides Skip and Back: the first word of a category, chosen from the list, and the next
+    // word without a recorded voice, round past the last. The list follows the word shown.
+    void goesToACategoryAndTheNextWordNotRecorded()
+    {
+        for (const char *recorded : {"s11.wav", "s12.wav", "s21.wav"})
+            QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("sounds/") + QLatin1String(recorded),
+                                              VoiceWav::encode(TakeSynth(0.3).word(0, 0.3, -10).take(), 22050)));
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        auto *categories = m_window->control<QComboBox>(FrmRecord::cboCategory);
+        QCOMPARE(categories->count(), 5);
+        QCOMPARE(categories->itemText(4), QStringLiteral("Animals (3 words)"));
+        QCOMPARE(categories->currentIndex(), 0);
+
+        const auto nextUnrecorded = [this] { button(FrmRecord::cmdUnrecorded)->click(); };
+        QCOMPARE(word(), QStringLiteral("w11"));
+        nextUnrecorded();
+        QCOMPARE(word(), QStringLiteral("w13")); // w12 has a recorded voice
+        nextUnrecorded();
+        QCOMPARE(word(), QStringLiteral("w22")); // and so has w21
+        QCOMPARE(categories->currentIndex(), 1);
+
+        categories->activated(4); // Animals chosen
+        QCOMPARE(word(), QStringLiteral("w51"));
+        QCOMPARE(categories->currentIndex(), 4);
+        QCOMPARE(enabled(), QStringLiteral("101011"));
+        button(FrmRecord::cmdSkip)->click();
+        button(FrmRecord::cmdSkip)->click();
+        QCOMPARE(word(), QStringLiteral("w53"));
+        nextUnrecorded();
+        QCOMPARE(word(), QStringLiteral("w13")); // round past the last word
+        categories->activated(0);
+        QCOMPARE(word(), QStringLiteral("w11"));
+
+        // Neither while recording: they would throw the take away.
+        button(FrmRecord::cmdRecord)->click();
+        QVERIFY(!categories->isEnabled());
+        QVERIFY(!button(FrmRecord::cmdUnrecorded)->isEnabled());
+        categories->activated(2);
+        QCOMPARE(word(), QStringLiteral("w11"));
+        QVERIFY(microphone.recording);
+        microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
+        button(FrmRecord::cmdStop)->click();
+        QVERIFY(categories->isEnabled());
+        QVERIFY(button(FrmRecord::cmdUnrecorded)->isEnabled());
+    }
+
+    void everyWordRecordedAndAnEmptyCategoryAreSaid()
+    {
+        QByteArray picdata = FolderFixture::catalogue(1);
+        picdata.replace("1\r\n\"p21.png\",\"w21\",\"s21.wav\"\r\n", "0\r\n");
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("picdata.txt"), picdata));
+        for (const char *recorded : {"s11.wav", "s31.wav", "s41.wav", "s51.wav"})
+            QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("sounds/") + QLatin1String(recorded),
+                                              VoiceWav::encode(TakeSynth(0.3).word(0, 0.3, -10).take(), 22050)));
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        auto *categories = m_window->control<QComboBox>(FrmRecord::cboCategory);
+        QCOMPARE(categories->itemText(1), QStringLiteral("Kitchen (no words)"));
+        categories->activated(1);
+        QCOMPARE(word(), QStringLiteral("w11"));
+        QCOMPARE(categories->currentIndex(), 0);
+        QVERIFY2(status().endsWith(QLatin1String("\nKitchen has no words.")), qPrintable(status()));
+        button(FrmRecord::cmdUnrecorded)->click();
+        QCOMPARE(word(), QStringLiteral("w11"));
+        QVERIFY2(status().endsWith(QLatin1String("\nEvery word has a recorded voice.")), qPrintable(status()));
     }
 
     // The microphone lost before anything was said: nothing to keep.

@@ -384,6 +384,33 @@ private slots:
         QCOMPARE(shown, buttons);
     }
 
+    // The next marked word after the one shown, going round past the last, the one shown last.
+    void nextMarkedWord_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("marked"); // one 0 or 1 for each of the words
+        QTest::addColumn<int>("next");
+        QTest::addRow("the one after") << 0 << "0110" << 1;
+        QTest::addRow("past those not marked") << 1 << "0101" << 3;
+        QTest::addRow("round past the last") << 3 << "0100" << 1;
+        QTest::addRow("the one shown, last of all") << 2 << "0010" << 2;
+        QTest::addRow("none") << 1 << "0000" << -1;
+    }
+
+    void nextMarkedWord()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, marked);
+        QFETCH(int, next);
+        RecorderSteps steps(int(marked.size()), true);
+        steps.goTo(at);
+        QCOMPARE(steps.index(), at);
+        QList<bool> flags;
+        for (const QChar c : marked)
+            flags << (c == QLatin1Char('1'));
+        QCOMPARE(steps.nextMarked(flags), next);
+    }
+
     void meterShowsDecibels_data()
     {
         QTest::addColumn<double>("level");

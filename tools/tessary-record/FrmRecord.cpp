@@ -14,6 +14,7 @@
 #include "media/PictureLoader.h"
 #include "media/SoundPlayer.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -61,7 +62,7 @@ FrmRecord::FrmRecord(const QString &folder, QList<RecordingFolder::Item> items, 
 
 Form::WindowSpec FrmRecord::spec()
 {
-    return {QStringLiteral("Record Words"), 6870, 4320, false};
+    return {QStringLiteral("Record Words"), 6870, 4920, false};
 }
 
 const LayoutTable &FrmRecord::table()
@@ -85,7 +86,14 @@ const LayoutTable &FrmRecord::table()
              .height = meterHeight, .back = QColor(0, 0, 0)},
             {.name = lblLevel, .kind = K::Label, .left = 0, .top = meterHeight, .width = meterWidth, .height = 0,
              .back = QColor(0, 200, 0), .container = lblMeter},
-            {.name = lblStatus, .kind = K::Label, .left = 240, .top = 3360, .width = 6375, .height = 735},
+            // Below the word: where to go besides the next word and the one before.
+            {.name = lblCategory, .kind = K::Label, .caption = "Go to", .left = 240, .top = 3450, .width = 615,
+             .height = 255, .transparent = true},
+            {.name = cboCategory, .kind = K::ComboBox, .left = 855, .top = 3375, .width = 2775, .height = 390,
+             .tabIndex = 6},
+            {.name = cmdUnrecorded, .kind = K::CommandButton, .caption = "Next word not recorded", .left = 3840,
+             .top = 3360, .width = 2775, .height = 420, .tabIndex = 7},
+            {.name = lblStatus, .kind = K::Label, .left = 240, .top = 3960, .width = 6375, .height = 735},
         };
         // The picture and the word stand where the Learn window has them.
         for (const ControlSpec &spec : FrmLearn::table()) {
@@ -105,12 +113,24 @@ void FrmRecord::connectHandlers()
     onClick(cmdKeep, [this] { cmdKeep_Click(); });
     onClick(cmdSkip, [this] { cmdSkip_Click(); });
     onClick(cmdBack, [this] { cmdBack_Click(); });
+    onClick(cmdUnrecorded, [this] { nextUnrecorded(); });
+    QObject::connect(control<QComboBox>(cboCategory), &QComboBox::activated, window(),
+                     [this](int row) { Shell::handle([this, row] { goToCategory(row + 1); }); });
 }
 
 void FrmRecord::Form_Load()
 {
     centre();
     control<QLabel>(lblStatus)->setWordWrap(true);
+    auto *categories = control<QComboBox>(cboCategory);
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        const int words = int(std::count_if(m_items.cbegin(), m_items.cend(),
+                                            [k](const RecordingFolder::Item &it) { return it.category == k; }));
+        categories->addItem(QStringLiteral("%1 (%2)").arg(Catalog::categoryName(k),
+                                                          words == 0   ? QStringLiteral("no words")
+                                                          : words == 1 ? QStringLiteral("1 word")
+                                                                       : QStringLiteral("%1 words").arg(words)));
+    }
     showItem();
 }
 
@@ -128,6 +148,7 @@ void FrmRecord::showItem()
     }
     control<PictureBox>(FrmLearn::pic1)->setPicture(picture);
     control<WordLabel>(FrmLearn::lbl1)->setWord(item().word);
+    control<QComboBox>(cboCategory)->setCurrentIndex(item().category - 1);
     showMeter(0);
     showStatus();
     updateButtons();
@@ -168,12 +189,14 @@ void FrmRecord::updateButtons()
     control<QPushButton>(cmdKeep)->setEnabled(on.keep);
     control<QPushButton>(cmdSkip)->setEnabled(on.skip);
     control<QPushButton>(cmdBack)->setEnabled(on.back);
+    control<QPushButton>(cmdUnrecorded)->setEnabled(on.jump);
+    control<QComboBox>(cboCategory)->setEnabled(on.jump);
 }
 
 void FrmRecord::disableButtons()
 {
-    for (const QString &name : {cmdRecord, cmdStop, cmdPlay, cmdKeep, cmdSkip, cmdBack})
-        control<QPushButton>(name)->setEnabled(false);
+    for (const QString &name : {cmdRecord, cmdStop, cmdPlay, cmdKeep, cmdSkip, cmdBack, cmdUnrecorded, cboCategory})
+        control(name)->setEnabled(false);
 }
 
 void FrmRecord::cmdRecord_Click()
@@ -322,6 +345,42 @@ void FrmRecord::cmdSkip_Click()
 {
     m_note.clear();
     m_steps.skip();
+    showItem();
+}
+
+void FrmRecord::goToCategory(int category)
+{
+    if (!m_steps.buttons().jump)
+        return;
+    const auto first = std::find_if(m_items.cbegin(), m_items.cend(),
+                                    [category](const RecordingFolder::Item &it) { return it.category == category; });
+    if (first == m_items.cend()) {
+        // Nothing to go to: the list shows where the parent still is.
+        m_note = QStringLiteral("%1 has no words.").arg(Catalog::categoryName(category));
+        control<QComboBox>(cboCategory)->setCurrentIndex(item().category - 1);
+        showStatus();
+        return;
+    }
+    m_note.clear();
+    m_steps.goTo(int(first - m_items.cbegin()));
+    showItem();
+}
+
+void FrmRecord::nextUnrecorded()
+{
+    if (!m_steps.buttons().jump)
+        return;
+    QList<bool> unrecorded;
+    for (VoiceStore::Voice voice : std::as_const(m_voices))
+        unrecorded << (voice != VoiceStore::Voice::Recorded);
+    const int next = m_steps.nextMarked(unrecorded);
+    if (next < 0) {
+        m_note = QStringLiteral("Every word has a recorded voice.");
+        showStatus();
+        return;
+    }
+    m_note.clear();
+    m_steps.goTo(next);
     showItem();
 }
 

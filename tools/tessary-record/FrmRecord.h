@@ -14,7 +14,8 @@ class Microphone;
 class SoundPlayer;
 
 // The recording window: each word's picture and word where the Learn window shows them, the
-// buttons around the picture, a level meter beside it and a status line below. The rules are
+// buttons around the picture, a level meter beside it, a way to other words (a category's
+// first, the next not recorded) and a status line below. The rules are
 // elsewhere: RecorderSteps (which buttons, which word), TakeProcessor (what becomes of a take),
 // TakeEnding (what the parent is told about it), VoiceStore (keeping it).
 class FrmRecord : public Form
@@ -29,6 +30,9 @@ public:
     static inline const QString lblMeter = QStringLiteral("lblMeter");
     static inline const QString lblLevel = QStringLiteral("lblLevel");
     static inline const QString lblStatus = QStringLiteral("lblStatus");
+    static inline const QString lblCategory = QStringLiteral("lblCategory");
+    static inline const QString cboCategory = QStringLiteral("cboCategory");
+    static inline const QString cmdUnrecorded = QStringLiteral("cmdUnrecorded");
 
     // How often the meter moves and a full recording is noticed.
     static constexpr int tickMs = 40;
@@ -55,6 +59,10 @@ public:
     void cmdKeep_Click();
     void cmdSkip_Click();
     void cmdBack_Click();
+    // The first word of a category (1..5); one without words is said to have none.
+    void goToCategory(int category);
+    // The next word, after this one and round past the last, without a recorded voice.
+    void nextUnrecorded();
 
 protected:
     void connectHandlers() override;
@@ -72,6 +80,7 @@ private:
     // The meter's height, 0 to 1.
     void showMeter(double fraction);
     void updateButtons();
+    // Every control that acts, while nothing is taken.
     void disableButtons();
 
     VoiceStore m_store;
