@@ -60,39 +60,33 @@ void FrmLearn::connectHandlers()
 void FrmLearn::Form_Load()
 {
     centre();
-    intPicIndex = 1;
-    control<QPushButton>(cmdBack)->setEnabled(false);
+    m_browser.open(Module1::catalogue().count(Module1::currentCategory()));
+    control<QPushButton>(cmdBack)->setEnabled(m_browser.backEnabled());
     ShowItem();
 }
 
 void FrmLearn::ShowItem()
 {
-    const Catalog::Item &item = Module1::catalogue().item(Module1::currentCategory(), intPicIndex);
+    const Catalog::Item &item = Module1::catalogue().item(Module1::currentCategory(), m_browser.position());
     Media::showPicture(control<PictureBox>(pic1), item.picture);
     control<WordLabel>(lbl1)->setWord(item.word);
     Media::playSound(item.sound);
 }
 
-void FrmLearn::step(LearnStep (*rule)(qint16 intPicIndex, double n))
-{
-    const double n = Module1::catalogue().count(Module1::currentCategory());
-    const LearnStep next = rule(intPicIndex, n);
-    if (next.backEnabled)
-        control<QPushButton>(cmdBack)->setEnabled(*next.backEnabled);
-    if (next.nextEnabled)
-        control<QPushButton>(cmdNext)->setEnabled(*next.nextEnabled);
-    intPicIndex = next.intPicIndex;
-    ShowItem();
-}
-
 void FrmLearn::cmdNext_Click()
 {
-    step(&LearnStepper::next);
+    m_browser.next();
+    control<QPushButton>(cmdBack)->setEnabled(m_browser.backEnabled());
+    control<QPushButton>(cmdNext)->setEnabled(m_browser.nextEnabled());
+    ShowItem();
 }
 
 void FrmLearn::cmdBack_Click()
 {
-    step(&LearnStepper::back);
+    m_browser.back();
+    control<QPushButton>(cmdBack)->setEnabled(m_browser.backEnabled());
+    control<QPushButton>(cmdNext)->setEnabled(m_browser.nextEnabled());
+    ShowItem();
 }
 
 void FrmLearn::cmdSound_Click(int)

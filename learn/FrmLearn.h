@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
-#include "learn/LearnStepper.h"
+#include "learn/LearnBrowser.h"
 
 // Steps through the items of the current category: picture, word and spoken word.
 class FrmLearn : public Form
@@ -27,7 +27,7 @@ public:
     WindowSpec windowSpec() const override { return spec(); }
     const LayoutTable &layout() const override { return table(); }
 
-    qint16 intPicIndex = 0;
+    const LearnBrowser &browser() const { return m_browser; }
 
     void cmdNext_Click();
     void cmdBack_Click();
@@ -39,9 +39,8 @@ protected:
     void Form_Load() override;
 
 private:
-    // One step by the rule given, then the item it lands on.
-    void step(LearnStep (*rule)(qint16 intPicIndex, double n));
     void ShowItem();
 
     Form &m_menu;
+    LearnBrowser m_browser;
 };

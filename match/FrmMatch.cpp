@@ -8,7 +8,6 @@
 #include "match/MatchTexts.h"
 #include "match/StdRandomSource.h"
 #include "match/TimeOfDayClock.h"
-#include "match/TryGenerator.h"
 #include "media/ContentPath.h"
 #include "state/Media.h"
 #include "state/Module1.h"
@@ -20,6 +19,7 @@ FrmMatch::FrmMatch(Form &menu)
     , m_menu(menu)
     , m_random(std::make_unique<StdRandomSource>())
     , m_clock(std::make_unique<TimeOfDayClock>())
+    , m_game(std::make_unique<MatchGame>(*m_random, *m_clock))
 {
 }
 
@@ -88,49 +88,37 @@ void FrmMatch::connectHandlers()
 void FrmMatch::Form_Load()
 {
     centre();
-    intTry = qint16(0);
-    intScore = qint16(0);
+    m_game->start(Module1::catalogue().count(Module1::currentCategory()));
     NextTry();
 }
 
 void FrmMatch::NextTry()
 {
-    intTry = qint16(intTry.toInt32() + 1);
-    control<QLabel>(lblScore)->setText(QString::number(intScore.toInt32()));
-    if (intTry == 11) {
-        Shell::message(window(), MatchTexts::scoreMessage(intScore.toInt32()));
+    const bool going = m_game->nextTry();
+    control<QLabel>(lblScore)->setText(QString::number(m_game->score()));
+    if (!going) {
+        Shell::message(window(), MatchTexts::scoreMessage(m_game->score()));
         // Unlike every other hand-over, this window goes before the menu comes.
         Unload();
         m_menu.Show();
         return;
     }
-    control<QLabel>(lblTry)->setText(QString::number(intTry.toInt32()));
+    control<QLabel>(lblTry)->setText(QString::number(m_game->tryNumber()));
 
     const int k = Module1::currentCategory();
-    TryGenerator generator(*m_random, *m_clock);
-    const std::optional<MatchTry> next = generator.nextTry(Module1::catalogue().count(k), intLastIndex);
-    if (!next) // the menu never opens a game on such a category
-        throw ProgramError(ProgramError::Kind::SubscriptOutOfRange, MatchTexts::tooFewPictures());
-    intShownPic = next->intShownPic;
-    intChoicePic = next->intChoicePic;
-    intLastIndex = next->intLastIndex;
-
     const Catalog &catalog = Module1::catalogue();
-    const Catalog::Item &right = catalog.item(k, next->rightItem());
+    const MatchTry &shown = m_game->currentTry();
+    const Catalog::Item &right = catalog.item(k, shown.rightItem());
     control<WordLabel>(lbl1)->setWord(right.word);
     for (int p = 1; p <= 3; ++p)
-        Media::showPicture(control<PictureBox>(pic(p)), catalog.item(k, intShownPic[p - 1]).picture);
+        Media::showPicture(control<PictureBox>(pic(p)), catalog.item(k, shown.itemAt(p)).picture);
     Media::playSound(right.sound);
 }
 
 void FrmMatch::pic_Click(int position)
 {
-    if (intChoicePic == position) {
-        intScore = qint16(intScore.toInt32() + 1);
-        Media::playSound(QLatin1String(ContentPath::rightAnswerCue));
-    } else {
-        Media::playSound(QLatin1String(ContentPath::wrongAnswerCue));
-    }
+    const bool right = m_game->answer(position);
+    Media::playSound(QLatin1String(right ? ContentPath::rightAnswerCue : ContentPath::wrongAnswerCue));
     NextTry();
 }
 
@@ -148,4 +136,5 @@ void FrmMatch::setRandomForTesting(std::unique_ptr<RandomSource> random, std::un
 {
     m_random = std::move(random);
     m_clock = std::move(clock);
+    m_game = std::make_unique<MatchGame>(*m_random, *m_clock);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Variant.h"
 #include "forms/Form.h"
+#include "match/MatchGame.h"
 #include "match/RandomSource.h"
 #include "match/SeedClock.h"
 
@@ -33,12 +33,8 @@ public:
     // A game needs three different items; a smaller category is refused before the window opens.
     static bool canPlay(int category);
 
-    // Game state; it outlives the window, and intLastIndex outlives every game.
-    Variant intTry;
-    Variant intScore;
-    Variant intChoicePic;
-    std::array<qint16, 3> intShownPic{};
-    qint16 intLastIndex = 0;
+    // The game outlives the window, and its last right item outlives every game.
+    const MatchGame &game() const { return *m_game; }
 
     void NextTry();
     void pic_Click(int position); // pic1_Click .. pic3_Click
@@ -56,4 +52,5 @@ private:
     Form &m_menu;
     std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<SeedClock> m_clock;
+    std::unique_ptr<MatchGame> m_game;
 };

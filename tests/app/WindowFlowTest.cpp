@@ -133,18 +133,18 @@ private slots:
         Shell::handle([] { frmLearn().cmdNext_Click(); });
         Shell::handle([] { frmLearn().cmdExit_Click(); });
         QVERIFY(!frmLearn().isLoaded());
-        QCOMPARE(frmLearn().intPicIndex, qint16(3));
+        QCOMPARE(frmLearn().browser().position(), 3);
 
         Shell::handle([] { frmMenu().cmdMatch_Click(2); });
-        const qint16 last = frmMatch().intLastIndex;
+        const int last = frmMatch().game().lastRightItem();
         QVERIFY(last >= 1 && last <= 3);
         Shell::handle([] { frmMatch().cmdExit_Click(); });
-        QCOMPARE(frmMatch().intLastIndex, last);
-        QCOMPARE(frmMatch().intTry.toInt32(), 1);
+        QCOMPARE(frmMatch().game().lastRightItem(), last);
+        QCOMPARE(frmMatch().game().tryNumber(), 1);
 
         // Loading again resets what Form_Load sets, nothing else.
         Shell::handle([] { frmMenu().cmdLrn_Click(1); });
-        QCOMPARE(frmLearn().intPicIndex, qint16(1));
+        QCOMPARE(frmLearn().browser().position(), 1);
         QVERIFY(!Shell::hasEnded());
     }
 

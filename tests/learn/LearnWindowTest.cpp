@@ -93,7 +93,7 @@ private slots:
             if (b->isEnabled()) // a user can only press what is enabled
                 QTest::mouseClick(b, Qt::LeftButton);
         }
-        QCOMPARE(int(frmLearn().intPicIndex), index);
+        QCOMPARE(frmLearn().browser().position(), index);
         QCOMPARE(itemOnShow(k), index);
         QCOMPARE(frmLearn().control<QLabel>(QStringLiteral("lbl1"))->text(), ProgramFixture::word(k, index));
         QCOMPARE(button(QStringLiteral("cmdBack"))->isEnabled(), back);
@@ -135,7 +135,7 @@ private slots:
         QTest::mouseClick(button(QStringLiteral("cmdExit")), Qt::LeftButton);
         QVERIFY(frmMenu().isLoaded() && !frmLearn().isLoaded());
         Shell::handle([] { frmMenu().cmdLrn_Click(2); });
-        QCOMPARE(int(frmLearn().intPicIndex), 1);
+        QCOMPARE(frmLearn().browser().position(), 1);
         QCOMPARE(itemOnShow(2), 1);
         QVERIFY(!button(QStringLiteral("cmdBack"))->isEnabled());
         QVERIFY(button(QStringLiteral("cmdNext"))->isEnabled());
@@ -151,7 +151,7 @@ private slots:
             QTest::keyClick(button(QStringLiteral("cmdNext")), Qt::Key_Space);
         });
         QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
-        QCOMPARE(int(frmLearn().intPicIndex), 2);
+        QCOMPARE(frmLearn().browser().position(), 2);
         QCOMPARE(player.played().size(), 2);
     }
 

@@ -33,7 +33,7 @@ int itemIn(int k, int position)
 
 int rightPosition()
 {
-    return frmMatch().intChoicePic.toInt32();
+    return frmMatch().game().currentTry().rightPosition;
 }
 
 int wrongPosition()
@@ -68,13 +68,13 @@ private slots:
         QSet<int> shown;
         for (int p = 1; p <= 3; ++p) {
             const int item = itemIn(2, p);
-            QCOMPARE(item, int(frmMatch().intShownPic[p - 1]));
+            QCOMPARE(item, frmMatch().game().currentTry().itemAt(p));
             QVERIFY(item >= 1 && item <= 12);
             shown.insert(item);
         }
         QCOMPARE(shown.size(), 3);
         const int right = itemIn(2, rightPosition());
-        QCOMPARE(int(frmMatch().intLastIndex), right);
+        QCOMPARE(frmMatch().game().lastRightItem(), right);
         QCOMPARE(text(QStringLiteral("lbl1")), ProgramFixture::word(2, right));
         // The word is heard while the menu is still up, before the window shows.
         QCOMPARE(player.played(), QStringList{fixture.soundPath(2, right)});
@@ -113,16 +113,16 @@ private slots:
             log.events.clear();
             const bool right = pattern[t] == QLatin1Char('+');
             const int position = right ? rightPosition() : wrongPosition();
-            const qint16 previousRight = frmMatch().intLastIndex;
+            const int previousRight = frmMatch().game().lastRightItem();
             QTest::mouseClick(picture(position), Qt::LeftButton);
             score += right ? 1 : 0;
             const QString cue = fixture.cuePath(right ? "ding.wav" : "boing.wav");
             if (t < 9) {
                 QCOMPARE(player.played().size(), 2);
                 QCOMPARE(player.played().first(), cue);
-                QCOMPARE(player.played().last(), fixture.soundPath(5, frmMatch().intLastIndex));
+                QCOMPARE(player.played().last(), fixture.soundPath(5, frmMatch().game().lastRightItem()));
                 QCOMPARE(text(QStringLiteral("lblScore")), QString::number(score));
-                QVERIFY(frmMatch().intLastIndex != previousRight);
+                QVERIFY(frmMatch().game().lastRightItem() != previousRight);
             } else {
                 QCOMPARE(player.played(), QStringList{cue});
             }
@@ -149,13 +149,13 @@ private slots:
         QTest::mouseClick(frmMatch().control<QPushButton>(QStringLiteral("cmdExit")), Qt::LeftButton);
         QVERIFY(frmMenu().isLoaded() && !frmMatch().isLoaded());
         QVERIFY(fixture.messages.isEmpty());
-        const qint16 last = frmMatch().intLastIndex;
+        const int last = frmMatch().game().lastRightItem();
 
         // Another category: its first right answer is never the item with the same number.
         Shell::handle([] { frmMenu().cmdMatch_Click(4); });
         QCOMPARE(text(QStringLiteral("lblTry")), QStringLiteral("1"));
         QCOMPARE(text(QStringLiteral("lblScore")), QStringLiteral("0"));
-        QVERIFY(frmMatch().intShownPic[rightPosition() - 1] != last);
+        QVERIFY(frmMatch().game().currentTry().rightItem() != last);
     }
 
     void soundSwitchSilencesCuesAndWords()
