@@ -83,7 +83,7 @@ void FormWindow::closeEvent(QCloseEvent *event)
     // The form decides: unloading hides and destroys this window itself.
     event->ignore();
     Form *form = m_form;
-    Shell::handle([form] { form->Unload(); });
+    form->shell().handle([form] { form->unload(); });
 }
 
 void FormWindow::paintEvent(QPaintEvent *event)

@@ -1,29 +1,24 @@
 #include "match/FrmMatch.h"
 
-#include "core/ProgramError.h"
+#include "catalog/Catalog.h"
 #include "forms/Layout.h"
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
 #include "forms/WordLabel.h"
 #include "match/MatchTexts.h"
-#include "match/StdRandomSource.h"
-#include "match/TimeOfDayClock.h"
 #include "media/ContentPath.h"
-#include "state/Media.h"
-#include "state/Module1.h"
+#include "state/Context.h"
 
 #include <QLabel>
+#include <QPushButton>
 
-FrmMatch::FrmMatch(Form &menu)
-    : Form(QStringLiteral("frmMatch"))
+FrmMatch::FrmMatch(Shell &shell, Context &context, Form &menu, RandomSource &random, const SeedClock &clock)
+    : Form(shell, QStringLiteral("frmMatch"))
+    , m_context(context)
     , m_menu(menu)
-    , m_random(std::make_unique<StdRandomSource>())
-    , m_clock(std::make_unique<TimeOfDayClock>())
-    , m_game(std::make_unique<MatchGame>(*m_random, *m_clock))
+    , m_game(random, clock)
 {
 }
-
-FrmMatch::~FrmMatch() = default;
 
 QString FrmMatch::pic(int position)
 {
@@ -72,69 +67,75 @@ const LayoutTable &FrmMatch::table()
     return table;
 }
 
-bool FrmMatch::canPlay(int category)
+bool FrmMatch::canPlay(int category) const
 {
-    return TryGenerator::canPlay(Module1::catalogue().count(category));
+    return TryGenerator::canPlay(m_context.catalog().count(category));
 }
 
-void FrmMatch::connectHandlers()
+void FrmMatch::setCategory(int category)
 {
-    for (int position = 1; position <= 3; ++position)
-        onClick(pic(position), [this, position] { pic_Click(position); });
-    onClick(cmdSound, [this] { cmdSound_Click(0); });
-    onClick(cmdExit, [this] { cmdExit_Click(); });
+    Catalog::checkCategory(category);
+    m_category = category;
 }
 
-void FrmMatch::Form_Load()
+void FrmMatch::build(const Controls &controls)
+{
+    m_try = controls.get<QLabel>(lblTry);
+    m_score = controls.get<QLabel>(lblScore);
+    m_word = controls.get<WordLabel>(lbl1);
+    for (int position = 1; position <= 3; ++position) {
+        PictureBox *box = controls.get<PictureBox>(pic(position));
+        m_pictures[std::size_t(position - 1)] = box;
+        onClick(box, [this, position] { answer(position); });
+    }
+    onClick(controls.get<QPushButton>(cmdSound), [this] { toggleSound(); });
+    onClick(controls.get<QPushButton>(cmdExit), [this] { backToMenu(); });
+}
+
+void FrmMatch::start()
 {
     centre();
-    m_game->start(Module1::catalogue().count(Module1::currentCategory()));
-    NextTry();
+    m_game.start(m_context.catalog().count(m_category));
+    showNextTry();
 }
 
-void FrmMatch::NextTry()
+void FrmMatch::showNextTry()
 {
-    const bool going = m_game->nextTry();
-    control<QLabel>(lblScore)->setText(QString::number(m_game->score()));
-    if (!going) {
-        Shell::message(window(), MatchTexts::scoreMessage(m_game->score()));
+    const bool goesOn = m_game.nextTry();
+    m_score->setText(QString::number(m_game.score()));
+    if (!goesOn) {
+        shell().message(window(), MatchTexts::scoreMessage(m_game.score()));
         // Unlike every other hand-over, this window goes before the menu comes.
-        Unload();
-        m_menu.Show();
+        unload();
+        m_menu.show();
         return;
     }
-    control<QLabel>(lblTry)->setText(QString::number(m_game->tryNumber()));
+    m_try->setText(QString::number(m_game.tryNumber()));
 
-    const int k = Module1::currentCategory();
-    const Catalog &catalog = Module1::catalogue();
-    const MatchTry &shown = m_game->currentTry();
-    const Catalog::Item &right = catalog.item(k, shown.rightItem());
-    control<WordLabel>(lbl1)->setWord(right.word);
-    for (int p = 1; p <= 3; ++p)
-        Media::showPicture(control<PictureBox>(pic(p)), catalog.item(k, shown.itemAt(p)).picture);
-    Media::playSound(right.sound);
+    // The word, then the three pictures in order, then the right item's sound.
+    const Catalog &catalog = m_context.catalog();
+    const MatchTry &shown = m_game.currentTry();
+    const Catalog::Item &right = catalog.item(m_category, shown.rightItem());
+    m_word->setWord(right.word);
+    for (int position = 1; position <= 3; ++position)
+        m_context.showPicture(*m_pictures[std::size_t(position - 1)], catalog.item(m_category, shown.itemAt(position)).picture);
+    m_context.playSound(right.sound);
 }
 
-void FrmMatch::pic_Click(int position)
+void FrmMatch::answer(int position)
 {
-    const bool right = m_game->answer(position);
-    Media::playSound(QLatin1String(right ? ContentPath::rightAnswerCue : ContentPath::wrongAnswerCue));
-    NextTry();
+    // The cue plays to its end before the next try is set up.
+    const bool right = m_game.answer(position);
+    m_context.playSound(QLatin1String(right ? ContentPath::rightAnswerCue : ContentPath::wrongAnswerCue));
+    showNextTry();
 }
 
-void FrmMatch::cmdSound_Click(int)
+void FrmMatch::toggleSound()
 {
-    Media::toggleSound();
+    m_context.toggleSound();
 }
 
-void FrmMatch::cmdExit_Click()
+void FrmMatch::backToMenu()
 {
-    Shell::handOver(*this, m_menu);
-}
-
-void FrmMatch::setRandomForTesting(std::unique_ptr<RandomSource> random, std::unique_ptr<SeedClock> clock)
-{
-    m_random = std::move(random);
-    m_clock = std::move(clock);
-    m_game = std::make_unique<MatchGame>(*m_random, *m_clock);
+    shell().handOver(*this, m_menu);
 }

@@ -4,19 +4,17 @@
 #include "VoiceWav.h"
 #include "catalog/Catalog.h"
 #include "core/ProgramError.h"
-#include "forms/InputGate.h"
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
+#include "forms/Speaker.h"
 #include "forms/WordLabel.h"
 #include "learn/FrmLearn.h"
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
-#include "media/SoundPlayer.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -42,19 +40,19 @@ constexpr int meterWidth = 255;
 
 } // namespace
 
-FrmRecord::FrmRecord(const QString &folder, QList<RecordingFolder::Item> items, Microphone &microphone,
-                     SoundPlayer &player)
-    : Form(QStringLiteral("frmRecord"))
+FrmRecord::FrmRecord(Shell &shell, const QString &folder, QList<RecordingFolder::Item> items,
+                     Microphone &microphone, Speaker &speaker)
+    : Form(shell, QStringLiteral("frmRecord"))
     , m_store(folder)
     , m_items(std::move(items))
     , m_microphone(microphone)
-    , m_player(player)
+    , m_speaker(speaker)
     , m_steps(int(m_items.size()), microphone.available())
 {
     for (const RecordingFolder::Item &it : std::as_const(m_items))
         m_voices << m_store.voice(it.sound);
     m_timer.setInterval(tickMs);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { Shell::handle([this] { tick(); }); });
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { this->shell().handle([this] { tick(); }); });
 }
 
 Form::WindowSpec FrmRecord::spec()
@@ -95,20 +93,27 @@ const LayoutTable &FrmRecord::table()
     return table;
 }
 
-void FrmRecord::connectHandlers()
+void FrmRecord::build(const Controls &controls)
 {
-    onClick(cmdRecord, [this] { cmdRecord_Click(); });
-    onClick(cmdStop, [this] { cmdStop_Click(); });
-    onClick(cmdPlay, [this] { cmdPlay_Click(); });
-    onClick(cmdKeep, [this] { cmdKeep_Click(); });
-    onClick(cmdSkip, [this] { cmdSkip_Click(); });
-    onClick(cmdBack, [this] { cmdBack_Click(); });
+    m_buttons = {controls.get<QPushButton>(cmdRecord), controls.get<QPushButton>(cmdStop),
+                 controls.get<QPushButton>(cmdPlay),   controls.get<QPushButton>(cmdKeep),
+                 controls.get<QPushButton>(cmdSkip),   controls.get<QPushButton>(cmdBack)};
+    m_picture = controls.get<PictureBox>(FrmLearn::pic1);
+    m_word = controls.get<WordLabel>(FrmLearn::lbl1);
+    m_level = controls.get<QLabel>(lblLevel);
+    m_status = controls.get<QLabel>(lblStatus);
+    onClick(m_buttons.record, [this] { record(); });
+    onClick(m_buttons.stop, [this] { stop(); });
+    onClick(m_buttons.play, [this] { play(); });
+    onClick(m_buttons.keep, [this] { keep(); });
+    onClick(m_buttons.skip, [this] { skip(); });
+    onClick(m_buttons.back, [this] { back(); });
 }
 
-void FrmRecord::Form_Load()
+void FrmRecord::start()
 {
     centre();
-    control<QLabel>(lblStatus)->setWordWrap(true);
+    m_status->setWordWrap(true);
     showItem();
 }
 
@@ -123,8 +128,8 @@ void FrmRecord::showItem()
     } catch (const ProgramError &) {
         // tessary-check reports it; the word can be recorded all the same.
     }
-    control<PictureBox>(FrmLearn::pic1)->setPicture(picture);
-    control<WordLabel>(FrmLearn::lbl1)->setWord(item().word);
+    m_picture->setPicture(picture);
+    m_word->setWord(item().word);
     showMeter(0);
     showStatus();
     updateButtons();
@@ -145,29 +150,28 @@ void FrmRecord::showStatus()
         : QStringLiteral("No microphone was found: Play and Skip still work.");
     if (!note.isEmpty())
         text += QLatin1Char('\n') + note;
-    control<QLabel>(lblStatus)->setText(text);
+    m_status->setText(text);
 }
 
 void FrmRecord::showMeter(double fraction)
 {
     m_meter = fraction;
     const int height = int(fraction * Layout::pixels(meterHeight) + 0.5);
-    QWidget *bar = control(lblLevel);
-    bar->setGeometry(0, Layout::pixels(meterHeight) - height, Layout::pixels(meterWidth), height);
+    m_level->setGeometry(0, Layout::pixels(meterHeight) - height, Layout::pixels(meterWidth), height);
 }
 
 void FrmRecord::updateButtons()
 {
     const RecorderSteps::Buttons on = m_steps.buttons();
-    control<QPushButton>(cmdRecord)->setEnabled(on.record);
-    control<QPushButton>(cmdStop)->setEnabled(on.stop);
-    control<QPushButton>(cmdPlay)->setEnabled(on.play);
-    control<QPushButton>(cmdKeep)->setEnabled(on.keep);
-    control<QPushButton>(cmdSkip)->setEnabled(on.skip);
-    control<QPushButton>(cmdBack)->setEnabled(on.back);
+    m_buttons.record->setEnabled(on.record);
+    m_buttons.stop->setEnabled(on.stop);
+    m_buttons.play->setEnabled(on.play);
+    m_buttons.keep->setEnabled(on.keep);
+    m_buttons.skip->setEnabled(on.skip);
+    m_buttons.back->setEnabled(on.back);
 }
 
-void FrmRecord::cmdRecord_Click()
+void FrmRecord::record()
 {
     if (!m_steps.buttons().record)
         return;
@@ -195,12 +199,12 @@ void FrmRecord::tick()
     if (m_steps.phase() != RecorderSteps::Phase::Recording)
         return;
     if (m_microphone.isFull())
-        cmdStop_Click();
+        stop();
     else
         showMeter(Microphone::meterAfter(m_meter, m_microphone.takeLevel(), tickMs / 1000.0));
 }
 
-void FrmRecord::cmdStop_Click()
+void FrmRecord::stop()
 {
     if (m_steps.phase() != RecorderSteps::Phase::Recording)
         return;
@@ -219,7 +223,7 @@ void FrmRecord::cmdStop_Click()
     updateButtons();
 }
 
-void FrmRecord::cmdPlay_Click()
+void FrmRecord::play()
 {
     if (!m_steps.buttons().play)
         return;
@@ -233,20 +237,16 @@ void FrmRecord::cmdPlay_Click()
     }
     // As in the program: what is on screen is painted first, and clicks made while the sound
     // plays are dropped.
-    InputGate::close();
-    const auto reopen = qScopeGuard([] { InputGate::open(); });
-    window()->repaint();
-    m_player.play(path);
-    InputGate::drain();
+    m_speaker.play(path);
 }
 
-void FrmRecord::cmdKeep_Click()
+void FrmRecord::keep()
 {
     if (!m_steps.buttons().keep)
         return;
     const QString failed = m_store.keep(item().sound, VoiceWav::encode(m_take.samples, TakeProcessor::rate));
     if (!failed.isEmpty()) {
-        Shell::message(window(), failed);
+        shell().message(window(), failed);
         return;
     }
     m_voices[m_steps.index()] = VoiceStore::Voice::Recorded;
@@ -258,14 +258,14 @@ void FrmRecord::cmdKeep_Click()
     showItem();
 }
 
-void FrmRecord::cmdSkip_Click()
+void FrmRecord::skip()
 {
     m_note.clear();
     m_steps.skip();
     showItem();
 }
 
-void FrmRecord::cmdBack_Click()
+void FrmRecord::back()
 {
     m_note.clear();
     m_steps.back();

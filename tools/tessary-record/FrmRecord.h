@@ -10,7 +10,11 @@
 #include <QTimer>
 
 class Microphone;
-class SoundPlayer;
+class PictureBox;
+class QLabel;
+class QPushButton;
+class Speaker;
+class WordLabel;
 
 // The recording window: each word's picture and word where the Learn window shows them, the
 // buttons around the picture, a level meter beside it and a status line below. The rules are
@@ -32,8 +36,8 @@ public:
     // How often the meter moves and a full recording is noticed.
     static constexpr int tickMs = 40;
 
-    FrmRecord(const QString &folder, QList<RecordingFolder::Item> items, Microphone &microphone,
-              SoundPlayer &player);
+    FrmRecord(Shell &shell, const QString &folder, QList<RecordingFolder::Item> items, Microphone &microphone,
+              Speaker &speaker);
 
     static WindowSpec spec();
     static const LayoutTable &table();
@@ -43,16 +47,16 @@ public:
     int index() const { return m_steps.index(); }
     const TakeProcessor::Take &take() const { return m_take; }
 
-    void cmdRecord_Click();
-    void cmdStop_Click();
-    void cmdPlay_Click();
-    void cmdKeep_Click();
-    void cmdSkip_Click();
-    void cmdBack_Click();
+    void record();
+    void stop();
+    void play();
+    void keep();
+    void skip();
+    void back();
 
 protected:
-    void connectHandlers() override;
-    void Form_Load() override;
+    void build(const Controls &controls) override;
+    void start() override;
 
 private:
     const RecordingFolder::Item &item() const { return m_items[m_steps.index()]; }
@@ -67,11 +71,21 @@ private:
     QList<RecordingFolder::Item> m_items;
     QList<VoiceStore::Voice> m_voices;
     Microphone &m_microphone;
-    SoundPlayer &m_player;
+    Speaker &m_speaker;
     RecorderSteps m_steps;
     TakeProcessor::Take m_take;
     QString m_note; // the second part of the status: what just happened
     double m_meter = 0;
     QTemporaryDir m_scratch;
     QTimer m_timer;
+
+    struct Buttons
+    {
+        QPushButton *record = nullptr, *stop = nullptr, *play = nullptr, *keep = nullptr, *skip = nullptr,
+                    *back = nullptr;
+    } m_buttons;
+    PictureBox *m_picture = nullptr;
+    WordLabel *m_word = nullptr;
+    QLabel *m_level = nullptr;
+    QLabel *m_status = nullptr;
 };
