@@ -1,15 +1,17 @@
 #include "app/FrmMenu.h"
 
-#include "app/Forms.h"
 #include "catalog/Catalog.h"
 #include "forms/Shell.h"
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
 #include "match/MatchTexts.h"
-#include "state/Module1.h"
 
-FrmMenu::FrmMenu()
-    : Form(QStringLiteral("frmMenu"))
+#include <QPushButton>
+
+FrmMenu::FrmMenu(Shell &shell, FrmLearn &learn, FrmMatch &match)
+    : Form(shell, QStringLiteral("frmMenu"))
+    , m_learn(learn)
+    , m_match(match)
 {
 }
 
@@ -91,43 +93,43 @@ const LayoutTable &FrmMenu::table()
     return table;
 }
 
-void FrmMenu::connectHandlers()
+void FrmMenu::build(const Controls &controls)
 {
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
-        onClick(cmdLrn(k), [this, k] { cmdLrn_Click(k); });
-        onClick(cmdMatch(k), [this, k] { cmdMatch_Click(k); });
+        onClick(controls.get<QPushButton>(cmdLrn(k)), [this, k] { openLearn(k); });
+        onClick(controls.get<QPushButton>(cmdMatch(k)), [this, k] { openMatch(k); });
     }
-    onClick(cmdExit, [this] { cmdExit_Click(); });
+    onClick(controls.get<QPushButton>(cmdExit), [this] { exit(); });
 }
 
-void FrmMenu::Form_Load()
+void FrmMenu::start()
 {
     centre();
 }
 
-void FrmMenu::cmdLrn_Click(int category)
+void FrmMenu::openLearn(int category)
 {
-    Module1::intCategory = qint16(category);
+    m_learn.setCategory(category);
     // With no item there is no first picture to show; the menu stays.
-    if (!FrmLearn::canOpen(category)) {
-        Shell::message(window(), FrmLearn::noPictures());
+    if (!m_learn.canOpen(category)) {
+        shell().message(window(), FrmLearn::noPictures());
         return;
     }
-    Shell::handOver(*this, frmLearn());
+    shell().handOver(*this, m_learn);
 }
 
-void FrmMenu::cmdMatch_Click(int category)
+void FrmMenu::openMatch(int category)
 {
-    Module1::intCategory = qint16(category);
+    m_match.setCategory(category);
     // A game needs three different pictures; with fewer it could never set up a try.
-    if (!FrmMatch::canPlay(category)) {
-        Shell::message(window(), MatchTexts::tooFewPictures());
+    if (!m_match.canPlay(category)) {
+        shell().message(window(), MatchTexts::tooFewPictures());
         return;
     }
-    Shell::handOver(*this, frmMatch());
+    shell().handOver(*this, m_match);
 }
 
-void FrmMenu::cmdExit_Click()
+void FrmMenu::exit()
 {
-    Unload();
+    unload();
 }

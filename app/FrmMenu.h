@@ -2,6 +2,9 @@
 
 #include "forms/Form.h"
 
+class FrmLearn;
+class FrmMatch;
+
 // The hub: five categories, each with a "Learn" and a "Match Game" button, and "Exit".
 class FrmMenu : public Form
 {
@@ -11,18 +14,22 @@ public:
     static QString cmdMatch(int category);
     static inline const QString cmdExit = QStringLiteral("cmdExit");
 
-    FrmMenu();
+    FrmMenu(Shell &shell, FrmLearn &learn, FrmMatch &match);
 
     static WindowSpec spec();
     static const LayoutTable &table();
     WindowSpec windowSpec() const override { return spec(); }
     const LayoutTable &layout() const override { return table(); }
 
-    void cmdLrn_Click(int category);   // cmdLrn1_Click .. cmdLrn5_Click
-    void cmdMatch_Click(int category); // cmdMatch1_Click .. cmdMatch5_Click
-    void cmdExit_Click();
+    void openLearn(int category);
+    void openMatch(int category);
+    void exit();
 
 protected:
-    void connectHandlers() override;
-    void Form_Load() override;
+    void build(const Controls &controls) override;
+    void start() override;
+
+private:
+    FrmLearn &m_learn;
+    FrmMatch &m_match;
 };

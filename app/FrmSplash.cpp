@@ -1,15 +1,21 @@
 #include "app/FrmSplash.h"
 
-#include "app/Forms.h"
-#include "app/FrmMenu.h"
 #include "forms/Shell.h"
-#include "state/Module1.h"
+#include "state/Context.h"
 
+#include <QPushButton>
 #include <QTimer>
 
-FrmSplash::FrmSplash()
-    : Form(QStringLiteral("frmSplash"))
+FrmSplash::FrmSplash(Shell &shell, Context &context, Form &menu)
+    : Form(shell, QStringLiteral("frmSplash"))
+    , m_context(context)
+    , m_menu(menu)
 {
+}
+
+QString FrmSplash::versionLine()
+{
+    return QStringLiteral("Version " TESSARY_VERSION " \u00b7 pictures and words for young learners");
 }
 
 Form::WindowSpec FrmSplash::spec()
@@ -27,7 +33,7 @@ const LayoutTable &FrmSplash::table()
         {.name = "lblTitle", .kind = K::Label, .caption = "Tessary", .left = 1680, .top = 360, .width = 3510,
          .height = 555, .font = {"MS Sans Serif", 24, true}, .text = QColor(0x00, 0x00, 0xC0), .tabIndex = 6,
          .container = "Frame1", .transparent = true, .autoSize = true},
-        {.name = "Label1", .kind = K::Label, .caption = "Version 0.1 \u00b7 pictures and words for young learners",
+        {.name = "Label1", .kind = K::Label, .caption = versionLine(),
          .left = 2040, .top = 960, .width = 3375, .height = 255, .tabIndex = 5, .container = "Frame1",
          .transparent = true},
         {.name = "Picture1(0)", .kind = K::PictureBox, .left = 120, .top = 1800, .width = 2055, .height = 2055,
@@ -42,31 +48,26 @@ const LayoutTable &FrmSplash::table()
     return table;
 }
 
-void FrmSplash::connectHandlers()
+void FrmSplash::build(const Controls &controls)
 {
-    onClick(Command1, [this] { Command1_Click(); });
+    onClick(controls.get<QPushButton>(Command1), [this] { goToMenu(); });
 
     // The timer belongs to the window and goes with it, so only the first trigger hands over.
     auto *timer = new QTimer(window());
     timer->setObjectName(tmr1);
     timer->setInterval(timerInterval);
     timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
-    QObject::connect(timer, &QTimer::timeout, timer, [this] { Shell::handle([this] { tmr1_Timer(); }); });
+    QObject::connect(timer, &QTimer::timeout, timer, [this] { shell().handle([this] { goToMenu(); }); });
     timer->start();
 }
 
-void FrmSplash::Form_Load()
+void FrmSplash::start()
 {
-    Module1::LoadPicData();
+    m_context.loadCatalog();
     centre();
 }
 
-void FrmSplash::Command1_Click()
+void FrmSplash::goToMenu()
 {
-    Shell::handOver(*this, frmMenu());
-}
-
-void FrmSplash::tmr1_Timer()
-{
-    Shell::handOver(*this, frmMenu());
+    shell().handOver(*this, m_menu);
 }

@@ -2,6 +2,8 @@
 
 #include "forms/Form.h"
 
+class Context;
+
 // The start-up window: reads the catalogue, then hands over to the menu on "Begin" or after
 // five seconds, whichever comes first.
 class FrmSplash : public Form
@@ -9,20 +11,25 @@ class FrmSplash : public Form
 public:
     static inline const QString Command1 = QStringLiteral("Command1"); // "Begin"
     static inline const QString tmr1 = QStringLiteral("tmr1");
+    static constexpr int timerInterval = 5000; // ms
 
-    FrmSplash();
+    FrmSplash(Shell &shell, Context &context, Form &menu);
 
     static WindowSpec spec();
     static const LayoutTable &table();
     WindowSpec windowSpec() const override { return spec(); }
     const LayoutTable &layout() const override { return table(); }
 
-    static constexpr int timerInterval = 5000; // ms
+    // The line under the title: the version and what the program is.
+    static QString versionLine();
 
-    void Command1_Click();
-    void tmr1_Timer();
+    void goToMenu();
 
 protected:
-    void connectHandlers() override;
-    void Form_Load() override;
+    void build(const Controls &controls) override;
+    void start() override;
+
+private:
+    Context &m_context;
+    Form &m_menu;
 };

@@ -1,7 +1,6 @@
 #include "app/Program.h"
 
-#include "app/Forms.h"
-#include "app/FrmSplash.h"
+#include "app/Windows.h"
 #include "forms/Shell.h"
 
 #include <QApplication>
@@ -16,19 +15,20 @@ void nameApplication()
     QApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
 }
 
-int run(const std::function<void()> &afterFirstWindow)
+int run(Context &context, Messages &messages, const std::function<void()> &afterFirstWindow)
 {
     // Windows come and go by the program's own rule; between two of them none may be open.
     QApplication::setQuitOnLastWindowClosed(false);
-    Shell::handle([] { frmSplash().Show(); });
-    if (!Shell::hasEnded()) {
+    Shell shell(messages);
+    Windows windows(shell, context);
+    shell.handle([&windows] { windows.splash().show(); });
+    if (!shell.hasEnded()) {
         // From the event loop, once the splash is on its way to the screen: started here, the
         // sound thread's loading would compete with the splash's first paint.
         QTimer::singleShot(0, qApp, afterFirstWindow);
         QApplication::exec();
     }
-    Forms::destroyAll();
-    return Shell::exitStatus();
+    return shell.exitStatus();
 }
 
 } // namespace Program

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+class Context;
+class Messages;
+
 // The run of the program: the splash window first, then the event loop until no window is
 // left. afterFirstWindow runs once the splash is up (slow start-up work goes there).
 namespace Program {
@@ -10,5 +13,5 @@ namespace Program {
 // to the launcher and its icon.
 void nameApplication();
 
-int run(const std::function<void()> &afterFirstWindow);
+int run(Context &context, Messages &messages, const std::function<void()> &afterFirstWindow);
 }

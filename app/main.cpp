@@ -3,8 +3,9 @@
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
 #include "forms/Appearance.h"
+#include "forms/MessageBoxes.h"
 #include "media/SdlSoundPlayer.h"
-#include "state/Media.h"
+#include "state/Context.h"
 #include "state/SoundWaker.h"
 
 #include <QApplication>
@@ -47,12 +48,14 @@ int main(int argc, char *argv[])
     fonts.wait();
     Appearance::apply(app);
     SdlSoundPlayer player;
-    Media::setPlayer(&player);
-    SoundWaker waker;
+    // The content lies beside the program's own file, wherever it is started from.
+    Context context(QApplication::applicationDirPath(), &player);
+    SoundWaker waker(context);
     app.installEventFilter(&waker);
+    MessageBoxes messages;
     // The sound device opens on its own thread and the icon comes once the splash is up, so
     // neither delays it.
-    return Program::run([&app, &player] {
+    return Program::run(context, messages, [&app, &player] {
         player.startOpening();
         Appearance::applyWindowIcon(app);
     });

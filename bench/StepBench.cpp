@@ -2,15 +2,13 @@
 // offscreen platform with the shipped content: a Learn step (Next or Back), a Match try (one of
 // the nine answers that lead to the next try), and as the floor a click on a bare button in a
 // bare window of the Learn window's size, repainted the same way.
-#include "app/Forms.h"
-#include "app/FrmMenu.h"
-#include "core/ProgramFolder.h"
+#include "Median.h"
+#include "app/Windows.h"
 #include "forms/Appearance.h"
+#include "forms/Messages.h"
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
-#include "learn/FrmLearn.h"
-#include "match/FrmMatch.h"
-#include "state/Module1.h"
+#include "state/Context.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,8 +45,27 @@ void print(const char *what, std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const auto at = [&](double q) { return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))]; };
-    std::printf("%s median %.3f p90 %.3f max %.3f n %zu\n", what, at(0.5), at(0.9), values.back(), values.size());
+    std::printf("%s median %.3f p90 %.3f max %.3f n %zu\n", what, median(values), at(0.9), values.back(), values.size());
 }
+
+// A control of a loaded window, by its name.
+template <class T>
+T *control(const Form &form, const QString &name)
+{
+    return form.window()->findChild<T *>(name);
+}
+
+// Any error ends the measurement; messages (the score at the end of a game) are answered at once.
+class Quiet : public Messages
+{
+public:
+    void fatal(const QString &message) override
+    {
+        std::fprintf(stderr, "fatal: %s\n", qPrintable(message));
+        std::exit(1);
+    }
+    void message(QWidget *, const QString &) override {}
+};
 
 std::vector<double> floorClicks()
 {
@@ -66,17 +83,17 @@ std::vector<double> floorClicks()
     return times;
 }
 
-std::vector<double> learnSteps()
+std::vector<double> learnSteps(Shell &shell, Windows &windows)
 {
     std::vector<double> times;
-    Shell::handle([] { frmMenu().Show(); });
+    shell.handle([&windows] { windows.menu().show(); });
     for (int k = 1; times.size() < std::size_t(samples); k = k % 5 + 1) {
-        QTest::mouseClick(frmMenu().control<QPushButton>(QStringLiteral("cmdLrn%1").arg(k)), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(windows.menu(), QStringLiteral("cmdLrn%1").arg(k)), Qt::LeftButton);
         betweenClicks();
         bool forward = true;
         for (int s = 0; s < 40; ++s) {
-            auto *next = frmLearn().control<QPushButton>(QStringLiteral("cmdNext"));
-            auto *back = frmLearn().control<QPushButton>(QStringLiteral("cmdBack"));
+            auto *next = control<QPushButton>(windows.learn(), QStringLiteral("cmdNext"));
+            auto *back = control<QPushButton>(windows.learn(), QStringLiteral("cmdBack"));
             if (forward && !next->isEnabled())
                 forward = false;
             else if (!forward && !back->isEnabled())
@@ -84,20 +101,20 @@ std::vector<double> learnSteps()
             times.push_back(clickToPainted(forward ? next : back));
             betweenClicks();
         }
-        QTest::mouseClick(frmLearn().control<QPushButton>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(windows.learn(), QStringLiteral("cmdExit")), Qt::LeftButton);
         betweenClicks();
     }
     return times;
 }
 
-std::vector<double> matchTries()
+std::vector<double> matchTries(Windows &windows)
 {
     std::vector<double> times;
     for (int k = 1; times.size() < std::size_t(samples); k = k % 5 + 1) {
-        QTest::mouseClick(frmMenu().control<QPushButton>(QStringLiteral("cmdMatch%1").arg(k)), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(windows.menu(), QStringLiteral("cmdMatch%1").arg(k)), Qt::LeftButton);
         betweenClicks();
         for (int t = 0; t < 10; ++t) {
-            auto *picture = frmMatch().control<PictureBox>(QStringLiteral("pic%1").arg(t % 3 + 1));
+            auto *picture = control<PictureBox>(windows.match(), QStringLiteral("pic%1").arg(t % 3 + 1));
             if (t < 9)
                 times.push_back(clickToPainted(picture));
             else
@@ -115,18 +132,15 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Appearance::apply(app);
-    ProgramFolder::setPathForTesting(QStringLiteral(TESSARY_PROGRAM_DIR));
-    Shell::setFatalHandlerForTesting([](const QString &message) {
-        std::fprintf(stderr, "fatal: %s\n", qPrintable(message));
-        std::exit(1);
-    });
-    Shell::setMessageHandlerForTesting([](QWidget *, const QString &) {});
-    Module1::LoadPicData();
-    Module1::intSound = Variant(qint16(0)); // sound off, as the Sound On/Off button leaves it
+    Context context(QStringLiteral(TESSARY_PROGRAM_DIR), nullptr);
+    Quiet messages;
+    Shell shell(messages);
+    Windows windows(shell, context);
+    context.loadCatalog();
+    context.toggleSound(); // sound off, as the Sound On/Off button leaves it
 
     print("floor_click", floorClicks());
-    print("learn_step", learnSteps());
-    print("match_try", matchTries());
-    Forms::destroyAll();
+    print("learn_step", learnSteps(shell, windows));
+    print("match_try", matchTries(windows));
     return 0;
 }

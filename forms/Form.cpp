@@ -6,37 +6,18 @@
 
 #include <QAbstractButton>
 #include <QTimer>
-#include <stdexcept>
 
-namespace {
-QList<Form *> &registry()
+Form::Form(Shell &shell, QString name)
+    : m_shell(shell)
+    , m_name(std::move(name))
 {
-    static QList<Form *> forms;
-    return forms;
-}
-} // namespace
-
-Form::Form(QString name)
-    : m_name(std::move(name))
-{
-    registry().append(this);
+    m_shell.add(this);
 }
 
 Form::~Form()
 {
-    registry().removeAll(this);
+    m_shell.remove(this);
     delete m_window.data();
-}
-
-bool Form::anyLoaded()
-{
-    return std::any_of(registry().cbegin(), registry().cend(), [](const Form *f) { return f->isLoaded(); });
-}
-
-void Form::unloadAll()
-{
-    for (Form *form : registry())
-        form->Unload();
 }
 
 QWidget *Form::window() const
@@ -44,21 +25,7 @@ QWidget *Form::window() const
     return m_window.data();
 }
 
-QWidget *Form::control(const QString &name) const
-{
-    QWidget *w = m_controls.value(name);
-    if (!w)
-        throw std::logic_error(qPrintable(QStringLiteral("%1 has no control %2%3")
-                                              .arg(m_name, name, isLoaded() ? QString() : QStringLiteral(" (not loaded)"))));
-    return w;
-}
-
-void Form::throwWrongKind(const QString &controlName) const
-{
-    throw std::logic_error(qPrintable(QStringLiteral("%1: control %2 is of another kind").arg(m_name, controlName)));
-}
-
-void Form::Show()
+void Form::show()
 {
     if (!isLoaded())
         load();
@@ -76,24 +43,22 @@ void Form::load()
     window->client()->resize(client);
     window->setFixedSize(spec.toolWindow ? client.grownBy(QMargins(1, 1, 1, 1)) : client);
     m_window = window;
-    m_controls = Layout::build(window->client(), layout());
-    connectHandlers();
     try {
-        Form_Load();
+        build(Layout::build(window->client(), layout()));
+        start();
     } catch (...) {
         // A failed load leaves nothing half-built behind.
-        Unload();
+        unload();
         throw;
     }
 }
 
-void Form::Unload()
+void Form::unload()
 {
     if (!m_window)
         return;
     FormWindow *window = m_window;
     m_window = nullptr;
-    m_controls.clear();
     window->hide();
     // A timer of the window dies with it, even before the deferred delete.
     for (QTimer *timer : window->findChildren<QTimer *>())
@@ -107,14 +72,13 @@ void Form::centre()
     m_window->centreOnScreen();
 }
 
-void Form::onClick(const QString &controlName, std::function<void()> handler)
+void Form::onClick(QAbstractButton *button, std::function<void()> handler)
 {
-    QWidget *w = control(controlName);
-    auto run = [handler = std::move(handler)] { Shell::handle(handler); };
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        QObject::connect(button, &QAbstractButton::clicked, button, run);
-    else if (auto *box = qobject_cast<PictureBox *>(w))
-        QObject::connect(box, &PictureBox::clicked, box, run);
-    else
-        throw std::logic_error(qPrintable(QStringLiteral("%1: control %2 takes no clicks").arg(m_name, controlName)));
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [this, handler = std::move(handler)] { m_shell.handle(handler); });
+}
+
+void Form::onClick(PictureBox *box, std::function<void()> handler)
+{
+    QObject::connect(box, &PictureBox::clicked, box, [this, handler = std::move(handler)] { m_shell.handle(handler); });
 }

@@ -83,9 +83,9 @@ void FormWindow::closeEvent(QCloseEvent *event)
     // The form decides: unloading hides and destroys this window itself.
     event->ignore();
     Form *form = m_form;
-    Shell::handle([form] {
+    form->shell().handle([form] {
         if (form->mayClose())
-            form->Unload();
+            form->unload();
     });
 }
 

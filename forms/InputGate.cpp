@@ -5,31 +5,24 @@
 #include <QEvent>
 #include <QThread>
 
-InputGate &InputGate::instance()
+InputGate::~InputGate()
 {
-    static InputGate gate;
-    return gate;
+    if (m_depth > 0 && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void InputGate::close()
 {
-    InputGate &gate = instance();
-    if (gate.m_depth++ == 0 && QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(&gate);
+    if (m_depth++ == 0 && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 void InputGate::open()
 {
-    InputGate &gate = instance();
-    if (gate.m_depth == 0)
+    if (m_depth == 0)
         return;
-    if (--gate.m_depth == 0 && QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(&gate);
-}
-
-bool InputGate::isClosed()
-{
-    return instance().m_depth > 0;
+    if (--m_depth == 0 && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void InputGate::drain()

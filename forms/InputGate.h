@@ -13,15 +13,18 @@ class InputGate : public QObject
     Q_OBJECT
 
 public:
-    // Closing nests; the gate opens when every close has been matched by an open.
-    static void close();
-    static void open();
-    static bool isClosed();
+    InputGate() = default;
+    ~InputGate() override;
 
-    // Delivers what the window system queued, while the gate drops the input among it. Runs no
-    // timers; objects whose deletion was deferred inside the running handler stay alive. Events
-    // posted to objects (queued calls, zero-delay single shots) are sent as in any event loop
-    // turn; the program posts none of its own.
+    // Closing nests; the gate opens when every close has been matched by an open.
+    void close();
+    void open();
+    bool isClosed() const { return m_depth > 0; }
+
+    // Delivers what the window system queued, while a closed gate drops the input among it. Runs
+    // no timers; objects whose deletion was deferred inside the running handler stay alive.
+    // Events posted to objects (queued calls, zero-delay single shots) are sent as in any event
+    // loop turn; the program posts none of its own.
     static void drain();
 
     // Whether the gate drops this event: mouse buttons, keys, wheel, touch, tablet, shortcuts,
@@ -32,6 +35,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static InputGate &instance();
     int m_depth = 0;
 };

@@ -11,6 +11,20 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+QWidget *Controls::get(const QString &name) const
+{
+    QWidget *w = find(name);
+    if (!w)
+        throw std::logic_error(qPrintable(QStringLiteral("the layout has no control %1").arg(name)));
+    return w;
+}
+
+void Controls::throwWrongKind(const QString &name)
+{
+    throw std::logic_error(qPrintable(QStringLiteral("control %1 is of another kind").arg(name)));
+}
 
 namespace Layout {
 
@@ -97,8 +111,8 @@ Controls build(QWidget *client, const LayoutTable &table)
     Controls controls;
     std::vector<std::pair<int, QWidget *>> focusable;
     for (const ControlSpec &spec : table) {
-        QWidget *parent = spec.container.isEmpty() ? client : controls.value(spec.container);
-        Q_ASSERT(parent);
+        // A container comes before what it holds; a wrong name fails here in every build.
+        QWidget *parent = spec.container.isEmpty() ? client : controls.get(spec.container);
         QWidget *w = make(spec, parent);
         w->setObjectName(spec.name);
         w->setGeometry(pixels(spec.left), pixels(spec.top), pixels(spec.width), pixels(spec.height));

@@ -41,7 +41,32 @@ struct ControlSpec
 };
 
 using LayoutTable = std::vector<ControlSpec>;
-using Controls = QHash<QString, QWidget *>;
+
+// The controls of a window just built from its table, by name. A window takes the ones its
+// handlers use once, as typed pointers; a name that is not in the table, or a control of another
+// kind than asked for, is a fault of the program and throws std::logic_error in every build, so
+// a misspelt name cannot leave a button silently dead.
+class Controls
+{
+public:
+    void insert(const QString &name, QWidget *control) { m_byName.insert(name, control); }
+    QWidget *find(const QString &name) const { return m_byName.value(name); }
+
+    QWidget *get(const QString &name) const;
+    template <class T>
+    T *get(const QString &name) const
+    {
+        T *typed = qobject_cast<T *>(get(name));
+        if (!typed)
+            throwWrongKind(name);
+        return typed;
+    }
+
+private:
+    [[noreturn]] static void throwWrongKind(const QString &name);
+
+    QHash<QString, QWidget *> m_byName;
+};
 
 namespace Layout {
 

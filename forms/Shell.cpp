@@ -2,110 +2,80 @@
 
 #include "core/ProgramError.h"
 #include "forms/Form.h"
-#include "forms/MessageBox.h"
+#include "forms/Messages.h"
 
 #include <QApplication>
-#include <cstdio>
+#include <QWidget>
+#include <algorithm>
 
-namespace {
-int depth = 0;
-bool ended = false;
-int status = 0;
-std::function<void(const QString &)> fatalHandler;
-std::function<void(QWidget *, const QString &)> messageHandler;
-
-void showBox(MessageBox::Icon icon, const QString &text, QWidget *parent)
+Shell::Shell(Messages &messages)
+    : m_messages(messages)
 {
-    MessageBox box(text, icon, parent);
-    box.exec();
 }
 
-void end(int exitStatus)
+void Shell::add(Form *form)
 {
-    if (ended)
+    m_forms.append(form);
+}
+
+void Shell::remove(Form *form)
+{
+    m_forms.removeAll(form);
+}
+
+bool Shell::anyLoaded() const
+{
+    return std::any_of(m_forms.cbegin(), m_forms.cend(), [](const Form *f) { return f->isLoaded(); });
+}
+
+void Shell::end(int exitStatus)
+{
+    if (m_ended)
         return;
-    ended = true;
-    status = exitStatus;
+    m_ended = true;
+    m_status = exitStatus;
     QCoreApplication::exit(exitStatus);
 }
-} // namespace
 
-namespace Shell {
-
-void handle(const std::function<void()> &handler)
+void Shell::handle(const std::function<void()> &handler)
 {
-    if (ended)
+    if (m_ended)
         return;
-    ++depth;
+    ++m_depth;
     try {
         handler();
     } catch (const ProgramError &error) {
         fatal(error.message());
     } catch (const std::exception &error) {
         fatal(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        // Whatever it was, it must not skip the count below, or the program never ends.
+        fatal(QStringLiteral("An unknown error"));
     }
-    --depth;
-    if (depth == 0 && !Form::anyLoaded())
-        end(ended ? status : 0);
+    --m_depth;
+    if (m_depth == 0 && !anyLoaded())
+        end(m_ended ? m_status : 0);
 }
 
-void handOver(Form &current, Form &next)
+void Shell::handOver(Form &current, Form &next)
 {
-    next.Show();
-    current.Unload();
+    next.show();
+    current.unload();
 }
 
-void fatal(const QString &message)
+void Shell::fatal(const QString &message)
 {
-    if (ended)
+    if (m_ended)
         return;
-    if (fatalHandler) {
-        fatalHandler(message);
-    } else {
-        std::fprintf(stderr, "Tessary: %s\n", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1String("; "))));
-        showBox(MessageBox::Icon::Critical, message, nullptr);
-    }
-    Form::unloadAll();
+    m_messages.fatal(message);
+    for (Form *form : std::as_const(m_forms))
+        form->unload();
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();
     end(1);
 }
 
-void message(QWidget *parent, const QString &text)
+void Shell::message(QWidget *parent, const QString &text)
 {
-    if (messageHandler) {
-        messageHandler(parent, text);
-        return;
-    }
-    showBox(MessageBox::Icon::None, text, parent);
+    m_messages.message(parent, text);
 }
-
-bool hasEnded()
-{
-    return ended;
-}
-
-int exitStatus()
-{
-    return status;
-}
-
-void setFatalHandlerForTesting(std::function<void(const QString &)> handler)
-{
-    fatalHandler = std::move(handler);
-}
-
-void setMessageHandlerForTesting(std::function<void(QWidget *, const QString &)> handler)
-{
-    messageHandler = std::move(handler);
-}
-
-void resetForTesting()
-{
-    depth = 0;
-    ended = false;
-    status = 0;
-}
-
-} // namespace Shell
-

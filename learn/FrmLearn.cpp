@@ -1,27 +1,34 @@
 #include "learn/FrmLearn.h"
 
+#include "catalog/Catalog.h"
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
 #include "forms/WordLabel.h"
-#include "state/Media.h"
-#include "state/Module1.h"
+#include "state/Context.h"
 
 #include <QPushButton>
 
-FrmLearn::FrmLearn(Form &menu)
-    : Form(QStringLiteral("frmLearn"))
+FrmLearn::FrmLearn(Shell &shell, Context &context, Form &menu)
+    : Form(shell, QStringLiteral("frmLearn"))
+    , m_context(context)
     , m_menu(menu)
 {
 }
 
-bool FrmLearn::canOpen(int category)
+bool FrmLearn::canOpen(int category) const
 {
-    return Module1::catalogue().count(category) >= 1;
+    return m_context.catalog().count(category) >= 1;
 }
 
 QString FrmLearn::noPictures()
 {
     return QStringLiteral("There are no pictures in this category yet.");
+}
+
+void FrmLearn::setCategory(int category)
+{
+    Catalog::checkCategory(category);
+    m_category = category;
 }
 
 Form::WindowSpec FrmLearn::spec()
@@ -49,58 +56,61 @@ const LayoutTable &FrmLearn::table()
     return table;
 }
 
-void FrmLearn::connectHandlers()
+void FrmLearn::build(const Controls &controls)
 {
-    onClick(cmdNext, [this] { cmdNext_Click(); });
-    onClick(cmdBack, [this] { cmdBack_Click(); });
-    onClick(cmdSound, [this] { cmdSound_Click(0); });
-    onClick(cmdExit, [this] { cmdExit_Click(); });
+    m_picture = controls.get<PictureBox>(pic1);
+    m_word = controls.get<WordLabel>(lbl1);
+    m_back = controls.get<QPushButton>(cmdBack);
+    m_next = controls.get<QPushButton>(cmdNext);
+    onClick(m_next, [this] { showNext(); });
+    onClick(m_back, [this] { showPrevious(); });
+    onClick(controls.get<QPushButton>(cmdSound), [this] { toggleSound(); });
+    onClick(controls.get<QPushButton>(cmdExit), [this] { backToMenu(); });
 }
 
-void FrmLearn::Form_Load()
+void FrmLearn::start()
 {
     centre();
-    intPicIndex = 1;
-    control<QPushButton>(cmdBack)->setEnabled(false);
-    ShowItem();
+    m_browser.open(m_context.catalog().count(m_category));
+    showButtons();
+    showItem();
 }
 
-void FrmLearn::ShowItem()
+// The picture first, then the word, then the sound, which plays to its end.
+void FrmLearn::showItem()
 {
-    const Catalog::Item &item = Module1::catalogue().item(Module1::currentCategory(), intPicIndex);
-    Media::showPicture(control<PictureBox>(pic1), item.picture);
-    control<WordLabel>(lbl1)->setWord(item.word);
-    Media::playSound(item.sound);
+    const Catalog::Item &item = m_context.catalog().item(m_category, m_browser.position());
+    m_context.showPicture(*m_picture, item.picture);
+    m_word->setWord(item.word);
+    m_context.playSound(item.sound);
 }
 
-void FrmLearn::step(LearnStep (*rule)(qint16 intPicIndex, double n))
+void FrmLearn::showButtons()
 {
-    const double n = Module1::catalogue().count(Module1::currentCategory());
-    const LearnStep next = rule(intPicIndex, n);
-    if (next.backEnabled)
-        control<QPushButton>(cmdBack)->setEnabled(*next.backEnabled);
-    if (next.nextEnabled)
-        control<QPushButton>(cmdNext)->setEnabled(*next.nextEnabled);
-    intPicIndex = next.intPicIndex;
-    ShowItem();
+    m_back->setEnabled(m_browser.backEnabled());
+    m_next->setEnabled(m_browser.nextEnabled());
 }
 
-void FrmLearn::cmdNext_Click()
+void FrmLearn::showNext()
 {
-    step(&LearnStepper::next);
+    m_browser.next();
+    showButtons();
+    showItem();
 }
 
-void FrmLearn::cmdBack_Click()
+void FrmLearn::showPrevious()
 {
-    step(&LearnStepper::back);
+    m_browser.back();
+    showButtons();
+    showItem();
 }
 
-void FrmLearn::cmdSound_Click(int)
+void FrmLearn::toggleSound()
 {
-    Media::toggleSound();
+    m_context.toggleSound();
 }
 
-void FrmLearn::cmdExit_Click()
+void FrmLearn::backToMenu()
 {
-    Shell::handOver(*this, m_menu);
+    shell().handOver(*this, m_menu);
 }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "forms/Form.h"
-#include "learn/LearnStepper.h"
+#include "learn/LearnBrowser.h"
 
-// Steps through the items of the current category: picture, word and spoken word.
+class Context;
+class PictureBox;
+class QPushButton;
+class WordLabel;
+
+// Steps through the items of a category: picture, word and spoken word.
 class FrmLearn : public Form
 {
 public:
-    // The controls the handlers use, by the names the layout gives them.
+    // The controls, by the names the layout gives them.
     static inline const QString cmdSound = QStringLiteral("cmdSound(0)"); // the one member of the group cmdSound
     static inline const QString pic1 = QStringLiteral("pic1");
     static inline const QString cmdExit = QStringLiteral("cmdExit");
@@ -16,32 +21,42 @@ public:
     static inline const QString lbl1 = QStringLiteral("lbl1");
 
     // menu is where "Exit to Main Menu" hands over to.
-    explicit FrmLearn(Form &menu);
+    FrmLearn(Shell &shell, Context &context, Form &menu);
 
     // A category with no items has nothing to show; the menu refuses it with noPictures().
-    static bool canOpen(int category);
+    bool canOpen(int category) const;
     static QString noPictures();
+
+    // The category the window shows from its next load on.
+    void setCategory(int category);
 
     static WindowSpec spec();
     static const LayoutTable &table();
     WindowSpec windowSpec() const override { return spec(); }
     const LayoutTable &layout() const override { return table(); }
 
-    qint16 intPicIndex = 0;
+    const LearnBrowser &browser() const { return m_browser; }
 
-    void cmdNext_Click();
-    void cmdBack_Click();
-    void cmdSound_Click(int index);
-    void cmdExit_Click();
+    void showNext();
+    void showPrevious();
+    void toggleSound();
+    void backToMenu();
 
 protected:
-    void connectHandlers() override;
-    void Form_Load() override;
+    void build(const Controls &controls) override;
+    void start() override;
 
 private:
-    // One step by the rule given, then the item it lands on.
-    void step(LearnStep (*rule)(qint16 intPicIndex, double n));
-    void ShowItem();
+    void showItem();
+    void showButtons();
 
+    Context &m_context;
     Form &m_menu;
+    int m_category = 1;
+    LearnBrowser m_browser;
+
+    PictureBox *m_picture = nullptr;
+    WordLabel *m_word = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_next = nullptr;
 };

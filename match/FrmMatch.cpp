@@ -1,29 +1,24 @@
 #include "match/FrmMatch.h"
 
-#include "core/ProgramError.h"
+#include "catalog/Catalog.h"
 #include "forms/Layout.h"
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
 #include "forms/WordLabel.h"
 #include "match/MatchTexts.h"
-#include "match/StdRandomSource.h"
-#include "match/TimeOfDayClock.h"
-#include "match/TryGenerator.h"
 #include "media/ContentPath.h"
-#include "state/Media.h"
-#include "state/Module1.h"
+#include "state/Context.h"
 
 #include <QLabel>
+#include <QPushButton>
 
-FrmMatch::FrmMatch(Form &menu)
-    : Form(QStringLiteral("frmMatch"))
+FrmMatch::FrmMatch(Shell &shell, Context &context, Form &menu, RandomSource &random, const SeedClock &clock)
+    : Form(shell, QStringLiteral("frmMatch"))
+    , m_context(context)
     , m_menu(menu)
-    , m_random(std::make_unique<StdRandomSource>())
-    , m_clock(std::make_unique<TimeOfDayClock>())
+    , m_game(random, clock)
 {
 }
-
-FrmMatch::~FrmMatch() = default;
 
 QString FrmMatch::pic(int position)
 {
@@ -72,80 +67,75 @@ const LayoutTable &FrmMatch::table()
     return table;
 }
 
-bool FrmMatch::canPlay(int category)
+bool FrmMatch::canPlay(int category) const
 {
-    return TryGenerator::canPlay(Module1::catalogue().count(category));
+    return TryGenerator::canPlay(m_context.catalog().count(category));
 }
 
-void FrmMatch::connectHandlers()
+void FrmMatch::setCategory(int category)
 {
-    for (int position = 1; position <= 3; ++position)
-        onClick(pic(position), [this, position] { pic_Click(position); });
-    onClick(cmdSound, [this] { cmdSound_Click(0); });
-    onClick(cmdExit, [this] { cmdExit_Click(); });
+    Catalog::checkCategory(category);
+    m_category = category;
 }
 
-void FrmMatch::Form_Load()
+void FrmMatch::build(const Controls &controls)
+{
+    m_try = controls.get<QLabel>(lblTry);
+    m_score = controls.get<QLabel>(lblScore);
+    m_word = controls.get<WordLabel>(lbl1);
+    for (int position = 1; position <= 3; ++position) {
+        PictureBox *box = controls.get<PictureBox>(pic(position));
+        m_pictures[std::size_t(position - 1)] = box;
+        onClick(box, [this, position] { answer(position); });
+    }
+    onClick(controls.get<QPushButton>(cmdSound), [this] { toggleSound(); });
+    onClick(controls.get<QPushButton>(cmdExit), [this] { backToMenu(); });
+}
+
+void FrmMatch::start()
 {
     centre();
-    intTry = qint16(0);
-    intScore = qint16(0);
-    NextTry();
+    m_game.start(m_context.catalog().count(m_category));
+    showNextTry();
 }
 
-void FrmMatch::NextTry()
+void FrmMatch::showNextTry()
 {
-    intTry = qint16(intTry.toInt32() + 1);
-    control<QLabel>(lblScore)->setText(QString::number(intScore.toInt32()));
-    if (intTry == 11) {
-        Shell::message(window(), MatchTexts::scoreMessage(intScore.toInt32()));
+    const bool goesOn = m_game.nextTry();
+    m_score->setText(QString::number(m_game.score()));
+    if (!goesOn) {
+        shell().message(window(), MatchTexts::scoreMessage(m_game.score()));
         // Unlike every other hand-over, this window goes before the menu comes.
-        Unload();
-        m_menu.Show();
+        unload();
+        m_menu.show();
         return;
     }
-    control<QLabel>(lblTry)->setText(QString::number(intTry.toInt32()));
+    m_try->setText(QString::number(m_game.tryNumber()));
 
-    const int k = Module1::currentCategory();
-    TryGenerator generator(*m_random, *m_clock);
-    const std::optional<MatchTry> next = generator.nextTry(Module1::catalogue().count(k), intLastIndex);
-    if (!next) // the menu never opens a game on such a category
-        throw ProgramError(ProgramError::Kind::SubscriptOutOfRange, MatchTexts::tooFewPictures());
-    intShownPic = next->intShownPic;
-    intChoicePic = next->intChoicePic;
-    intLastIndex = next->intLastIndex;
-
-    const Catalog &catalog = Module1::catalogue();
-    const Catalog::Item &right = catalog.item(k, next->rightItem());
-    control<WordLabel>(lbl1)->setWord(right.word);
-    for (int p = 1; p <= 3; ++p)
-        Media::showPicture(control<PictureBox>(pic(p)), catalog.item(k, intShownPic[p - 1]).picture);
-    Media::playSound(right.sound);
+    // The word, then the three pictures in order, then the right item's sound.
+    const Catalog &catalog = m_context.catalog();
+    const MatchTry &shown = m_game.currentTry();
+    const Catalog::Item &right = catalog.item(m_category, shown.rightItem());
+    m_word->setWord(right.word);
+    for (int position = 1; position <= 3; ++position)
+        m_context.showPicture(*m_pictures[std::size_t(position - 1)], catalog.item(m_category, shown.itemAt(position)).picture);
+    m_context.playSound(right.sound);
 }
 
-void FrmMatch::pic_Click(int position)
+void FrmMatch::answer(int position)
 {
-    if (intChoicePic == position) {
-        intScore = qint16(intScore.toInt32() + 1);
-        Media::playSound(QLatin1String(ContentPath::rightAnswerCue));
-    } else {
-        Media::playSound(QLatin1String(ContentPath::wrongAnswerCue));
-    }
-    NextTry();
+    // The cue plays to its end before the next try is set up.
+    const bool right = m_game.answer(position);
+    m_context.playSound(QLatin1String(right ? ContentPath::rightAnswerCue : ContentPath::wrongAnswerCue));
+    showNextTry();
 }
 
-void FrmMatch::cmdSound_Click(int)
+void FrmMatch::toggleSound()
 {
-    Media::toggleSound();
+    m_context.toggleSound();
 }
 
-void FrmMatch::cmdExit_Click()
+void FrmMatch::backToMenu()
 {
-    Shell::handOver(*this, m_menu);
-}
-
-void FrmMatch::setRandomForTesting(std::unique_ptr<RandomSource> random, std::unique_ptr<SeedClock> clock)
-{
-    m_random = std::move(random);
-    m_clock = std::move(clock);
+    shell().handOver(*this, m_menu);
 }

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "core/Variant.h"
 #include "forms/Form.h"
-#include "match/RandomSource.h"
-#include "match/SeedClock.h"
+#include "match/MatchGame.h"
 
 #include <array>
-#include <memory>
 
-// The Match game: ten tries of one word and three pictures, a cue for each answer, the score
-// at the end.
+class Context;
+class PictureBox;
+class QLabel;
+class WordLabel;
+
+// The Match game's window: ten tries of one word and three pictures, a cue for each answer,
+// the score at the end. The game itself is a MatchGame; the window shows it.
 class FrmMatch : public Form
 {
 public:
-    // The controls the handlers use, by the names the layout gives them.
+    // The controls, by the names the layout gives them.
     static inline const QString lblTry = QStringLiteral("lblTry");
     static inline const QString lblScore = QStringLiteral("lblScore");
     static inline const QString lbl1 = QStringLiteral("lbl1");
@@ -21,9 +23,9 @@ public:
     static inline const QString cmdExit = QStringLiteral("cmdExit");
     static QString pic(int position); // "pic1" .. "pic3"
 
-    // menu is where the game hands over to, by "Exit to Main Menu" and after the last try.
-    explicit FrmMatch(Form &menu);
-    ~FrmMatch() override;
+    // menu is where the game hands over to, by "Exit to Main Menu" and after the last try; the
+    // draws come from random, reseeded from clock at every try.
+    FrmMatch(Shell &shell, Context &context, Form &menu, RandomSource &random, const SeedClock &clock);
 
     static WindowSpec spec();
     static const LayoutTable &table();
@@ -31,29 +33,32 @@ public:
     const LayoutTable &layout() const override { return table(); }
 
     // A game needs three different items; a smaller category is refused before the window opens.
-    static bool canPlay(int category);
+    bool canPlay(int category) const;
+    // The category the next game is played in.
+    void setCategory(int category);
 
-    // Game state; it outlives the window, and intLastIndex outlives every game.
-    Variant intTry;
-    Variant intScore;
-    Variant intChoicePic;
-    std::array<qint16, 3> intShownPic{};
-    qint16 intLastIndex = 0;
+    // The game outlives the window, and its last right item outlives every game.
+    const MatchGame &game() const { return m_game; }
 
-    void NextTry();
-    void pic_Click(int position); // pic1_Click .. pic3_Click
-    void cmdSound_Click(int index);
-    void cmdExit_Click();
-
-    // Tests feed chosen draws and a fixed clock.
-    void setRandomForTesting(std::unique_ptr<RandomSource> random, std::unique_ptr<SeedClock> clock);
+    void answer(int position);
+    void toggleSound();
+    void backToMenu();
 
 protected:
-    void connectHandlers() override;
-    void Form_Load() override;
+    void build(const Controls &controls) override;
+    void start() override;
 
 private:
+    // The next try on screen, or at the end of the game the score and the way back to the menu.
+    void showNextTry();
+
+    Context &m_context;
     Form &m_menu;
-    std::unique_ptr<RandomSource> m_random;
-    std::unique_ptr<SeedClock> m_clock;
+    int m_category = 1;
+    MatchGame m_game;
+
+    QLabel *m_try = nullptr;
+    QLabel *m_score = nullptr;
+    WordLabel *m_word = nullptr;
+    std::array<PictureBox *, 3> m_pictures{};
 };

@@ -1,7 +1,5 @@
 #include "media/ContentPath.h"
 
-#include "core/ProgramFolder.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -93,14 +91,4 @@ ContentPath::Resolution ContentPath::resolve(const QString &programFolder, const
     result.path = path;
     result.found = Found::OtherCase;
     return result;
-}
-
-ContentPath::Resolution ContentPath::picture(const QString &name)
-{
-    return resolve(ProgramFolder::path(), QLatin1String(pictureFolder), name);
-}
-
-ContentPath::Resolution ContentPath::sound(const QString &name)
-{
-    return resolve(ProgramFolder::path(), QLatin1String(soundFolder), name);
 }

@@ -43,8 +43,4 @@ public:
     // Finds the name under programFolder/folder on disk.
     static Resolution resolve(const QString &programFolder, const QString &folder,
                               const QString &name);
-
-    // The same under the program folder of this run.
-    static Resolution picture(const QString &name);
-    static Resolution sound(const QString &name);
 };

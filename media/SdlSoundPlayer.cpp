@@ -2,6 +2,7 @@
 
 #include "media/DefaultChime.h"
 #include "media/SdlAudio.h"
+#include "media/SoundFile.h"
 #include "media/WavDecoder.h"
 
 #include <SDL.h>
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <memory>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -61,11 +61,6 @@ bool dropsFirstPeriod(const char *driver)
 {
     return driver && std::strcmp(driver, "pipewire") == 0;
 }
-
-struct SdlFree
-{
-    void operator()(void *data) const { SDL_free(data); }
-};
 
 } // namespace
 
@@ -283,23 +278,10 @@ void SdlSoundPlayer::play(const QString &path)
 
 std::optional<SdlSoundPlayer::Samples> SdlSoundPlayer::load(const QString &path) const
 {
-    // Linux paths are bytes; a NUL would cut the name short and open another file.
-    const QByteArray name = path.toUtf8();
-    if (name.isEmpty() || name.contains('\0'))
+    const SoundFile::Read file = SoundFile::read(path);
+    if (!file.ok())
         return std::nullopt;
-    // Only regular files: SDL would read a folder's "size" and crash, or wait on a pipe forever.
-    struct stat status;
-    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxFileBytes)
-        return std::nullopt;
-    SDL_RWops *file = SDL_RWFromFile(name.constData(), "rb");
-    if (!file)
-        return std::nullopt;
-    std::size_t size = 0;
-    const std::unique_ptr<void, SdlFree> bytes(SDL_LoadFile_RW(file, &size, 1));
-    if (!bytes)
-        return std::nullopt;
-    return WavDecoder::decode(QByteArrayView(static_cast<const char *>(bytes.get()), qsizetype(size)),
-                              m_format);
+    return WavDecoder::decode(file.bytes, m_format);
 }
 
 const SdlSoundPlayer::Samples &SdlSoundPlayer::chime()

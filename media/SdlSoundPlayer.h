@@ -33,9 +33,6 @@
 class SdlSoundPlayer : public SoundPlayer
 {
 public:
-    // Larger files are taken as unreadable: a spoken word is a few hundred kilobytes, and a
-    // decoded sound is kept whole in memory.
-    static constexpr qint64 maxFileBytes = qint64(256) << 20;
     // A child steps every few seconds; longer pauses let the machine rest.
     static constexpr std::chrono::seconds releaseAfter{3};
     static constexpr std::chrono::seconds retryAfter{1};

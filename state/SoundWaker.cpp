@@ -1,12 +1,17 @@
 #include "state/SoundWaker.h"
 
-#include "state/Media.h"
+#include "state/Context.h"
 
 #include <QEvent>
+
+SoundWaker::SoundWaker(Context &context)
+    : m_context(context)
+{
+}
 
 bool SoundWaker::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
-        Media::prepareSound();
+        m_context.prepareSound();
     return QObject::eventFilter(watched, event);
 }

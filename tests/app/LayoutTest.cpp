@@ -1,4 +1,4 @@
-#include "app/Forms.h"
+#include "app/Windows.h"
 #include "app/FrmMenu.h"
 #include "app/FrmSplash.h"
 #include "forms/Appearance.h"
@@ -20,15 +20,15 @@
 
 namespace {
 
-Form &form(const QString &name)
+Form &form(Windows &windows, const QString &name)
 {
     if (name == QLatin1String("frmSplash"))
-        return frmSplash();
+        return windows.splash();
     if (name == QLatin1String("frmMenu"))
-        return frmMenu();
+        return windows.menu();
     if (name == QLatin1String("frmLearn"))
-        return frmLearn();
-    return frmMatch();
+        return windows.learn();
+    return windows.match();
 }
 
 // The widgets that take the focus, in the order Tab visits them, starting from first.
@@ -82,10 +82,9 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QStringList, tabOrder);
         ProgramFixture fixture;
-        RecordingPlayer player;
-        Module1::intCategory = qint16(1);
-        Form &f = form(window);
-        Shell::handle([&f] { f.Show(); });
+        RecordingPlayer &player = fixture.player;
+        Form &f = form(fixture.windows, window);
+        fixture.handle([&] { f.show(); });
         QVERIFY(fixture.fatalErrors.isEmpty());
         auto *top = static_cast<FormWindow *>(f.window());
         QCOMPARE(top->windowTitle(), caption);
@@ -96,7 +95,7 @@ private slots:
         QVERIFY(!(top->windowFlags() & Qt::WindowMaximizeButtonHint));
 
         for (const ControlSpec &spec : f.layout()) {
-            QWidget *w = f.control(spec.name);
+            QWidget *w = ProgramFixture::control(f, spec.name);
             QVERIFY2(w, qPrintable(spec.name));
             QCOMPARE(w->objectName(), spec.name);
             const QRect expected(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15);
@@ -146,12 +145,21 @@ private slots:
     void layoutTextsAreReplacedBeforeShowing()
     {
         ProgramFixture fixture;
-        RecordingPlayer player;
-        Module1::intCategory = qint16(2);
-        Shell::handle([] { frmMatch().Show(); });
-        QCOMPARE(frmMatch().control<QLabel>(QStringLiteral("lblTry"))->text(), QStringLiteral("1"));
-        QCOMPARE(frmMatch().control<QLabel>(QStringLiteral("lblScore"))->text(), QStringLiteral("0"));
-        QVERIFY(frmMatch().control<QLabel>(QStringLiteral("lbl1"))->text().startsWith(QStringLiteral("word 2-")));
+        RecordingPlayer &player = fixture.player;
+        fixture.windows.match().setCategory(2);
+        fixture.handle([&] { fixture.windows.match().show(); });
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lblTry"))->text(), QStringLiteral("1"));
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lblScore"))->text(), QStringLiteral("0"));
+        QVERIFY(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lbl1"))->text().startsWith(QStringLiteral("word 2-")));
+    }
+
+    // The splash names the version the program was built as, the one --version prints.
+    void splashShowsTheBuiltVersion()
+    {
+        ProgramFixture fixture;
+        fixture.handle([&] { fixture.windows.splash().show(); });
+        const QString line = ProgramFixture::control<QLabel>(fixture.windows.splash(), QStringLiteral("Label1"))->text();
+        QVERIFY2(line.startsWith(QStringLiteral("Version " TESSARY_VERSION " ")), qPrintable(line));
     }
 
     // The big word is drawn whole: its letters, tails included, stay clear of the label's edges,
@@ -171,10 +179,9 @@ private slots:
         QFETCH(QString, word);
         QFETCH(bool, shrunk);
         ProgramFixture fixture;
-        RecordingPlayer player;
-        Module1::intCategory = qint16(1);
-        Shell::handle([] { frmLearn().Show(); });
-        auto *label = frmLearn().control<WordLabel>(QStringLiteral("lbl1"));
+        RecordingPlayer &player = fixture.player;
+        fixture.handle([&] { fixture.windows.learn().show(); });
+        auto *label = ProgramFixture::control<WordLabel>(fixture.windows.learn(), QStringLiteral("lbl1"));
         label->setWord(word);
         QCOMPARE(label->font().pixelSize() < 48, shrunk);
         const QImage image = label->grab().toImage();
@@ -214,9 +221,9 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QSize, size);
         ProgramFixture fixture;
-        Form &f = form(window);
-        Shell::handle([&f] { f.Show(); });
-        QCOMPARE(f.control<PictureBox>(box)->picture().size(), size);
+        Form &f = form(fixture.windows, window);
+        fixture.handle([&] { f.show(); });
+        QCOMPARE(ProgramFixture::control<PictureBox>(f, box)->picture().size(), size);
     }
 };
 

@@ -1,11 +1,11 @@
-#include "app/Forms.h"
+#include "app/Windows.h"
 #include "app/FrmMenu.h"
 #include "app/FrmSplash.h"
 #include "forms/Appearance.h"
 #include "forms/Shell.h"
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
-#include "state/Module1.h"
+#include "state/Context.h"
 #include "support/ControlCharacters.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
@@ -19,9 +19,9 @@
 
 namespace {
 
-void start()
+void start(ProgramFixture &fixture)
 {
-    Shell::handle([] { frmSplash().Show(); });
+    fixture.handle([&] { fixture.windows.splash().show(); });
 }
 
 QPoint centred(QWidget *window)
@@ -43,29 +43,29 @@ private slots:
     void startShowsCentredSplashWithSoundOn()
     {
         ProgramFixture fixture({3, 0, 50, 1, 2}, false);
-        start();
+        start(fixture);
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QWidget *splash = frmSplash().window();
+        QWidget *splash = fixture.windows.splash().window();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(splash->pos(), centred(splash));
-        QVERIFY(Module1::intSound == 1);
-        QCOMPARE(Module1::catalogue().count(3), 50);
-        QVERIFY(!frmMenu().isLoaded());
+        QVERIFY(fixture.context.soundOn());
+        QCOMPARE(fixture.context.catalog().count(3), 50);
+        QVERIFY(!fixture.windows.menu().isLoaded());
     }
 
     void beginHandsOverExactlyOnce()
     {
         ProgramFixture fixture;
         WindowLog log;
-        start();
-        QTest::mouseClick(frmSplash().control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
-        QVERIFY(frmMenu().isLoaded());
-        QVERIFY(!frmSplash().isLoaded());
+        start(fixture);
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.splash(), QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(fixture.windows.menu().isLoaded());
+        QVERIFY(!fixture.windows.splash().isLoaded());
         QCOMPARE(log.events, (QStringList{"show frmSplash", "show frmMenu", "hide frmSplash"}));
         // The splash's timer went with it: no second menu when the five seconds are up.
         QTest::qWait(FrmSplash::timerInterval + 500);
         QCOMPARE(log.shows(QStringLiteral("frmMenu")), 1);
-        QVERIFY(!Shell::hasEnded());
+        QVERIFY(!fixture.shell.hasEnded());
     }
 
     void timerHandsOverAfterFiveSeconds()
@@ -74,13 +74,13 @@ private slots:
         WindowLog log;
         QElapsedTimer clock;
         clock.start();
-        start();
+        start(fixture);
         QTest::qWait(FrmSplash::timerInterval - 500);
-        QVERIFY(!frmMenu().isLoaded());
-        QTRY_VERIFY_WITH_TIMEOUT(frmMenu().isLoaded(), 2000);
+        QVERIFY(!fixture.windows.menu().isLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.windows.menu().isLoaded(), 2000);
         QVERIFY(clock.elapsed() >= FrmSplash::timerInterval);
-        QVERIFY(!frmSplash().isLoaded());
-        QWidget *menu = frmMenu().window();
+        QVERIFY(!fixture.windows.splash().isLoaded());
+        QWidget *menu = fixture.windows.menu().window();
         QCOMPARE(menu->pos(), centred(menu));
         QCOMPARE(log.shows(QStringLiteral("frmMenu")), 1);
     }
@@ -102,59 +102,65 @@ private slots:
         QFETCH(int, category);
         QFETCH(bool, learn);
         ProgramFixture fixture({4, 5, 6, 7, 8});
-        RecordingPlayer player;
+        RecordingPlayer &player = fixture.player;
         WindowLog log;
-        Module1::intCategory = qint16(category == 1 ? 5 : 1); // a previous choice is overwritten
-        Shell::handle([] { frmMenu().Show(); });
+        // A previous choice is overwritten.
+        fixture.handle([&] { fixture.windows.menu().show(); });
+        fixture.handle([&] { fixture.windows.menu().openLearn(category == 1 ? 5 : 1); });
+        fixture.handle([&] { fixture.windows.learn().backToMenu(); });
+        player.clear();
+        log.events.clear();
         // The first sound of the new window plays while the menu is still the one on screen.
         bool menuUpDuringFirstSound = false;
         player.setDuringPlay([&](const QString &) {
             if (player.played().size() == 1)
-                menuUpDuringFirstSound = frmMenu().window() && frmMenu().window()->isVisible();
+                menuUpDuringFirstSound = fixture.windows.menu().window() && fixture.windows.menu().window()->isVisible();
         });
-        QTest::mouseClick(frmMenu().control<QPushButton>(button), Qt::LeftButton);
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.menu(), button), Qt::LeftButton);
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QVERIFY(Module1::intCategory == category);
-        Form &target = learn ? static_cast<Form &>(frmLearn()) : static_cast<Form &>(frmMatch());
+        Form &target = learn ? static_cast<Form &>(fixture.windows.learn()) : static_cast<Form &>(fixture.windows.match());
+        // The word on show is one of the row's category.
+        const QString word = ProgramFixture::control<QLabel>(target, QStringLiteral("lbl1"))->text();
+        QVERIFY2(word.startsWith(QStringLiteral("word %1-").arg(category)), qPrintable(word));
         QVERIFY(target.isLoaded() && target.window()->isVisible());
-        QVERIFY(!frmMenu().isLoaded());
+        QVERIFY(!fixture.windows.menu().isLoaded());
         QVERIFY(menuUpDuringFirstSound);
-        QCOMPARE(log.events.mid(1), (QStringList{"show " + target.name(), "hide frmMenu"}));
+        QCOMPARE(log.events, (QStringList{"show " + target.name(), "hide frmMenu"}));
         QCOMPARE(target.window()->pos(), centred(target.window()));
     }
 
     void membersOutliveTheWindow()
     {
         ProgramFixture fixture({5, 3, 3, 3, 3});
-        RecordingPlayer player;
-        Module1::intCategory = qint16(1);
-        Shell::handle([] { frmLearn().Show(); });
-        Shell::handle([] { frmLearn().cmdNext_Click(); });
-        Shell::handle([] { frmLearn().cmdNext_Click(); });
-        Shell::handle([] { frmLearn().cmdExit_Click(); });
-        QVERIFY(!frmLearn().isLoaded());
-        QCOMPARE(frmLearn().intPicIndex, qint16(3));
+        RecordingPlayer &player = fixture.player;
+        fixture.windows.learn().setCategory(1);
+        fixture.handle([&] { fixture.windows.learn().show(); });
+        fixture.handle([&] { fixture.windows.learn().showNext(); });
+        fixture.handle([&] { fixture.windows.learn().showNext(); });
+        fixture.handle([&] { fixture.windows.learn().backToMenu(); });
+        QVERIFY(!fixture.windows.learn().isLoaded());
+        QCOMPARE(fixture.windows.learn().browser().position(), 3);
 
-        Shell::handle([] { frmMenu().cmdMatch_Click(2); });
-        const qint16 last = frmMatch().intLastIndex;
+        fixture.handle([&] { fixture.windows.menu().openMatch(2); });
+        const int last = fixture.windows.match().game().lastRightItem();
         QVERIFY(last >= 1 && last <= 3);
-        Shell::handle([] { frmMatch().cmdExit_Click(); });
-        QCOMPARE(frmMatch().intLastIndex, last);
-        QCOMPARE(frmMatch().intTry.toInt32(), 1);
+        fixture.handle([&] { fixture.windows.match().backToMenu(); });
+        QCOMPARE(fixture.windows.match().game().lastRightItem(), last);
+        QCOMPARE(fixture.windows.match().game().tryNumber(), 1);
 
-        // Loading again resets what Form_Load sets, nothing else.
-        Shell::handle([] { frmMenu().cmdLrn_Click(1); });
-        QCOMPARE(frmLearn().intPicIndex, qint16(1));
-        QVERIFY(!Shell::hasEnded());
+        // Loading again resets what a load sets, nothing else.
+        fixture.handle([&] { fixture.windows.menu().openLearn(1); });
+        QCOMPARE(fixture.windows.learn().browser().position(), 1);
+        QVERIFY(!fixture.shell.hasEnded());
     }
 
     void windowDraggedAwayOpensCentredAgain()
     {
         ProgramFixture fixture;
-        Shell::handle([] { frmMenu().Show(); });
-        frmMenu().window()->move(3, 4);
-        Shell::handle([] { frmMenu().Unload(); frmMenu().Show(); });
-        QCOMPARE(frmMenu().window()->pos(), centred(frmMenu().window()));
+        fixture.handle([&] { fixture.windows.menu().show(); });
+        fixture.windows.menu().window()->move(3, 4);
+        fixture.handle([&] { fixture.windows.menu().unload(); fixture.windows.menu().show(); });
+        QCOMPARE(fixture.windows.menu().window()->pos(), centred(fixture.windows.menu().window()));
     }
 
     void exitEndsTheProgram_data()
@@ -168,41 +174,41 @@ private slots:
     {
         QFETCH(bool, closeBox);
         ProgramFixture fixture;
-        Shell::handle([] { frmMenu().Show(); });
+        fixture.handle([&] { fixture.windows.menu().show(); });
         if (closeBox)
-            frmMenu().window()->close();
+            fixture.windows.menu().window()->close();
         else
-            QTest::mouseClick(frmMenu().control<QPushButton>(QStringLiteral("cmdExit")), Qt::LeftButton);
-        QVERIFY(!Form::anyLoaded());
-        QVERIFY(Shell::hasEnded());
-        QCOMPARE(Shell::exitStatus(), 0);
+            QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.menu(), QStringLiteral("cmdExit")), Qt::LeftButton);
+        QVERIFY(!fixture.shell.anyLoaded());
+        QVERIFY(fixture.shell.hasEnded());
+        QCOMPARE(fixture.shell.exitStatus(), 0);
         QVERIFY(fixture.fatalErrors.isEmpty());
     }
 
     void closingLearnEndsWithoutTheMenu()
     {
         ProgramFixture fixture;
-        RecordingPlayer player;
-        Shell::handle([] { frmMenu().Show(); });
-        Shell::handle([] { frmMenu().cmdLrn_Click(2); });
-        frmLearn().window()->close();
-        QVERIFY(!frmMenu().isLoaded());
-        QVERIFY(Shell::hasEnded());
+        RecordingPlayer &player = fixture.player;
+        fixture.handle([&] { fixture.windows.menu().show(); });
+        fixture.handle([&] { fixture.windows.menu().openLearn(2); });
+        fixture.windows.learn().window()->close();
+        QVERIFY(!fixture.windows.menu().isLoaded());
+        QVERIFY(fixture.shell.hasEnded());
     }
 
     void emptyMomentInsideAHandlerDoesNotEnd()
     {
         ProgramFixture fixture;
-        Shell::handle([] {
-            frmMenu().Show();
+        fixture.handle([&] {
+            fixture.windows.menu().show();
         });
-        Shell::handle([] {
-            frmMenu().Unload();
-            QVERIFY(!Form::anyLoaded());
-            frmMenu().Show();
+        fixture.handle([&] {
+            fixture.windows.menu().unload();
+            QVERIFY(!fixture.shell.anyLoaded());
+            fixture.windows.menu().show();
         });
-        QVERIFY(!Shell::hasEnded());
-        QVERIFY(frmMenu().isLoaded());
+        QVERIFY(!fixture.shell.hasEnded());
+        QVERIFY(fixture.windows.menu().isLoaded());
     }
 
     void startFailureShowsNoWindow_data()
@@ -229,7 +235,7 @@ private slots:
         else
             fixture.writeCatalogue(catalogue);
         WindowLog log;
-        start();
+        start(fixture);
         QCOMPARE(fixture.fatalErrors.size(), 1);
         QVERIFY2(fixture.fatalErrors.first().startsWith(kind), qPrintable(fixture.fatalErrors.first()));
         QVERIFY(fixture.fatalErrors.first().contains(fixture.folder() + QStringLiteral("/picdata.txt")));
@@ -237,10 +243,10 @@ private slots:
         const QString &message = fixture.fatalErrors.first();
         QVERIFY2(!hasControlCharacters(message), qPrintable(message));
         QVERIFY(log.events.isEmpty());
-        QVERIFY(!Form::anyLoaded());
-        QVERIFY(Shell::hasEnded());
-        QCOMPARE(Shell::exitStatus(), 1);
-        QVERIFY(Module1::intSound == 1);
+        QVERIFY(!fixture.shell.anyLoaded());
+        QVERIFY(fixture.shell.hasEnded());
+        QCOMPARE(fixture.shell.exitStatus(), 1);
+        QVERIFY(fixture.context.soundOn());
     }
 };
 

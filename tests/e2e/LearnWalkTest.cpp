@@ -1,4 +1,5 @@
 #include "ContentFolder.h"
+#include "E2eTest.h"
 #include "Places.h"
 #include "Session.h"
 #include "Wait.h"
@@ -8,7 +9,7 @@
 
 // A child walks through a category in Learn: each step shows the item's picture and says its
 // word; Sound On/Off silences the words; clicks made while a word is being said are dropped.
-class LearnWalkTest : public QObject
+class LearnWalkTest : public E2eTest
 {
     Q_OBJECT
 
@@ -16,8 +17,6 @@ private:
     static constexpr int category = 1;
     static constexpr int longWordMs = 2000; // item 2's word: long enough to click into
 
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<ContentFolder> m_content;
     DesktopWindow m_learn;
 
     int tone(int item) const { return m_content->item(category, item).toneHz; }
@@ -48,18 +47,13 @@ private:
 private slots:
     void initTestCase()
     {
-        m_session = std::make_unique<Session>();
         QString error;
-        QVERIFY2(m_session->start(&error), qPrintable(error));
-        m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
-        m_content->fill({3, 3, 3, 3, 3});
-        // Item 1's word is long enough to be on record before the window that said it shows.
-        m_content->category(category)[0].toneMs = 500;
-        m_content->category(category)[1].toneMs = longWordMs;
-        QVERIFY2(m_content->write(&error), qPrintable(error));
+        QVERIFY2(setUp(&error, {3, 3, 3, 3, 3}, [](ContentFolder &content) {
+            // Item 1's word is long enough to be on record before the window that said it shows.
+            content.category(category)[0].toneMs = 500;
+            content.category(category)[1].toneMs = longWordMs;
+        }), qPrintable(error));
     }
-
-    void cleanupTestCase() { m_session.reset(); }
 
     void walkThroughACategory()
     {

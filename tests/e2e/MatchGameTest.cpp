@@ -1,4 +1,5 @@
 #include "ContentFolder.h"
+#include "E2eTest.h"
 #include "Places.h"
 #include "ScreenText.h"
 #include "Session.h"
@@ -11,7 +12,7 @@
 // A whole Match Game of ten tries, played as a child who listens: the word's tone says which
 // item is wanted, the pictures' colours say where it is. Some answers are right, some wrong;
 // each is met by its cue, and the score box counts the right ones.
-class MatchGameTest : public QObject
+class MatchGameTest : public E2eTest
 {
     Q_OBJECT
 
@@ -19,24 +20,22 @@ private:
     static constexpr int category = 2;
     static constexpr int tries = 10;
 
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<ContentFolder> m_content;
-
     // Answered wrongly on purpose.
     static bool wrongOnPurpose(int attempt) { return attempt == 3 || attempt == 6 || attempt == 7; }
+
+    // What was heard since the mark, a word that a busy server split in two taken as one: the
+    // game never says one word twice in a row (a cue comes between).
+    QList<ToneDetector::Burst> heardSince(qint64 mark)
+    {
+        return ToneDetector::joinSplit(m_session->soundsUpToNow(mark), SinkRecorder::rate / 8);
+    }
 
 private slots:
     void initTestCase()
     {
-        m_session = std::make_unique<Session>();
         QString error;
-        QVERIFY2(m_session->start(&error), qPrintable(error));
-        m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
-        m_content->fill({3, 4, 3, 3, 3});
-        QVERIFY2(m_content->write(&error), qPrintable(error));
+        QVERIFY2(setUp(&error, {3, 4, 3, 3, 3}), qPrintable(error));
     }
-
-    void cleanupTestCase() { m_session.reset(); }
 
     void playTenTries()
     {
@@ -58,9 +57,9 @@ private slots:
         for (int attempt = 1; attempt <= tries; ++attempt) {
             // The try's word: its tone names the wanted item.
             const int count = int(expectedSounds.size()) + 1;
-            QList<ToneDetector::Burst> heard = s.waitForSounds(mark, count);
+            s.waitForSounds(mark, count);
             QVERIFY(s.waitIdle(match));
-            heard = s.soundsUpToNow(mark);
+            const QList<ToneDetector::Burst> heard = heardSince(mark);
             QVERIFY2(heard.size() == count && ToneDetector::tonesOf(heard).mid(0, count - 1) == expectedSounds,
                      qPrintable(QStringLiteral("try %1: %2").arg(attempt).arg(s.describe(heard))));
             const int wanted = m_content->itemOfTone(category, heard.last().hz);
@@ -92,7 +91,7 @@ private slots:
         const DesktopWindow box = s.waitFor(Screen::Box);
         QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
         s.snapshot(QStringLiteral("match-score"));
-        const QList<ToneDetector::Burst> last = s.soundsUpToNow(mark);
+        const QList<ToneDetector::Burst> last = heardSince(mark);
         QVERIFY2(ToneDetector::tonesOf(last) == expectedSounds, qPrintable(s.describe(last)));
         const QString text = s.readText(box, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -1,4 +1,5 @@
 #include "ContentFolder.h"
+#include "E2eTest.h"
 #include "Places.h"
 #include "Session.h"
 
@@ -7,7 +8,7 @@
 // A picture the catalogue names is not there: the program ends with a "File not found" box
 // that names the whole path, readable to its end even from a deep folder or one with spaces,
 // so that a parent can find what is missing.
-class MissingPictureTest : public QObject
+class MissingPictureTest : public E2eTest
 {
     Q_OBJECT
 
@@ -15,17 +16,13 @@ private:
     static constexpr int category = 4;
     static constexpr const char *missing = "missing-picture.png";
 
-    std::unique_ptr<Session> m_session;
-
 private slots:
     void initTestCase()
     {
-        m_session = std::make_unique<Session>();
+        // Each case writes a folder of its own.
         QString error;
-        QVERIFY2(m_session->start(&error), qPrintable(error));
+        QVERIFY2(setUp(&error), qPrintable(error));
     }
-
-    void cleanupTestCase() { m_session.reset(); }
 
     void boxNamesTheWholePath_data()
     {

@@ -1,4 +1,5 @@
 #include "ContentFolder.h"
+#include "E2eTest.h"
 #include "Places.h"
 #include "Session.h"
 #include "Wait.h"
@@ -12,7 +13,7 @@
 // "voice" is a tone played into the sink, whose monitor is the default input: three words are
 // recorded and played back, two kept and one skipped; then Tessary, started on the folder,
 // says the two kept words in the parent's tones and the third as it was.
-class RecordVoiceTest : public QObject
+class RecordVoiceTest : public E2eTest
 {
     Q_OBJECT
 
@@ -32,8 +33,6 @@ private:
     // Near the bottom of the level meter, which lights green from there up.
     static constexpr QPoint meterFoot{124, 148};
 
-    std::unique_ptr<Session> m_session;
-
     // The tones heard, one for each run of the same tone: a busy server may pause a sound for a
     // moment, in the recording or in the playing, and split one word into two bursts.
     static QList<int> words(const QList<ToneDetector::Burst> &bursts)
@@ -42,7 +41,6 @@ private:
         tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
         return tones;
     }
-    std::unique_ptr<ContentFolder> m_content;
 
     // A button's caption is black when it is enabled and grey when it is not.
     bool looksEnabled(const DesktopWindow &window, const QRect &button)
@@ -126,18 +124,12 @@ private:
 private slots:
     void initTestCase()
     {
-        m_session = std::make_unique<Session>();
         QString error;
-        QVERIFY2(m_session->start(&error), qPrintable(error));
+        QVERIFY2(setUp(&error), qPrintable(error));
         QVERIFY2(m_session->useSinkAsMicrophone(&error), qPrintable(error));
-        m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
-        m_content->fill({3, 3, 3, 3, 3});
-        QVERIFY2(m_content->write(&error), qPrintable(error));
         const QString tool = m_content->path() + QStringLiteral("/tessary-record");
         QVERIFY(QFile::copy(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-record"), tool));
     }
-
-    void cleanupTestCase() { m_session.reset(); }
 
     // While a take plays back the tool takes no clicks, as the program takes none during a
     // word: every button looks disabled from before the sound starts until it has been heard,

@@ -1,4 +1,5 @@
 #include "ContentFolder.h"
+#include "E2eTest.h"
 #include "Places.h"
 #include "Session.h"
 
@@ -7,26 +8,18 @@
 // On a 640 x 480 screen the menu is larger than the screen; its title bar must still be on
 // it, so the child can see and move the window: its frame may not start above or left of the
 // screen.
-class SmallScreenTest : public QObject
+class SmallScreenTest : public E2eTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<ContentFolder> m_content;
 
 private slots:
     void initTestCase()
     {
-        m_session = std::make_unique<Session>(QSize(640, 480));
         QString error;
-        QVERIFY2(m_session->start(&error), qPrintable(error));
-        m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
-        m_content->fill({3, 3, 3, 3, 3});
-        QVERIFY2(m_content->write(&error), qPrintable(error));
+        QVERIFY2(setUp(&error, {3, 3, 3, 3, 3}, {}, QSize(640, 480)), qPrintable(error));
     }
-
-    void cleanupTestCase() { m_session.reset(); }
 
     void windowsStartOnScreen()
     {

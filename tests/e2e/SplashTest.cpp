@@ -1,4 +1,5 @@
 #include "ContentFolder.h"
+#include "E2eTest.h"
 #include "Places.h"
 #include "Session.h"
 
@@ -7,23 +8,17 @@
 
 // Starting the program: the splash comes up centred, and the menu replaces it when the child
 // clicks Begin, or by itself after five seconds.
-class SplashTest : public QObject
+class SplashTest : public E2eTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<ContentFolder> m_content;
 
 private slots:
     void initTestCase()
     {
-        m_session = std::make_unique<Session>();
         QString error;
-        QVERIFY2(m_session->start(&error), qPrintable(error));
-        m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
-        m_content->fill({3, 3, 3, 3, 3});
-        QVERIFY2(m_content->write(&error), qPrintable(error));
+        QVERIFY2(setUp(&error, {3, 3, 3, 3, 3}), qPrintable(error));
     }
 
     void cleanup() { m_session->endProgram(); }

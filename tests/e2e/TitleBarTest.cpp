@@ -1,4 +1,5 @@
 #include "ContentFolder.h"
+#include "E2eTest.h"
 #include "Places.h"
 #include "Session.h"
 
@@ -8,15 +9,12 @@
 // them, but not to maximise them. (openbox's default layout still draws its disabled maximise
 // button between minimise and close: it shows every button that stands between the title and
 // one the window has.)
-class TitleBarTest : public QObject
+class TitleBarTest : public E2eTest
 {
     Q_OBJECT
 
 private:
     static constexpr int twoPictures = 5;
-
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<ContentFolder> m_content;
 
     // Starts the program and opens the window of the current row.
     DesktopWindow open()
@@ -58,16 +56,11 @@ private:
 private slots:
     void initTestCase()
     {
-        m_session = std::make_unique<Session>();
         QString error;
-        QVERIFY2(m_session->start(&error), qPrintable(error));
-        m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
-        m_content->fill({3, 3, 3, 3, 2});
-        QVERIFY2(m_content->write(&error), qPrintable(error));
+        QVERIFY2(setUp(&error, {3, 3, 3, 3, 2}), qPrintable(error));
     }
 
     void cleanup() { m_session->endProgram(); }
-    void cleanupTestCase() { m_session.reset(); }
 
     void offersNoMaximiseAction_data() { rows(); }
 

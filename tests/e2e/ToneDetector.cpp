@@ -94,6 +94,20 @@ QList<ToneDetector::Burst> ToneDetector::bursts(const std::vector<qint16> &sampl
     return found;
 }
 
+QList<ToneDetector::Burst> ToneDetector::joinSplit(const QList<Burst> &bursts, qint64 maxGap)
+{
+    QList<Burst> joined;
+    for (const Burst &b : bursts) {
+        if (!joined.isEmpty() && joined.last().hz == b.hz && joined.last().finished && b.start - joined.last().end < maxGap) {
+            joined.last().end = b.end;
+            joined.last().finished = b.finished;
+        } else {
+            joined << b;
+        }
+    }
+    return joined;
+}
+
 QList<int> ToneDetector::tonesOf(const QList<Burst> &bursts)
 {
     QList<int> tones;

@@ -24,6 +24,10 @@ public:
 
     // The bursts that begin at or after sample `from`.
     QList<Burst> bursts(const std::vector<qint16> &samples, qint64 from = 0) const;
+    // Two bursts of one tone with less than maxGap samples of silence between them as one: a
+    // sound server that runs dry under load splits a word in two. (Only where the program never
+    // says one word twice in a row.)
+    static QList<Burst> joinSplit(const QList<Burst> &bursts, qint64 maxGap);
     // The tones of those bursts, in order, for messages and comparisons.
     static QList<int> tonesOf(const QList<Burst> &bursts);
     static QString describe(const QList<Burst> &bursts, int rate);

@@ -1,4 +1,5 @@
 #include "ContentFolder.h"
+#include "E2eTest.h"
 #include "Places.h"
 #include "Session.h"
 
@@ -7,15 +8,13 @@
 
 // Every window of the program carries the class its launcher names in StartupWMClass, so that
 // docks and task bars group the windows under the launcher and show its icon.
-class WindowClassTest : public QObject
+class WindowClassTest : public E2eTest
 {
     Q_OBJECT
 
 private:
     static constexpr int twoPictures = 5;
 
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<ContentFolder> m_content;
     QString m_launcherClass;
 
 private slots:
@@ -25,16 +24,11 @@ private slots:
         m_launcherClass = entry.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString();
         QVERIFY2(!m_launcherClass.isEmpty(), "the launcher names no StartupWMClass");
 
-        m_session = std::make_unique<Session>();
         QString error;
-        QVERIFY2(m_session->start(&error), qPrintable(error));
-        m_content = std::make_unique<ContentFolder>(m_session->scratch() + QStringLiteral("/Tessary"));
-        m_content->fill({3, 3, 3, 3, 2});
-        QVERIFY2(m_content->write(&error), qPrintable(error));
+        QVERIFY2(setUp(&error, {3, 3, 3, 3, 2}), qPrintable(error));
     }
 
     void cleanup() { m_session->endProgram(); }
-    void cleanupTestCase() { m_session.reset(); }
 
     void everyWindowHasTheLaunchersClass_data()
     {

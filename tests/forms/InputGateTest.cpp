@@ -65,12 +65,15 @@ private slots:
     void drainDeliversQueuedInputToTheClosedGate();
     void drainRunsNoTimer();
     void drainKeepsObjectsDeletedLaterByTheHandler();
+
+private:
+    InputGate m_gate;
 };
 
 void InputGateTest::cleanup()
 {
-    while (InputGate::isClosed())
-        InputGate::open();
+    while (m_gate.isClosed())
+        m_gate.open();
 }
 
 void InputGateTest::stopsOnlyInputWhileClosed_data()
@@ -118,11 +121,11 @@ void InputGateTest::stopsOnlyInputWhileClosed()
         }
     };
 
-    InputGate::close();
+    m_gate.close();
     send();
     QCOMPARE(target.seen.contains(type), !stopped);
 
-    InputGate::open();
+    m_gate.open();
     target.seen.clear();
     send();
     QVERIFY(target.seen.contains(type));
@@ -135,28 +138,28 @@ void InputGateTest::opensOnlyWhenEveryCloseIsMatched()
     int clicks = 0;
     connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
 
-    InputGate::close();
-    InputGate::close();
-    InputGate::open();
-    QVERIFY(InputGate::isClosed());
+    m_gate.close();
+    m_gate.close();
+    m_gate.open();
+    QVERIFY(m_gate.isClosed());
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 0);
-    InputGate::open();
-    QVERIFY(!InputGate::isClosed());
+    m_gate.open();
+    QVERIFY(!m_gate.isClosed());
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 1);
-    InputGate::open(); // one open too many does not close it again
-    QVERIFY(!InputGate::isClosed());
+    m_gate.open(); // one open too many does not close it again
+    QVERIFY(!m_gate.isClosed());
 }
 
 void InputGateTest::drainDeliversQueuedInputToTheClosedGate()
 {
     Recorder target;
-    InputGate::close();
+    m_gate.close();
     QCoreApplication::postEvent(&target, makeEvent(QEvent::MouseButtonPress));
     QCoreApplication::postEvent(&target, makeEvent(QEvent::KeyPress));
     InputGate::drain();
-    InputGate::open();
+    m_gate.open();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QVERIFY(!target.seen.contains(QEvent::MouseButtonPress));
@@ -169,9 +172,9 @@ void InputGateTest::drainRunsNoTimer()
     bool fired = false;
     QTimer::singleShot(1, Qt::PreciseTimer, this, [&fired] { fired = true; });
     QTest::qSleep(20);
-    InputGate::close();
+    m_gate.close();
     InputGate::drain();
-    InputGate::open();
+    m_gate.open();
     QVERIFY(!fired);
     QTRY_VERIFY(fired); // it was due all along
 }
@@ -187,9 +190,9 @@ void InputGateTest::drainKeepsObjectsDeletedLaterByTheHandler()
     QEventLoop loop;
     connect(&button, &QPushButton::clicked, [&] {
         doomed->deleteLater();
-        InputGate::close();
+        m_gate.close();
         InputGate::drain();
-        InputGate::open();
+        m_gate.open();
         aliveAfterDrain = !doomed.isNull();
         loop.quit();
     });

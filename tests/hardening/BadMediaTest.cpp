@@ -262,7 +262,7 @@ private slots:
             QVERIFY2(sounding.size() <= 10080, qPrintable(QString::number(sounding.size())));
     }
 
-    // Broken and oversized pictures through Media::showPicture, each in a process of its own:
+    // Broken and oversized pictures through the program's context, each in a process of its own:
     // every one ends in the invalid-picture error, and loading it never takes more than a few
     // hundred MB, whatever size the file declares.
     void badPictureFailsWithBoundedMemory_data()

@@ -1,11 +1,10 @@
 // Helper of bad_media_test: shows pics/<name> of the program folder <folder> in a picture box
-// through Media::showPicture, in a process of its own so that its peak memory can be measured.
+// through the context that shows the program's pictures, in a process of its own so that its peak memory can be measured.
 // Prints "kind <n>" (the ProgramError kind, or "kind none" when the picture showed) and
 // "grew <KiB>", how far the peak resident memory rose while loading.
 #include "core/ProgramError.h"
-#include "core/ProgramFolder.h"
 #include "forms/PictureBox.h"
-#include "state/Media.h"
+#include "state/Context.h"
 
 #include <QApplication>
 
@@ -29,12 +28,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc != 3)
         return 2;
-    ProgramFolder::setPathForTesting(QString::fromLocal8Bit(argv[1]));
+    const Context context(QString::fromLocal8Bit(argv[1]), nullptr);
     PictureBox box;
     const long before = peakKiB();
     QString kind = QStringLiteral("none");
     try {
-        Media::showPicture(&box, QString::fromLocal8Bit(argv[2]));
+        context.showPicture(box, QString::fromLocal8Bit(argv[2]));
     } catch (const ProgramError &error) {
         kind = QString::number(int(error.kind()));
     }

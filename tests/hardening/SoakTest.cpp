@@ -1,4 +1,4 @@
-#include "app/Forms.h"
+#include "app/Windows.h"
 #include "app/FrmMenu.h"
 #include "forms/Appearance.h"
 #include "forms/PictureBox.h"
@@ -66,7 +66,7 @@ void click(QWidget *widget)
 template <class T>
 T *control(Form &form, const QString &name)
 {
-    return form.control<T>(name);
+    return ProgramFixture::control<T>(form, name);
 }
 
 } // namespace
@@ -96,8 +96,8 @@ private slots:
     void learnAndMatchLeaveNothingBehind()
     {
         ProgramFixture fixture({10, 10, 10, 10, 10});
-        RecordingPlayer player;
-        Shell::handle([] { frmMenu().Show(); });
+        RecordingPlayer &player = fixture.player;
+        fixture.handle([&] { fixture.windows.menu().show(); });
         QVERIFY(fixture.fatalErrors.isEmpty());
 
         int category = 0;
@@ -106,25 +106,25 @@ private slots:
         auto run = [&](int steps, int games) {
             for (int done = 0; done < steps;) {
                 category = category % 5 + 1;
-                click(control<QPushButton>(frmMenu(), QStringLiteral("cmdLrn%1").arg(category)));
+                click(control<QPushButton>(fixture.windows.menu(), QStringLiteral("cmdLrn%1").arg(category)));
                 bool forward = true;
                 for (int s = 0; s < 50 && done < steps; ++s, ++done) {
-                    auto *next = control<QPushButton>(frmLearn(), QStringLiteral("cmdNext"));
-                    auto *back = control<QPushButton>(frmLearn(), QStringLiteral("cmdBack"));
+                    auto *next = control<QPushButton>(fixture.windows.learn(), QStringLiteral("cmdNext"));
+                    auto *back = control<QPushButton>(fixture.windows.learn(), QStringLiteral("cmdBack"));
                     if (forward && !next->isEnabled())
                         forward = false;
                     else if (!forward && !back->isEnabled())
                         forward = true;
                     click(forward ? next : back);
                 }
-                click(control<QPushButton>(frmLearn(), QStringLiteral("cmdExit")));
+                click(control<QPushButton>(fixture.windows.learn(), QStringLiteral("cmdExit")));
                 player.clear();
             }
             for (int game = 0; game < games; ++game) {
                 category = category % 5 + 1;
-                click(control<QPushButton>(frmMenu(), QStringLiteral("cmdMatch%1").arg(category)));
+                click(control<QPushButton>(fixture.windows.menu(), QStringLiteral("cmdMatch%1").arg(category)));
                 for (int t = 0; t < 10; ++t)
-                    click(control<PictureBox>(frmMatch(), QStringLiteral("pic%1").arg((game + t) % 3 + 1)));
+                    click(control<PictureBox>(fixture.windows.match(), QStringLiteral("pic%1").arg((game + t) % 3 + 1)));
                 player.clear();
                 fixture.messages.clear();
             }
@@ -133,14 +133,14 @@ private slots:
 
         run(1000, 100); // warm-up: caches, fonts, pictures and the allocator reach their size
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QVERIFY(frmMenu().window() && frmMenu().window()->isVisible());
+        QVERIFY(fixture.windows.menu().window() && fixture.windows.menu().window()->isVisible());
         const long long objectsBefore = liveObjects;
         const long long residentBefore = residentKiB();
         QVERIFY(residentBefore > 0);
 
         run(9000, 900);
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QVERIFY(frmMenu().window() && frmMenu().window()->isVisible());
+        QVERIFY(fixture.windows.menu().window() && fixture.windows.menu().window()->isVisible());
         const long long objectsAfter = liveObjects;
         const long long residentAfter = residentKiB();
         qInfo("QObjects %lld -> %lld, resident memory %lld KiB -> %lld KiB", objectsBefore, objectsAfter,

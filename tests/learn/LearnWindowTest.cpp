@@ -1,4 +1,4 @@
-#include "app/Forms.h"
+#include "app/Windows.h"
 #include "app/FrmMenu.h"
 #include "forms/Appearance.h"
 #include "forms/PictureBox.h"
@@ -14,23 +14,29 @@
 
 namespace {
 
-QPushButton *button(const QString &name)
+// The Learn window of a fixture, read and clicked as a user would.
+struct LearnScreen
 {
-    return frmLearn().control<QPushButton>(name);
-}
+    ProgramFixture &fixture;
 
-// Which item of category k the picture box shows, told by its colour.
-int itemOnShow(int k)
-{
-    const QPixmap picture = frmLearn().control<PictureBox>(QStringLiteral("pic1"))->picture();
-    return picture.isNull() ? 0 : ProgramFixture::itemOfColour(k, picture.toImage().pixelColor(0, 0));
-}
+    QPushButton *button(const QString &name) const
+    {
+        return ProgramFixture::control<QPushButton>(fixture.windows.learn(), name);
+    }
 
-void openLearn(int category)
-{
-    Shell::handle([] { frmMenu().Show(); });
-    Shell::handle([category] { frmMenu().cmdLrn_Click(category); });
-}
+    // Which item of category k the picture box shows, told by its colour.
+    int itemOnShow(int k) const
+    {
+        const QPixmap picture = ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("pic1"))->picture();
+        return picture.isNull() ? 0 : ProgramFixture::itemOfColour(k, picture.toImage().pixelColor(0, 0));
+    }
+
+    void open(int category)
+    {
+        fixture.handle([this] { fixture.windows.menu().show(); });
+        fixture.handle([this, category] { fixture.windows.menu().openLearn(category); });
+    }
+};
 
 } // namespace
 
@@ -85,19 +91,20 @@ private slots:
         QFETCH(QList<int>, sounds);
         const int k = 4;
         ProgramFixture fixture({3, 3, 3, n, 3});
-        RecordingPlayer player;
-        openLearn(k);
+        LearnScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(k);
         QVERIFY(fixture.fatalErrors.isEmpty());
         for (QChar c : clicks) {
-            QPushButton *b = button(c == QLatin1Char('N') ? QStringLiteral("cmdNext") : QStringLiteral("cmdBack"));
+            QPushButton *b = screen.button(c == QLatin1Char('N') ? QStringLiteral("cmdNext") : QStringLiteral("cmdBack"));
             if (b->isEnabled()) // a user can only press what is enabled
                 QTest::mouseClick(b, Qt::LeftButton);
         }
-        QCOMPARE(int(frmLearn().intPicIndex), index);
-        QCOMPARE(itemOnShow(k), index);
-        QCOMPARE(frmLearn().control<QLabel>(QStringLiteral("lbl1"))->text(), ProgramFixture::word(k, index));
-        QCOMPARE(button(QStringLiteral("cmdBack"))->isEnabled(), back);
-        QCOMPARE(button(QStringLiteral("cmdNext"))->isEnabled(), next);
+        QCOMPARE(fixture.windows.learn().browser().position(), index);
+        QCOMPARE(screen.itemOnShow(k), index);
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("lbl1"))->text(), ProgramFixture::word(k, index));
+        QCOMPARE(screen.button(QStringLiteral("cmdBack"))->isEnabled(), back);
+        QCOMPARE(screen.button(QStringLiteral("cmdNext"))->isEnabled(), next);
         QStringList expected;
         for (int i : sounds)
             expected << fixture.soundPath(k, i);
@@ -107,51 +114,54 @@ private slots:
     void soundSwitchSilencesLaterSteps()
     {
         ProgramFixture fixture;
-        RecordingPlayer player;
-        openLearn(1);
-        QTest::mouseClick(button(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
+        LearnScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(1);
+        QTest::mouseClick(screen.button(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1); // the toggle plays nothing
-        QCOMPARE(frmLearn().control<QLabel>(QStringLiteral("lbl1"))->text(), ProgramFixture::word(1, 1));
-        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
-        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("lbl1"))->text(), ProgramFixture::word(1, 1));
+        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1);
-        QCOMPARE(itemOnShow(1), 3);
+        QCOMPARE(screen.itemOnShow(1), 3);
         // Still off after leaving and coming back; on again after a second press.
-        QTest::mouseClick(button(QStringLiteral("cmdExit")), Qt::LeftButton);
-        Shell::handle([] { frmMenu().cmdLrn_Click(2); });
+        QTest::mouseClick(screen.button(QStringLiteral("cmdExit")), Qt::LeftButton);
+        fixture.handle([&] { fixture.windows.menu().openLearn(2); });
         QCOMPARE(player.played().size(), 1);
-        QTest::mouseClick(button(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
-        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
         QCOMPARE(player.played().last(), fixture.soundPath(2, 2));
     }
 
     void reopeningStartsAtTheFirstItem()
     {
         ProgramFixture fixture({5, 4, 3, 3, 3});
-        RecordingPlayer player;
-        openLearn(1);
-        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
-        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
-        QTest::mouseClick(button(QStringLiteral("cmdExit")), Qt::LeftButton);
-        QVERIFY(frmMenu().isLoaded() && !frmLearn().isLoaded());
-        Shell::handle([] { frmMenu().cmdLrn_Click(2); });
-        QCOMPARE(int(frmLearn().intPicIndex), 1);
-        QCOMPARE(itemOnShow(2), 1);
-        QVERIFY(!button(QStringLiteral("cmdBack"))->isEnabled());
-        QVERIFY(button(QStringLiteral("cmdNext"))->isEnabled());
+        LearnScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(1);
+        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QVERIFY(fixture.windows.menu().isLoaded() && !fixture.windows.learn().isLoaded());
+        fixture.handle([&] { fixture.windows.menu().openLearn(2); });
+        QCOMPARE(fixture.windows.learn().browser().position(), 1);
+        QCOMPARE(screen.itemOnShow(2), 1);
+        QVERIFY(!screen.button(QStringLiteral("cmdBack"))->isEnabled());
+        QVERIFY(screen.button(QStringLiteral("cmdNext"))->isEnabled());
     }
 
     void clicksDuringASoundAreDropped()
     {
         ProgramFixture fixture({5, 3, 3, 3, 3});
-        RecordingPlayer player;
-        openLearn(1);
-        player.setDuringPlay([](const QString &) {
-            QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
-            QTest::keyClick(button(QStringLiteral("cmdNext")), Qt::Key_Space);
+        LearnScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(1);
+        player.setDuringPlay([&](const QString &) {
+            QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
+            QTest::keyClick(screen.button(QStringLiteral("cmdNext")), Qt::Key_Space);
         });
-        QTest::mouseClick(button(QStringLiteral("cmdNext")), Qt::LeftButton);
-        QCOMPARE(int(frmLearn().intPicIndex), 2);
+        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QCOMPARE(fixture.windows.learn().browser().position(), 2);
         QCOMPARE(player.played().size(), 2);
     }
 
@@ -159,32 +169,34 @@ private slots:
     void emptyCategoryIsRefused()
     {
         ProgramFixture fixture({3, 3, 0, 3, 3});
-        RecordingPlayer player;
-        openLearn(3);
+        LearnScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(3);
         QCOMPARE(fixture.messages, QStringList{"There are no pictures in this category yet."});
-        QVERIFY(!frmLearn().isLoaded());
-        QVERIFY(frmMenu().isLoaded() && frmMenu().window()->isVisible());
+        QVERIFY(!fixture.windows.learn().isLoaded());
+        QVERIFY(fixture.windows.menu().isLoaded() && fixture.windows.menu().window()->isVisible());
         QVERIFY(player.played().isEmpty());
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QVERIFY(!Shell::hasEnded());
+        QVERIFY(!fixture.shell.hasEnded());
         // The menu still works.
-        Shell::handle([] { frmMenu().cmdLrn_Click(1); });
-        QVERIFY(frmLearn().isLoaded());
+        fixture.handle([&] { fixture.windows.menu().openLearn(1); });
+        QVERIFY(fixture.windows.learn().isLoaded());
     }
 
     void missingPictureEndsTheProgram()
     {
         ProgramFixture fixture({3, 3, 2, 3, 3});
-        RecordingPlayer player;
+        LearnScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
         QVERIFY(QFile::remove(fixture.folder() + QStringLiteral("/pics/") + ProgramFixture::pictureName(3, 1)));
-        openLearn(3);
+        screen.open(3);
         QCOMPARE(fixture.fatalErrors.size(), 1);
         QVERIFY2(fixture.fatalErrors.first().startsWith(QStringLiteral("File not found")),
                  qPrintable(fixture.fatalErrors.first()));
         QVERIFY(fixture.fatalErrors.first().contains(fixture.folder() + QStringLiteral("/pics")));
         QVERIFY(player.played().isEmpty());
-        QVERIFY(Shell::hasEnded());
-        QCOMPARE(Shell::exitStatus(), 1);
+        QVERIFY(fixture.shell.hasEnded());
+        QCOMPARE(fixture.shell.exitStatus(), 1);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "app/Forms.h"
+#include "app/Windows.h"
 #include "app/FrmMenu.h"
 #include "forms/Appearance.h"
 #include "forms/PictureBox.h"
@@ -16,36 +16,35 @@
 
 namespace {
 
-QString text(const QString &label)
+// The Match window of a fixture, read and clicked as a user would.
+struct MatchScreen
 {
-    return frmMatch().control<QLabel>(label)->text();
-}
+    ProgramFixture &fixture;
 
-PictureBox *picture(int position)
-{
-    return frmMatch().control<PictureBox>(QStringLiteral("pic%1").arg(position));
-}
+    QString text(const QString &label) const
+    {
+        return ProgramFixture::control<QLabel>(fixture.windows.match(), label)->text();
+    }
 
-int itemIn(int k, int position)
-{
-    return ProgramFixture::itemOfColour(k, picture(position)->picture().toImage().pixelColor(0, 0));
-}
+    PictureBox *picture(int position) const
+    {
+        return ProgramFixture::control<PictureBox>(fixture.windows.match(), QStringLiteral("pic%1").arg(position));
+    }
 
-int rightPosition()
-{
-    return frmMatch().intChoicePic.toInt32();
-}
+    int itemIn(int k, int position) const
+    {
+        return ProgramFixture::itemOfColour(k, picture(position)->picture().toImage().pixelColor(0, 0));
+    }
 
-int wrongPosition()
-{
-    return rightPosition() % 3 + 1;
-}
+    int rightPosition() const { return fixture.windows.match().game().currentTry().rightPosition; }
+    int wrongPosition() const { return rightPosition() % 3 + 1; }
 
-void openMatch(int category)
-{
-    Shell::handle([] { frmMenu().Show(); });
-    Shell::handle([category] { frmMenu().cmdMatch_Click(category); });
-}
+    void open(int category)
+    {
+        fixture.handle([this] { fixture.windows.menu().show(); });
+        fixture.handle([this, category] { fixture.windows.menu().openMatch(category); });
+    }
+};
 
 } // namespace
 
@@ -59,26 +58,27 @@ private slots:
     void tryShowsThreeItemsAndTheWord()
     {
         ProgramFixture fixture({3, 12, 3, 3, 3});
-        RecordingPlayer player;
-        openMatch(2);
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(2);
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QVERIFY(frmMatch().window()->isVisible());
-        QCOMPARE(text(QStringLiteral("lblTry")), QStringLiteral("1"));
-        QCOMPARE(text(QStringLiteral("lblScore")), QStringLiteral("0"));
+        QVERIFY(fixture.windows.match().window()->isVisible());
+        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("1"));
+        QCOMPARE(screen.text(QStringLiteral("lblScore")), QStringLiteral("0"));
         QSet<int> shown;
         for (int p = 1; p <= 3; ++p) {
-            const int item = itemIn(2, p);
-            QCOMPARE(item, int(frmMatch().intShownPic[p - 1]));
+            const int item = screen.itemIn(2, p);
+            QCOMPARE(item, fixture.windows.match().game().currentTry().itemAt(p));
             QVERIFY(item >= 1 && item <= 12);
             shown.insert(item);
         }
         QCOMPARE(shown.size(), 3);
-        const int right = itemIn(2, rightPosition());
-        QCOMPARE(int(frmMatch().intLastIndex), right);
-        QCOMPARE(text(QStringLiteral("lbl1")), ProgramFixture::word(2, right));
+        const int right = screen.itemIn(2, screen.rightPosition());
+        QCOMPARE(fixture.windows.match().game().lastRightItem(), right);
+        QCOMPARE(screen.text(QStringLiteral("lbl1")), ProgramFixture::word(2, right));
         // The word is heard while the menu is still up, before the window shows.
         QCOMPARE(player.played(), QStringList{fixture.soundPath(2, right)});
-        QCOMPARE(frmMatch().window()->focusWidget()->objectName(), QStringLiteral("cmdExit"));
+        QCOMPARE(fixture.windows.match().window()->focusWidget()->objectName(), QStringLiteral("cmdExit"));
     }
 
     // Ten answers, right where the pattern says so; the cues, counters and the closing message.
@@ -96,33 +96,34 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(QString, message);
         ProgramFixture fixture({3, 3, 3, 3, 20});
-        RecordingPlayer player;
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
         WindowLog log;
-        openMatch(5);
+        screen.open(5);
         QString tryOnScreen, scoreOnScreen;
         bool matchUpDuringMessage = false;
         fixture.onMessage = [&](const QString &) {
-            tryOnScreen = text(QStringLiteral("lblTry"));
-            scoreOnScreen = text(QStringLiteral("lblScore"));
-            matchUpDuringMessage = frmMatch().window()->isVisible();
+            tryOnScreen = screen.text(QStringLiteral("lblTry"));
+            scoreOnScreen = screen.text(QStringLiteral("lblScore"));
+            matchUpDuringMessage = fixture.windows.match().window()->isVisible();
         };
         int score = 0;
         for (int t = 0; t < 10; ++t) {
-            QCOMPARE(text(QStringLiteral("lblTry")), QString::number(t + 1));
+            QCOMPARE(screen.text(QStringLiteral("lblTry")), QString::number(t + 1));
             player.clear();
             log.events.clear();
             const bool right = pattern[t] == QLatin1Char('+');
-            const int position = right ? rightPosition() : wrongPosition();
-            const qint16 previousRight = frmMatch().intLastIndex;
-            QTest::mouseClick(picture(position), Qt::LeftButton);
+            const int position = right ? screen.rightPosition() : screen.wrongPosition();
+            const int previousRight = fixture.windows.match().game().lastRightItem();
+            QTest::mouseClick(screen.picture(position), Qt::LeftButton);
             score += right ? 1 : 0;
             const QString cue = fixture.cuePath(right ? "ding.wav" : "boing.wav");
             if (t < 9) {
                 QCOMPARE(player.played().size(), 2);
                 QCOMPARE(player.played().first(), cue);
-                QCOMPARE(player.played().last(), fixture.soundPath(5, frmMatch().intLastIndex));
-                QCOMPARE(text(QStringLiteral("lblScore")), QString::number(score));
-                QVERIFY(frmMatch().intLastIndex != previousRight);
+                QCOMPARE(player.played().last(), fixture.soundPath(5, fixture.windows.match().game().lastRightItem()));
+                QCOMPARE(screen.text(QStringLiteral("lblScore")), QString::number(score));
+                QVERIFY(fixture.windows.match().game().lastRightItem() != previousRight);
             } else {
                 QCOMPARE(player.played(), QStringList{cue});
             }
@@ -133,47 +134,49 @@ private slots:
         QVERIFY(matchUpDuringMessage);
         // This window goes first, then the menu comes; the program lives on in between.
         QCOMPARE(log.events, (QStringList{"hide frmMatch", "show frmMenu"}));
-        QVERIFY(!frmMatch().isLoaded());
-        QVERIFY(!Shell::hasEnded());
+        QVERIFY(!fixture.windows.match().isLoaded());
+        QVERIFY(!fixture.shell.hasEnded());
         QVERIFY(fixture.fatalErrors.isEmpty());
     }
 
     void leavingAndComingBackStartsAnew()
     {
         ProgramFixture fixture({3, 3, 3, 3, 3});
-        RecordingPlayer player;
-        openMatch(1);
-        QTest::mouseClick(picture(rightPosition()), Qt::LeftButton);
-        QTest::mouseClick(picture(rightPosition()), Qt::LeftButton);
-        QCOMPARE(text(QStringLiteral("lblScore")), QStringLiteral("2"));
-        QTest::mouseClick(frmMatch().control<QPushButton>(QStringLiteral("cmdExit")), Qt::LeftButton);
-        QVERIFY(frmMenu().isLoaded() && !frmMatch().isLoaded());
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(1);
+        QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
+        QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
+        QCOMPARE(screen.text(QStringLiteral("lblScore")), QStringLiteral("2"));
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("cmdExit")), Qt::LeftButton);
+        QVERIFY(fixture.windows.menu().isLoaded() && !fixture.windows.match().isLoaded());
         QVERIFY(fixture.messages.isEmpty());
-        const qint16 last = frmMatch().intLastIndex;
+        const int last = fixture.windows.match().game().lastRightItem();
 
         // Another category: its first right answer is never the item with the same number.
-        Shell::handle([] { frmMenu().cmdMatch_Click(4); });
-        QCOMPARE(text(QStringLiteral("lblTry")), QStringLiteral("1"));
-        QCOMPARE(text(QStringLiteral("lblScore")), QStringLiteral("0"));
-        QVERIFY(frmMatch().intShownPic[rightPosition() - 1] != last);
+        fixture.handle([&] { fixture.windows.menu().openMatch(4); });
+        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("1"));
+        QCOMPARE(screen.text(QStringLiteral("lblScore")), QStringLiteral("0"));
+        QVERIFY(fixture.windows.match().game().currentTry().rightItem() != last);
     }
 
     void soundSwitchSilencesCuesAndWords()
     {
         ProgramFixture fixture;
-        RecordingPlayer player;
-        openMatch(3);
-        const QString word = text(QStringLiteral("lbl1"));
-        QTest::mouseClick(frmMatch().control<QPushButton>(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(3);
+        const QString word = screen.text(QStringLiteral("lbl1"));
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("cmdSound(0)")), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1); // nothing replayed
-        QCOMPARE(text(QStringLiteral("lbl1")), word);
-        QTest::mouseClick(picture(rightPosition()), Qt::LeftButton);
-        QTest::mouseClick(picture(wrongPosition()), Qt::LeftButton);
+        QCOMPARE(screen.text(QStringLiteral("lbl1")), word);
+        QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
+        QTest::mouseClick(screen.picture(screen.wrongPosition()), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1);
-        QCOMPARE(text(QStringLiteral("lblTry")), QStringLiteral("3"));
-        QCOMPARE(text(QStringLiteral("lblScore")), QStringLiteral("1"));
-        QTest::mouseClick(frmMatch().control<QPushButton>(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
-        QTest::mouseClick(picture(wrongPosition()), Qt::LeftButton);
+        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("3"));
+        QCOMPARE(screen.text(QStringLiteral("lblScore")), QStringLiteral("1"));
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("cmdSound(0)")), Qt::LeftButton);
+        QTest::mouseClick(screen.picture(screen.wrongPosition()), Qt::LeftButton);
         QCOMPARE(player.played().size(), 3);
         QCOMPARE(player.played().at(1), fixture.cuePath("boing.wav"));
     }
@@ -191,26 +194,27 @@ private slots:
     {
         QFETCH(QString, input);
         ProgramFixture fixture({3, 3, 3, 3, 3});
-        RecordingPlayer player;
-        openMatch(1);
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(1);
         if (input == QLatin1String("double")) {
             // Through the window system, as a real double click comes: press, release, press, release.
-            QWidget *window = frmMatch().window();
-            const QPoint at = picture(1)->mapTo(window, picture(1)->rect().center());
+            QWidget *window = fixture.windows.match().window();
+            const QPoint at = screen.picture(1)->mapTo(window, screen.picture(1)->rect().center());
             QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
-            QCOMPARE(text(QStringLiteral("lblTry")), QStringLiteral("2"));
+            QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("2"));
         } else if (input == QLatin1String("label")) {
-            QTest::mouseClick(frmMatch().control<QLabel>(QStringLiteral("lbl1")), Qt::LeftButton);
-            QTest::mouseClick(frmMatch().control<QLabel>(QStringLiteral("Label5")), Qt::LeftButton);
-            QCOMPARE(text(QStringLiteral("lblTry")), QStringLiteral("1"));
+            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lbl1")), Qt::LeftButton);
+            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("Label5")), Qt::LeftButton);
+            QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("1"));
         } else if (input == QLatin1String("background")) {
-            QTest::mouseClick(static_cast<FormWindow *>(frmMatch().window())->client(), Qt::LeftButton, {},
+            QTest::mouseClick(static_cast<FormWindow *>(fixture.windows.match().window())->client(), Qt::LeftButton, {},
                               QPoint(5, 300));
-            QCOMPARE(text(QStringLiteral("lblTry")), QStringLiteral("1"));
+            QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("1"));
         } else {
-            player.setDuringPlay([](const QString &) { QTest::mouseClick(picture(2), Qt::LeftButton); });
-            QTest::mouseClick(picture(1), Qt::LeftButton);
-            QCOMPARE(text(QStringLiteral("lblTry")), QStringLiteral("2"));
+            player.setDuringPlay([&](const QString &) { QTest::mouseClick(screen.picture(2), Qt::LeftButton); });
+            QTest::mouseClick(screen.picture(1), Qt::LeftButton);
+            QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("2"));
         }
         QVERIFY(fixture.fatalErrors.isEmpty());
     }
@@ -226,13 +230,14 @@ private slots:
     {
         QFETCH(int, key);
         ProgramFixture fixture;
-        RecordingPlayer player;
-        openMatch(2);
-        QWidget *focus = frmMatch().window()->focusWidget();
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(2);
+        QWidget *focus = fixture.windows.match().window()->focusWidget();
         QCOMPARE(focus->objectName(), QStringLiteral("cmdExit"));
         QTest::keyClick(focus, Qt::Key(key));
-        QVERIFY(!frmMatch().isLoaded());
-        QVERIFY(frmMenu().isLoaded());
+        QVERIFY(!fixture.windows.match().isLoaded());
+        QVERIFY(fixture.windows.menu().isLoaded());
     }
 
     void smallCategoryIsRefused_data()
@@ -247,28 +252,30 @@ private slots:
     {
         QFETCH(int, count);
         ProgramFixture fixture({3, 3, count, 3, 3});
-        RecordingPlayer player;
-        openMatch(3);
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(3);
         QCOMPARE(fixture.messages,
                  QStringList{"The Match Game needs at least three pictures in this category."});
-        QVERIFY(!frmMatch().isLoaded());
-        QVERIFY(frmMenu().isLoaded() && frmMenu().window()->isVisible());
+        QVERIFY(!fixture.windows.match().isLoaded());
+        QVERIFY(fixture.windows.menu().isLoaded() && fixture.windows.menu().window()->isVisible());
         QVERIFY(player.played().isEmpty());
         QVERIFY(fixture.fatalErrors.isEmpty());
         // The menu still works.
-        Shell::handle([] { frmMenu().cmdMatch_Click(1); });
-        QVERIFY(frmMatch().isLoaded());
+        fixture.handle([&] { fixture.windows.menu().openMatch(1); });
+        QVERIFY(fixture.windows.match().isLoaded());
     }
 
     void missingPictureEndsTheProgram()
     {
         ProgramFixture fixture({3, 3, 3, 3, 3});
-        RecordingPlayer player;
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
         QVERIFY(QFile::remove(fixture.folder() + QStringLiteral("/pics/") + ProgramFixture::pictureName(1, 2)));
-        openMatch(1); // all three items show in every try
+        screen.open(1); // all three items show in every try
         QCOMPARE(fixture.fatalErrors.size(), 1);
         QVERIFY(fixture.fatalErrors.first().contains(ProgramFixture::pictureName(1, 2)));
-        QVERIFY(Shell::hasEnded());
+        QVERIFY(fixture.shell.hasEnded());
     }
 };
 

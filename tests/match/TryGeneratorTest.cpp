@@ -58,7 +58,7 @@ QList<float> positions(const QList<int> &numbers)
 
 QList<int> shownOf(const MatchTry &t)
 {
-    return {t.intShownPic[0], t.intShownPic[1], t.intShownPic[2]};
+    return {t.items[0], t.items[1], t.items[2]};
 }
 
 } // namespace
@@ -79,39 +79,39 @@ private slots:
 void TryGeneratorTest::scriptedTry_data()
 {
     QTest::addColumn<int>("itemCount");
-    QTest::addColumn<qint16>("lastIndex");
+    QTest::addColumn<int>("lastIndex");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QList<int>>("shown");
     QTest::addColumn<int>("choice");
 
     const float top = largestBelowOne;
     QTest::addRow("three different items, first try of the run")
-        << 10 << qint16(0) << items(10, {4, 7, 2}) + positions({2}) << QList{4, 7, 2} << 2;
+        << 10 << 0 << items(10, {4, 7, 2}) + positions({2}) << QList{4, 7, 2} << 2;
     QTest::addRow("second item repeats the first twice")
-        << 10 << qint16(0) << items(10, {4, 4, 4, 7, 2}) + positions({1}) << QList{4, 7, 2} << 1;
+        << 10 << 0 << items(10, {4, 4, 4, 7, 2}) + positions({1}) << QList{4, 7, 2} << 1;
     QTest::addRow("third item repeats the first, then the second")
-        << 10 << qint16(0) << items(10, {4, 7, 4, 7, 2}) + positions({3}) << QList{4, 7, 2} << 3;
+        << 10 << 0 << items(10, {4, 7, 4, 7, 2}) + positions({3}) << QList{4, 7, 2} << 3;
     QTest::addRow("position of the last right item drawn twice")
-        << 10 << qint16(7) << items(10, {4, 7, 2}) + positions({2, 2, 3}) << QList{4, 7, 2} << 3;
+        << 10 << 7 << items(10, {4, 7, 2}) + positions({2, 2, 3}) << QList{4, 7, 2} << 3;
     QTest::addRow("last right item shown first, rejected once")
-        << 10 << qint16(4) << items(10, {4, 7, 2}) + positions({1, 2}) << QList{4, 7, 2} << 2;
+        << 10 << 4 << items(10, {4, 7, 2}) + positions({1, 2}) << QList{4, 7, 2} << 2;
     QTest::addRow("last right item not shown: any position")
-        << 10 << qint16(9) << items(10, {4, 7, 2}) + positions({1}) << QList{4, 7, 2} << 1;
+        << 10 << 9 << items(10, {4, 7, 2}) + positions({1}) << QList{4, 7, 2} << 1;
     QTest::addRow("exactly three items")
-        << 3 << qint16(0) << items(3, {3, 3, 1, 3, 1, 2}) + positions({2}) << QList{3, 1, 2} << 2;
+        << 3 << 0 << items(3, {3, 3, 1, 3, 1, 2}) + positions({2}) << QList{3, 1, 2} << 2;
     QTest::addRow("exactly three items, last right item rejected")
-        << 3 << qint16(1) << items(3, {2, 3, 1}) + positions({3, 3, 1}) << QList{2, 3, 1} << 1;
+        << 3 << 1 << items(3, {2, 3, 1}) + positions({3, 3, 1}) << QList{2, 3, 1} << 1;
     QTest::addRow("smallest and largest draws")
-        << 50 << qint16(0) << QList<float>{0.0f, top, 0.5f, top} << QList{1, 50, 26} << 3;
+        << 50 << 0 << QList<float>{0.0f, top, 0.5f, top} << QList{1, 50, 26} << 3;
     QTest::addRow("smallest position draw")
-        << 50 << qint16(50) << QList<float>{top, 0.0f, 0.5f, 0.0f, 0.0f, top} << QList{50, 1, 26}
+        << 50 << 50 << QList<float>{top, 0.0f, 0.5f, 0.0f, 0.0f, top} << QList{50, 1, 26}
         << 3;
 }
 
 void TryGeneratorTest::scriptedTry()
 {
     QFETCH(int, itemCount);
-    QFETCH(qint16, lastIndex);
+    QFETCH(int, lastIndex);
     QFETCH(QList<float>, draws);
     QFETCH(QList<int>, shown);
     QFETCH(int, choice);
@@ -123,8 +123,8 @@ void TryGeneratorTest::scriptedTry()
     const std::optional<MatchTry> t = generator.nextTry(itemCount, lastIndex);
     QVERIFY(t);
     QCOMPARE(shownOf(*t), shown);
-    QCOMPARE(t->intChoicePic, float(choice));
-    QCOMPARE(t->intLastIndex, qint16(shown[choice - 1]));
+    QCOMPARE(t->rightPosition, choice);
+    QCOMPARE(t->rightItem(), shown[choice - 1]);
     QCOMPARE(random.unused(), 0);
     // Reseeded once from the clock, before the first draw.
     QCOMPARE(random.seeds, QList<quint64>{123456789});
@@ -142,13 +142,13 @@ void TryGeneratorTest::lastRightItemCarriesIntoNextGame()
 
     const auto last = generator.nextTry(3, 3);
     QVERIFY(last);
-    QCOMPARE(last->intLastIndex, qint16(2));
+    QCOMPARE(last->rightItem(), 2);
 
-    const auto first = generator.nextTry(20, last->intLastIndex);
+    const auto first = generator.nextTry(20, last->rightItem());
     QVERIFY(first);
     QCOMPARE(shownOf(*first), (QList{5, 2, 9}));
-    QCOMPARE(first->intChoicePic, 1.0f);
-    QCOMPARE(first->intLastIndex, qint16(5));
+    QCOMPARE(first->rightPosition, 1);
+    QCOMPARE(first->rightItem(), 5);
     QCOMPARE(random.unused(), 0);
 }
 

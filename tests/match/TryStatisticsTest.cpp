@@ -20,7 +20,7 @@ constexpr quint64 morning = 34'200'000'000'000;
 
 struct Played
 {
-    qint16 lastBefore;
+    int lastBefore;
     MatchTry t;
 };
 
@@ -30,13 +30,13 @@ QList<Played> play(int itemCount, int tries, const SeedClock &clock)
     TryGenerator generator(random, clock);
     QList<Played> played;
     played.reserve(tries);
-    qint16 last = 0;
+    int last = 0;
     for (int i = 0; i < tries; ++i) {
         const auto t = generator.nextTry(itemCount, last);
         if (!t)
             return {};
         played.append({last, *t});
-        last = t->intLastIndex;
+        last = t->rightItem();
     }
     return played;
 }
@@ -57,7 +57,7 @@ double chiSquare(const QList<int> &counts)
 int positionOfLast(const Played &p)
 {
     for (int i = 0; i < 3; ++i)
-        if (p.t.intShownPic[i] == p.lastBefore)
+        if (p.t.items[std::size_t(i)] == p.lastBefore)
             return i + 1;
     return 0;
 }
@@ -101,8 +101,8 @@ void TryStatisticsTest::orderedTriplesEquallyLikely()
     const int n = itemCount;
     QList<int> counts(n * n * n, 0);
     for (const Played &p : played) {
-        const auto &s = p.t.intShownPic;
-        for (qint16 item : s)
+        const auto &s = p.t.items;
+        for (int item : s)
             QVERIFY(item >= 1 && item <= n);
         QVERIFY(s[0] != s[1] && s[1] != s[2] && s[0] != s[2]);
         ++counts[((s[0] - 1) * n + (s[1] - 1)) * n + (s[2] - 1)];
@@ -141,7 +141,7 @@ void TryStatisticsTest::rightPositionUniformOverAllowed()
     // counts[where the last right item is shown][right position - 1]
     QList<QList<int>> counts(4, QList<int>(3, 0));
     for (const Played &p : played)
-        ++counts[positionOfLast(p)][p.t.choice() - 1];
+        ++counts[positionOfLast(p)][p.t.rightPosition - 1];
 
     constexpr int enough = 300;
     for (int at = 0; at <= 3; ++at) {
@@ -194,11 +194,11 @@ void TryStatisticsTest::consecutiveTriesNeverShareRightItem()
     QCOMPARE(played.size(), 2'000);
 
     for (qsizetype i = 1; i < played.size(); ++i) {
-        QCOMPARE(played[i].lastBefore, played[i - 1].t.intLastIndex);
+        QCOMPARE(played[i].lastBefore, played[i - 1].t.rightItem());
         QVERIFY(played[i].t.rightItem() != played[i - 1].t.rightItem());
         // The same seed repeats the same draws, so every try shows the same three items.
         if (sameSeed)
-            QCOMPARE(played[i].t.intShownPic, played[0].t.intShownPic);
+            QCOMPARE(played[i].t.items, played[0].t.items);
     }
 }
 

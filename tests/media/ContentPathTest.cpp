@@ -3,7 +3,6 @@
 
 #include "support/ContentFixture.h"
 
-#include "core/ProgramFolder.h"
 #include "media/ContentPath.h"
 
 #include <QTemporaryDir>
@@ -18,10 +17,8 @@ class ContentPathTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
     void resolvesAgainstTheFolder_data();
     void resolvesAgainstTheFolder();
-    void mediaPathsUseTheProgramFolder();
 
 private:
     QTemporaryDir m_root;
@@ -45,11 +42,6 @@ void ContentPathTest::initTestCase()
     // Made on a system that ignores letter case: the sounds folder itself is capitalised.
     QVERIFY(writeFile(root, "Sounds/cat.wav", "x"));
     QVERIFY(writeFile(root, "Sounds/ding.wav", "x"));
-}
-
-void ContentPathTest::cleanup()
-{
-    ProgramFolder::setPathForTesting(QString());
 }
 
 void ContentPathTest::resolvesAgainstTheFolder_data()
@@ -118,17 +110,6 @@ void ContentPathTest::resolvesAgainstTheFolder()
     QCOMPARE(r.exists(), found == Found::Exact || found == Found::OtherCase);
     if (r.exists())
         QVERIFY(QFileInfo::exists(r.path));
-}
-
-void ContentPathTest::mediaPathsUseTheProgramFolder()
-{
-    const QString root = m_root.path();
-    ProgramFolder::setPathForTesting(root);
-    QCOMPARE(ContentPath::picture(" space.bmp").path, root + "/pics/ space.bmp");
-    QCOMPARE(ContentPath::picture("MIXED.bmp").path, root + "/pics/Mixed.BMP");
-    QCOMPARE(ContentPath::sound("cat.wav").path, root + "/Sounds/cat.wav");
-    QCOMPARE(ContentPath::sound("missing.wav").path, root + "/sounds/missing.wav");
-    QCOMPARE(ContentPath::sound("../picdata.txt").path, QString());
 }
 
 QTEST_APPLESS_MAIN(ContentPathTest)

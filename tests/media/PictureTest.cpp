@@ -4,10 +4,9 @@
 #include "support/ContentFixture.h"
 
 #include "core/ProgramError.h"
-#include "core/ProgramFolder.h"
 #include "forms/PictureBox.h"
 #include "media/PictureLoader.h"
-#include "state/Media.h"
+#include "state/Context.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -138,7 +137,6 @@ class PictureTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
     void loadsEachFormat_data();
     void loadsEachFormat();
     void showsAtOwnSizeClipped_data();
@@ -155,11 +153,6 @@ private:
 void PictureTest::initTestCase()
 {
     QVERIFY(m_root.isValid());
-}
-
-void PictureTest::cleanup()
-{
-    ProgramFolder::setPathForTesting(QString());
 }
 
 void PictureTest::loadsEachFormat_data()
@@ -209,11 +202,11 @@ void PictureTest::showsAtOwnSizeClipped()
     QFETCH(QString, name);
     const QImage source = coordinateImage(300, 260);
     QVERIFY(ContentFixture::writeFile(m_root.path(), "pics/" + name, encode(source, "png")));
-    ProgramFolder::setPathForTesting(m_root.path());
+    const Context context(m_root.path(), nullptr);
 
     PictureBox box;
     box.resize(137, 137);
-    Media::showPicture(&box, name);
+    context.showPicture(box, name);
     QCOMPARE(box.picture().size(), QSize(300, 260));
 
     const QImage shot = box.grab().toImage();
@@ -242,12 +235,12 @@ void PictureTest::replacesThePictureShown()
     blue.fill(Qt::blue);
     QVERIFY(ContentFixture::writeFile(m_root.path(), "pics/red.png", encode(red, "png")));
     QVERIFY(ContentFixture::writeFile(m_root.path(), "pics/blue.bmp", encode(blue, "bmp")));
-    ProgramFolder::setPathForTesting(m_root.path());
+    const Context context(m_root.path(), nullptr);
 
     PictureBox box;
     box.resize(137, 137);
-    Media::showPicture(&box, "red.png");
-    Media::showPicture(&box, "blue.bmp");
+    context.showPicture(box, "red.png");
+    context.showPicture(box, "blue.bmp");
     QCOMPARE(box.picture().size(), QSize(10, 10));
     const QImage shot = box.grab().toImage();
     const QPoint inside = box.contentsRect().topLeft();
@@ -286,12 +279,12 @@ void PictureTest::failsWithKindAndPath()
     QVERIFY(ContentFixture::writeFile(root, "outside.png", encode(twoColourImage(), "png")));
     if (!bytes.isNull())
         QVERIFY(ContentFixture::writeFile(root, "pics/" + name, bytes));
-    ProgramFolder::setPathForTesting(root);
+    const Context context(root, nullptr);
 
     PictureBox box;
     const QString path = root + "/pics/" + name;
     try {
-        Media::showPicture(&box, name);
+        context.showPicture(box, name);
         QFAIL("no error was thrown");
     } catch (const ProgramError &error) {
         QCOMPARE(error.kind(), kind);

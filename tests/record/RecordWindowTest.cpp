@@ -5,7 +5,9 @@
 #include "FolderFixture.h"
 #include "TakeSynth.h"
 #include "forms/Appearance.h"
+#include "forms/Messages.h"
 #include "forms/Shell.h"
+#include "forms/Speaker.h"
 #include "learn/FrmLearn.h"
 #include "media/WavDecoder.h"
 #include "support/RecordingPlayer.h"
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -50,7 +54,7 @@ using FolderFixture::contents;
 class Bystander : public Form
 {
 public:
-    Bystander() : Form(QStringLiteral("frmBystander")) {}
+    explicit Bystander(Shell &shell) : Form(shell, QStringLiteral("frmBystander")) {}
     WindowSpec windowSpec() const override { return {QStringLiteral("Bystander"), 1500, 1500, false}; }
     const LayoutTable &layout() const override
     {
@@ -59,33 +63,47 @@ public:
     }
 
 protected:
-    void connectHandlers() override {}
-    void Form_Load() override {}
+    void build(const Controls &) override {}
+    void start() override {}
 };
 
 } // namespace
 
-class RecordWindowTest : public QObject
+class RecordWindowTest : public QObject, public Messages
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
     QString m_folder;
+    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<Speaker> m_speaker;
     std::unique_ptr<FrmRecord> m_window;
     QStringList m_messages;
+
+    void fatal(const QString &message) override { QFAIL(qPrintable(message)); }
+    void message(QWidget *, const QString &text) override { m_messages << text; }
 
     void open(Microphone &microphone, RecordingPlayer &player)
     {
         const RecordingFolder::Opened opened = RecordingFolder::open(m_folder);
         QVERIFY2(opened.problem.isEmpty(), qPrintable(opened.problem));
-        m_window = std::make_unique<FrmRecord>(m_folder, opened.items, microphone, player);
-        Shell::handle([this] { m_window->Show(); });
+        m_speaker = std::make_unique<Speaker>(&player);
+        m_window = std::make_unique<FrmRecord>(*m_shell, m_folder, opened.items, microphone, *m_speaker);
+        m_shell->handle([this] { m_window->show(); });
     }
 
-    QPushButton *button(const QString &name) const { return m_window->control<QPushButton>(name); }
-    QString status() const { return m_window->control<QLabel>(FrmRecord::lblStatus)->text(); }
-    QString word() const { return m_window->control<QLabel>(FrmLearn::lbl1)->text(); }
-    int meterHeight() const { return m_window->control(FrmRecord::lblLevel)->height(); }
+    template <class T = QWidget>
+    T *control(const QString &name) const
+    {
+        T *found = m_window->window()->findChild<T *>(name);
+        if (!found)
+            throw std::logic_error(qPrintable(name));
+        return found;
+    }
+    QPushButton *button(const QString &name) const { return control<QPushButton>(name); }
+    QString status() const { return control<QLabel>(FrmRecord::lblStatus)->text(); }
+    QString word() const { return control<QLabel>(FrmLearn::lbl1)->text(); }
+    int meterHeight() const { return control(FrmRecord::lblLevel)->height(); }
 
     // Record, Stop, Play, Keep, Skip, Back as 0/1.
     QString enabled() const
@@ -120,7 +138,6 @@ private slots:
     void initTestCase()
     {
         Appearance::apply(*qApp);
-        Shell::setMessageHandlerForTesting([this](QWidget *, const QString &text) { m_messages << text; });
     }
 
     void init()
@@ -129,14 +146,16 @@ private slots:
                                   + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(FolderFixture::make(m_folder));
         m_messages.clear();
+        m_shell = std::make_unique<Shell>(*this);
     }
 
     void cleanup()
     {
         if (m_window)
-            m_window->Unload();
+            m_window->unload();
         m_window.reset();
-        Shell::resetForTesting();
+        m_speaker.reset();
+        m_shell.reset();
     }
 
     void recordHearKeepAndMoveOn()
@@ -155,7 +174,7 @@ private slots:
         button(FrmRecord::cmdRecord)->click();
         QVERIFY(microphone.recording);
         QCOMPARE(enabled(), QStringLiteral("010000"));
-        const int fullHeight = m_window->control(FrmRecord::lblMeter)->height();
+        const int fullHeight = control(FrmRecord::lblMeter)->height();
         QTRY_COMPARE(meterHeight(), int(fullHeight * 2.0 / 3 + 0.5));
         microphone.loudest = 1.0;
         QTRY_COMPARE(meterHeight(), fullHeight);
@@ -231,7 +250,7 @@ private slots:
         bool jumpDuringPlay = true;
         player.setDuringPlay([&](const QString &) {
             duringPlay = enabled();
-            jumpDuringPlay = m_window->control(FrmRecord::cboCategory)->isEnabled()
+            jumpDuringPlay = control(FrmRecord::cboCategory)->isEnabled()
                              || button(FrmRecord::cmdUnrecorded)->isEnabled();
         });
         button(FrmRecord::cmdPlay)->setFocus();
@@ -379,8 +398,8 @@ private slots:
         QFETCH(bool, written);
         FakeMicrophone microphone;
         RecordingPlayer player;
-        Bystander bystander;
-        bystander.Show();
+        Bystander bystander(*m_shell);
+        bystander.show();
         open(microphone, player);
         microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
         if (!before.isEmpty()) {
@@ -415,7 +434,7 @@ private slots:
         QVERIFY(!microphone.recording);
         if (!closed)
             QCOMPARE(enabled(), QStringLiteral("101110")); // the take is still there to keep
-        bystander.Unload();
+        bystander.unload();
     }
 
     // Besides Skip and Back: the first word of a category, chosen from the list, and the next
@@ -428,7 +447,7 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        auto *categories = m_window->control<QComboBox>(FrmRecord::cboCategory);
+        auto *categories = control<QComboBox>(FrmRecord::cboCategory);
         QCOMPARE(categories->count(), 5);
         QCOMPARE(categories->itemText(4), QStringLiteral("Animals (3 words)"));
         QCOMPARE(categories->currentIndex(), 0);
@@ -477,7 +496,7 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        auto *categories = m_window->control<QComboBox>(FrmRecord::cboCategory);
+        auto *categories = control<QComboBox>(FrmRecord::cboCategory);
         QCOMPARE(categories->itemText(1), QStringLiteral("Kitchen (no words)"));
         categories->activated(1);
         QCOMPARE(word(), QStringLiteral("w11"));

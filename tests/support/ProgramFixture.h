@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/Forms.h"
-#include "core/ProgramFolder.h"
+#include "app/Windows.h"
+#include "forms/Messages.h"
 #include "forms/Shell.h"
-#include "state/Module1.h"
+#include "state/Context.h"
+#include "support/RecordingPlayer.h"
 
 #include <QColor>
 #include <QDir>
@@ -11,28 +12,20 @@
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <array>
+#include <functional>
+#include <stdexcept>
 
 // A program folder in a temporary directory with a catalogue of the given counts and one small
-// picture per item, loaded as at start. Window objects, shared state and the shell start fresh,
-// and fatal errors and messages are recorded instead of shown.
-class ProgramFixture
+// picture per item, and the program's context, shell and windows made for it, as main() makes
+// them, with a recording player; the catalogue loaded as at start unless told otherwise. Fatal
+// errors and messages are recorded instead of shown.
+class ProgramFixture : public Messages
 {
 public:
     explicit ProgramFixture(std::array<int, 5> counts = {3, 3, 3, 3, 3}, bool load = true)
-        : m_counts(counts)
     {
-        Forms::destroyAll();
-        Shell::resetForTesting();
-        Module1::intCategory = Variant();
-        Module1::intSound = Variant();
-        Shell::setFatalHandlerForTesting([this](const QString &message) { fatalErrors << message; });
-        Shell::setMessageHandlerForTesting([this](QWidget *, const QString &text) {
-            messages << text;
-            if (onMessage)
-                onMessage(text);
-        });
-        ProgramFolder::setPathForTesting(m_dir.path());
         QDir(m_dir.path()).mkpath(QStringLiteral("pics"));
         QDir(m_dir.path()).mkpath(QStringLiteral("sounds"));
         QByteArray catalogue;
@@ -48,16 +41,15 @@ public:
         }
         writeCatalogue(catalogue);
         if (load)
-            Module1::LoadPicData();
+            context.loadCatalog();
     }
 
-    ~ProgramFixture()
+    void fatal(const QString &message) override { fatalErrors << message; }
+    void message(QWidget *, const QString &text) override
     {
-        Forms::destroyAll();
-        Shell::setFatalHandlerForTesting({});
-        Shell::setMessageHandlerForTesting({});
-        Shell::resetForTesting();
-        ProgramFolder::setPathForTesting(QString());
+        messages << text;
+        if (onMessage)
+            onMessage(text);
     }
 
     void writeCatalogue(const QByteArray &bytes)
@@ -65,6 +57,19 @@ public:
         QFile file(m_dir.path() + QStringLiteral("/picdata.txt"));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
+    }
+
+    // Runs a handler as a click would.
+    void handle(const std::function<void()> &handler) { shell.handle(handler); }
+
+    // A control of a loaded window, found by its name as a test from outside would.
+    template <class T = QWidget>
+    static T *control(const Form &form, const QString &name)
+    {
+        T *found = form.window() ? form.window()->findChild<T *>(name) : nullptr;
+        if (!found)
+            throw std::logic_error(qPrintable(QStringLiteral("%1 shows no %2").arg(form.name(), name)));
+        return found;
     }
 
     QString folder() const { return m_dir.path(); }
@@ -78,11 +83,16 @@ public:
     static QColor colour(int k, int i) { return QColor(40 * k, 5 * i, 200); }
     static int itemOfColour(int k, QColor c) { return c.red() == 40 * k ? c.green() / 5 : 0; }
 
+private:
+    QTemporaryDir m_dir;
+
+public:
     QStringList fatalErrors;
     QStringList messages;
     std::function<void(const QString &)> onMessage;
 
-private:
-    std::array<int, 5> m_counts;
-    QTemporaryDir m_dir;
+    RecordingPlayer player;
+    Context context{m_dir.path(), &player};
+    Shell shell{*this};
+    Windows windows{shell, context};
 };

@@ -1,29 +1,19 @@
 #pragma once
 
 #include "media/SoundPlayer.h"
-#include "state/Media.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <utility>
 
-// Stands in for the sound device in tests: registers itself as the program's player for its
-// lifetime, remembers every path it is asked to play and counts the calls to prepare, and can
-// run a callback while "playing", so a test can act in the middle of a sound.
+// Stands in for the sound device in tests: remembers every path it is asked to play and counts
+// the calls to prepare, and can run a callback while "playing", so a test can act in the middle
+// of a sound.
 class RecordingPlayer : public SoundPlayer
 {
 public:
     using DuringPlay = std::function<void(const QString &path)>;
-
-    RecordingPlayer() { Media::setPlayer(this); }
-    ~RecordingPlayer() override
-    {
-        if (Media::player() == this)
-            Media::setPlayer(nullptr);
-    }
-    RecordingPlayer(const RecordingPlayer &) = delete;
-    RecordingPlayer &operator=(const RecordingPlayer &) = delete;
 
     void play(const QString &path) override
     {

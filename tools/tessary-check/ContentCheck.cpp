@@ -10,7 +10,7 @@
 #include "match/TryGenerator.h"
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
-#include "media/SdlSoundPlayer.h"
+#include "media/SoundFile.h"
 #include "media/WavDecoder.h"
 
 #include <QFile>
@@ -327,23 +327,14 @@ private:
         const ContentPath::Resolution found = ContentPath::resolve(m_folder, folder, name);
         if (!checkName(line, item, QStringLiteral("sound"), found, folder, name, consequence))
             return;
-        const QFileInfo info(found.path);
-        QFile file(found.path);
-        QString unreadable;
-        if (!info.isFile())
-            unreadable = QStringLiteral("it is a folder");
-        else if (info.size() > SdlSoundPlayer::maxFileBytes)
-            unreadable = QStringLiteral("it is larger than the %1 MiB the program reads")
-                             .arg(SdlSoundPlayer::maxFileBytes >> 20);
-        else if (!file.open(QIODevice::ReadOnly))
-            unreadable = file.errorString();
-        if (!unreadable.isEmpty()) {
+        const SoundFile::Read file = SoundFile::read(found.path);
+        if (!file.ok()) {
             problem(line, QStringLiteral("%1: the sound %2 cannot be read (%3): %4.")
-                              .arg(item, quoted(name), unreadable, consequence));
+                              .arg(item, quoted(name), file.problem, consequence));
             return;
         }
         const SampleFormat format;
-        const std::optional<WavDecoder::Samples> samples = WavDecoder::decode(file.readAll(), format);
+        const std::optional<WavDecoder::Samples> samples = WavDecoder::decode(file.bytes, format);
         if (!samples) {
             problem(line, QStringLiteral("%1: the sound %2 is no WAV file the program can play: %3.")
                               .arg(item, quoted(name), consequence));

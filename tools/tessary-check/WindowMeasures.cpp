@@ -14,12 +14,12 @@ WindowMeasures::WindowMeasures()
         for (const ControlSpec &spec : *table) {
             if (spec.word) {
                 const Controls built = Layout::build(&m_client, {spec});
-                auto *label = qobject_cast<WordLabel *>(built.value(spec.name));
+                auto *label = built.get<WordLabel>(spec.name);
                 m_layoutPixelSize = label->font().pixelSize();
                 m_labels << label;
             } else if (spec.kind == ControlKind::PictureBox) {
                 const Controls built = Layout::build(&m_client, {spec});
-                const QSize inside = built.value(spec.name)->contentsRect().size();
+                const QSize inside = built.get(spec.name)->contentsRect().size();
                 m_pictureRoom = m_pictureRoom.isValid() ? m_pictureRoom.boundedTo(inside) : inside;
             }
         }

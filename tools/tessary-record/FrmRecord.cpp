@@ -5,21 +5,19 @@
 #include "VoiceWav.h"
 #include "catalog/Catalog.h"
 #include "core/ProgramError.h"
-#include "forms/InputGate.h"
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
+#include "forms/Speaker.h"
 #include "forms/WordLabel.h"
 #include "learn/FrmLearn.h"
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
-#include "media/SoundPlayer.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -45,19 +43,19 @@ constexpr int meterWidth = 255;
 
 } // namespace
 
-FrmRecord::FrmRecord(const QString &folder, QList<RecordingFolder::Item> items, Microphone &microphone,
-                     SoundPlayer &player)
-    : Form(QStringLiteral("frmRecord"))
+FrmRecord::FrmRecord(Shell &shell, const QString &folder, QList<RecordingFolder::Item> items,
+                     Microphone &microphone, Speaker &speaker)
+    : Form(shell, QStringLiteral("frmRecord"))
     , m_store(folder)
     , m_items(std::move(items))
     , m_microphone(microphone)
-    , m_player(player)
+    , m_speaker(speaker)
     , m_steps(int(m_items.size()), microphone.available())
 {
     for (const RecordingFolder::Item &it : std::as_const(m_items))
         m_voices << m_store.voice(it.sound);
     m_timer.setInterval(tickMs);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { Shell::handle([this] { tick(); }); });
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { this->shell().handle([this] { tick(); }); });
 }
 
 Form::WindowSpec FrmRecord::spec()
@@ -105,31 +103,39 @@ const LayoutTable &FrmRecord::table()
     return table;
 }
 
-void FrmRecord::connectHandlers()
+void FrmRecord::build(const Controls &controls)
 {
-    onClick(cmdRecord, [this] { cmdRecord_Click(); });
-    onClick(cmdStop, [this] { cmdStop_Click(); });
-    onClick(cmdPlay, [this] { cmdPlay_Click(); });
-    onClick(cmdKeep, [this] { cmdKeep_Click(); });
-    onClick(cmdSkip, [this] { cmdSkip_Click(); });
-    onClick(cmdBack, [this] { cmdBack_Click(); });
-    onClick(cmdUnrecorded, [this] { nextUnrecorded(); });
-    QObject::connect(control<QComboBox>(cboCategory), &QComboBox::activated, window(),
-                     [this](int row) { Shell::handle([this, row] { goToCategory(row + 1); }); });
+    m_buttons = {controls.get<QPushButton>(cmdRecord), controls.get<QPushButton>(cmdStop),
+                 controls.get<QPushButton>(cmdPlay),   controls.get<QPushButton>(cmdKeep),
+                 controls.get<QPushButton>(cmdSkip),   controls.get<QPushButton>(cmdBack),
+                 controls.get<QPushButton>(cmdUnrecorded)};
+    m_categories = controls.get<QComboBox>(cboCategory);
+    m_picture = controls.get<PictureBox>(FrmLearn::pic1);
+    m_word = controls.get<WordLabel>(FrmLearn::lbl1);
+    m_level = controls.get<QLabel>(lblLevel);
+    m_status = controls.get<QLabel>(lblStatus);
+    onClick(m_buttons.record, [this] { record(); });
+    onClick(m_buttons.stop, [this] { stop(); });
+    onClick(m_buttons.play, [this] { play(); });
+    onClick(m_buttons.keep, [this] { keep(); });
+    onClick(m_buttons.skip, [this] { skip(); });
+    onClick(m_buttons.back, [this] { back(); });
+    onClick(m_buttons.unrecorded, [this] { nextUnrecorded(); });
+    QObject::connect(m_categories, &QComboBox::activated, m_categories,
+                     [this](int row) { shell().handle([this, row] { goToCategory(row + 1); }); });
 }
 
-void FrmRecord::Form_Load()
+void FrmRecord::start()
 {
     centre();
-    control<QLabel>(lblStatus)->setWordWrap(true);
-    auto *categories = control<QComboBox>(cboCategory);
+    m_status->setWordWrap(true);
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
         const int words = int(std::count_if(m_items.cbegin(), m_items.cend(),
                                             [k](const RecordingFolder::Item &it) { return it.category == k; }));
-        categories->addItem(QStringLiteral("%1 (%2)").arg(Catalog::categoryName(k),
-                                                          words == 0   ? QStringLiteral("no words")
-                                                          : words == 1 ? QStringLiteral("1 word")
-                                                                       : QStringLiteral("%1 words").arg(words)));
+        m_categories->addItem(QStringLiteral("%1 (%2)").arg(Catalog::categoryName(k),
+                                                            words == 0   ? QStringLiteral("no words")
+                                                            : words == 1 ? QStringLiteral("1 word")
+                                                                         : QStringLiteral("%1 words").arg(words)));
     }
     showItem();
 }
@@ -146,9 +152,9 @@ void FrmRecord::showItem()
     } catch (const ProgramError &) {
         // tessary-check reports it; the word can be recorded all the same.
     }
-    control<PictureBox>(FrmLearn::pic1)->setPicture(picture);
-    control<WordLabel>(FrmLearn::lbl1)->setWord(item().word);
-    control<QComboBox>(cboCategory)->setCurrentIndex(item().category - 1);
+    m_picture->setPicture(picture);
+    m_word->setWord(item().word);
+    m_categories->setCurrentIndex(item().category - 1);
     showMeter(0);
     showStatus();
     updateButtons();
@@ -169,37 +175,38 @@ void FrmRecord::showStatus()
         : QStringLiteral("No microphone was found: Play and Skip still work.");
     if (!note.isEmpty())
         text += QLatin1Char('\n') + note;
-    control<QLabel>(lblStatus)->setText(text);
+    m_status->setText(text);
 }
 
 void FrmRecord::showMeter(double fraction)
 {
     m_meter = fraction;
     const int height = int(fraction * Layout::pixels(meterHeight) + 0.5);
-    QWidget *bar = control(lblLevel);
-    bar->setGeometry(0, Layout::pixels(meterHeight) - height, Layout::pixels(meterWidth), height);
+    m_level->setGeometry(0, Layout::pixels(meterHeight) - height, Layout::pixels(meterWidth), height);
 }
 
 void FrmRecord::updateButtons()
 {
     const RecorderSteps::Buttons on = m_steps.buttons();
-    control<QPushButton>(cmdRecord)->setEnabled(on.record);
-    control<QPushButton>(cmdStop)->setEnabled(on.stop);
-    control<QPushButton>(cmdPlay)->setEnabled(on.play);
-    control<QPushButton>(cmdKeep)->setEnabled(on.keep);
-    control<QPushButton>(cmdSkip)->setEnabled(on.skip);
-    control<QPushButton>(cmdBack)->setEnabled(on.back);
-    control<QPushButton>(cmdUnrecorded)->setEnabled(on.jump);
-    control<QComboBox>(cboCategory)->setEnabled(on.jump);
+    m_buttons.record->setEnabled(on.record);
+    m_buttons.stop->setEnabled(on.stop);
+    m_buttons.play->setEnabled(on.play);
+    m_buttons.keep->setEnabled(on.keep);
+    m_buttons.skip->setEnabled(on.skip);
+    m_buttons.back->setEnabled(on.back);
+    m_buttons.unrecorded->setEnabled(on.jump);
+    m_categories->setEnabled(on.jump);
 }
 
 void FrmRecord::disableButtons()
 {
-    for (const QString &name : {cmdRecord, cmdStop, cmdPlay, cmdKeep, cmdSkip, cmdBack, cmdUnrecorded, cboCategory})
-        control(name)->setEnabled(false);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_buttons.record, m_buttons.stop, m_buttons.play,
+                                                            m_buttons.keep, m_buttons.skip, m_buttons.back,
+                                                            m_buttons.unrecorded, m_categories})
+        control->setEnabled(false);
 }
 
-void FrmRecord::cmdRecord_Click()
+void FrmRecord::record()
 {
     if (!m_steps.buttons().record)
         return;
@@ -235,7 +242,7 @@ void FrmRecord::tick()
         showMeter(Microphone::meterAfter(m_meter, m_microphone.takeLevel(), tickMs / 1000.0));
 }
 
-void FrmRecord::cmdStop_Click()
+void FrmRecord::stop()
 {
     endTake(TakeEnding::Cause::Stopped);
 }
@@ -256,7 +263,7 @@ void FrmRecord::endTake(TakeEnding::Cause cause)
     updateButtons();
 }
 
-void FrmRecord::cmdPlay_Click()
+void FrmRecord::play()
 {
     if (!m_steps.buttons().play)
         return;
@@ -268,23 +275,18 @@ void FrmRecord::cmdPlay_Click()
         if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
             path.clear(); // the chime says something is wrong
     }
-    // As in the program, clicks made while the sound plays are dropped; here every button shows
-    // it, greyed and painted before the sound starts, and is back the moment the sound ends.
-    QWidget *focused = window()->focusWidget();
-    InputGate::close();
-    const auto restore = qScopeGuard([this, focused = QPointer<QWidget>(focused)] {
-        InputGate::open();
-        updateButtons();
-        if (focused)
-            focused->setFocus(Qt::OtherFocusReason);
-    });
+    // As in the program, clicks made while the sound plays are dropped; here every control
+    // shows it, greyed and painted before the sound starts (the speaker paints first), and is
+    // back the moment the sound ends.
+    const QPointer<QWidget> focused = window()->focusWidget();
     disableButtons();
-    window()->repaint();
-    m_player.play(path);
-    InputGate::drain();
+    m_speaker.play(path);
+    updateButtons();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmRecord::cmdKeep_Click()
+void FrmRecord::keep()
 {
     if (!m_steps.buttons().keep)
         return;
@@ -298,7 +300,7 @@ bool FrmRecord::keepTake()
 {
     const QString failed = m_store.keep(item().sound, VoiceWav::encode(m_take.samples, TakeProcessor::rate));
     if (!failed.isEmpty()) {
-        Shell::message(window(), failed);
+        shell().message(window(), failed);
         return false;
     }
     m_voices[m_steps.index()] = VoiceStore::Voice::Recorded;
@@ -341,7 +343,7 @@ QString FrmRecord::discardAndClose()
     return QStringLiteral("Close without keeping");
 }
 
-void FrmRecord::cmdSkip_Click()
+void FrmRecord::skip()
 {
     m_note.clear();
     m_steps.skip();
@@ -357,7 +359,7 @@ void FrmRecord::goToCategory(int category)
     if (first == m_items.cend()) {
         // Nothing to go to: the list shows where the parent still is.
         m_note = QStringLiteral("%1 has no words.").arg(Catalog::categoryName(category));
-        control<QComboBox>(cboCategory)->setCurrentIndex(item().category - 1);
+        m_categories->setCurrentIndex(item().category - 1);
         showStatus();
         return;
     }
@@ -384,7 +386,7 @@ void FrmRecord::nextUnrecorded()
     showItem();
 }
 
-void FrmRecord::cmdBack_Click()
+void FrmRecord::back()
 {
     m_note.clear();
     m_steps.back();

@@ -11,12 +11,17 @@
 #include <QTimer>
 
 class Microphone;
-class SoundPlayer;
+class PictureBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class Speaker;
+class WordLabel;
 
 // The recording window: each word's picture and word where the Learn window shows them, the
 // buttons around the picture, a level meter beside it, a way to other words (a category's
-// first, the next not recorded) and a status line below. The rules are
-// elsewhere: RecorderSteps (which buttons, which word), TakeProcessor (what becomes of a take),
+// first, the next not recorded) and a status line below. The rules are elsewhere:
+// RecorderSteps (which buttons, which word), TakeProcessor (what becomes of a take),
 // TakeEnding (what the parent is told about it), VoiceStore (keeping it).
 class FrmRecord : public Form
 {
@@ -37,8 +42,8 @@ public:
     // How often the meter moves and a full recording is noticed.
     static constexpr int tickMs = 40;
 
-    FrmRecord(const QString &folder, QList<RecordingFolder::Item> items, Microphone &microphone,
-              SoundPlayer &player);
+    FrmRecord(Shell &shell, const QString &folder, QList<RecordingFolder::Item> items, Microphone &microphone,
+              Speaker &speaker);
 
     static WindowSpec spec();
     static const LayoutTable &table();
@@ -53,20 +58,20 @@ public:
     int index() const { return m_steps.index(); }
     const TakeProcessor::Take &take() const { return m_take; }
 
-    void cmdRecord_Click();
-    void cmdStop_Click();
-    void cmdPlay_Click();
-    void cmdKeep_Click();
-    void cmdSkip_Click();
-    void cmdBack_Click();
+    void record();
+    void stop();
+    void play();
+    void keep();
+    void skip();
+    void back();
     // The first word of a category (1..5); one without words is said to have none.
     void goToCategory(int category);
     // The next word, after this one and round past the last, without a recorded voice.
     void nextUnrecorded();
 
 protected:
-    void connectHandlers() override;
-    void Form_Load() override;
+    void build(const Controls &controls) override;
+    void start() override;
 
 private:
     const RecordingFolder::Item &item() const { return m_items[m_steps.index()]; }
@@ -87,7 +92,7 @@ private:
     QList<RecordingFolder::Item> m_items;
     QList<VoiceStore::Voice> m_voices;
     Microphone &m_microphone;
-    SoundPlayer &m_player;
+    Speaker &m_speaker;
     RecorderSteps m_steps;
     TakeProcessor::Take m_take;
     bool m_cutShort = false; // the take may lack the end of its word: Keep asks first
@@ -95,4 +100,15 @@ private:
     double m_meter = 0;
     QTemporaryDir m_scratch;
     QTimer m_timer;
+
+    struct Buttons
+    {
+        QPushButton *record = nullptr, *stop = nullptr, *play = nullptr, *keep = nullptr, *skip = nullptr,
+                    *back = nullptr, *unrecorded = nullptr;
+    } m_buttons;
+    QComboBox *m_categories = nullptr;
+    PictureBox *m_picture = nullptr;
+    WordLabel *m_word = nullptr;
+    QLabel *m_level = nullptr;
+    QLabel *m_status = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "VoiceWav.h"
 #include "media/ContentPath.h"
-#include "media/SdlSoundPlayer.h"
+#include "media/SoundFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,10 +72,8 @@ VoiceStore::Voice VoiceStore::voice(const QString &soundName) const
     const ContentPath::Resolution found = ContentPath::resolve(m_folder, soundFolder, soundName);
     if (soundName.isEmpty() || !found.exists() || !QFileInfo(found.path).isFile())
         return Voice::Missing;
-    QFile file(found.path);
-    if (QFileInfo(found.path).size() > SdlSoundPlayer::maxFileBytes || !file.open(QIODevice::ReadOnly))
-        return Voice::Other;
-    return VoiceWav::isRecorded(file.readAll()) ? Voice::Recorded : Voice::Other;
+    const SoundFile::Read file = SoundFile::read(found.path);
+    return file.ok() && VoiceWav::isRecorded(file.bytes) ? Voice::Recorded : Voice::Other;
 }
 
 QString VoiceStore::keep(const QString &soundName, const QByteArray &wav) const

@@ -4,7 +4,9 @@
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
 #include "forms/Appearance.h"
+#include "forms/MessageBoxes.h"
 #include "forms/Shell.h"
+#include "forms/Speaker.h"
 #include "media/SdlSoundPlayer.h"
 
 #include <QApplication>
@@ -33,10 +35,10 @@ CommandLine::Program commandLineProgram()
 }
 
 // Said on the terminal too, for a parent who started it from one.
-void tell(QWidget *parent, const QString &text)
+void tell(Shell &shell, QWidget *parent, const QString &text)
 {
     QTextStream(stderr) << "tessary-record: " << text << "\n";
-    Shell::message(parent, text);
+    shell.message(parent, text);
 }
 
 } // namespace
@@ -60,21 +62,24 @@ int main(int argc, char *argv[])
     // Like the program, it finds its folder from its own real file, not the working directory.
     const QString folder = commandLine.folder().isEmpty() ? QApplication::applicationDirPath() : commandLine.folder();
 
+    MessageBoxes messages;
+    Shell shell(messages);
     const RecordingFolder::Opened opened = RecordingFolder::open(folder);
     if (!opened.problem.isEmpty()) {
-        tell(nullptr, opened.problem);
+        tell(shell, nullptr, opened.problem);
         return 1;
     }
 
     SdlCapture microphone;
     SdlSoundPlayer player;
-    FrmRecord window(folder, opened.items, microphone, player);
-    Shell::handle([&] {
-        window.Show();
+    Speaker speaker(&player);
+    FrmRecord window(shell, folder, opened.items, microphone, speaker);
+    shell.handle([&] {
+        window.show();
         if (!microphone.available())
-            tell(window.window(), RecordingFolder::noInput());
+            tell(shell, window.window(), RecordingFolder::noInput());
     });
-    if (Shell::hasEnded())
-        return Shell::exitStatus();
+    if (shell.hasEnded())
+        return shell.exitStatus();
     return QApplication::exec();
 }

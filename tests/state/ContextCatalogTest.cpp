@@ -1,10 +1,10 @@
-// Module1::LoadPicData: sound on first, file not found naming the path, a good file loaded.
+// Loading the catalogue at start: sound on first, file not found naming the path, a good file
+// loaded, a bad one leaving the catalogue as it was.
 
 #include "CatalogTestSupport.h"
 
 #include "core/ProgramError.h"
-#include "core/ProgramFolder.h"
-#include "state/Module1.h"
+#include "state/Context.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,33 +22,27 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class LoadPicDataTest : public QObject
+class ContextCatalogTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void missingFileThrowsFileNotFoundAfterSwitchingSoundOn();
     void goodFileFillsTheCatalogue();
     void badFileThrowsWithPathAndLeavesTheCatalogue();
 };
 
-void LoadPicDataTest::cleanup()
-{
-    ProgramFolder::setPathForTesting(QString());
-}
-
-void LoadPicDataTest::missingFileThrowsFileNotFoundAfterSwitchingSoundOn()
+void ContextCatalogTest::missingFileThrowsFileNotFoundAfterSwitchingSoundOn()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    ProgramFolder::setPathForTesting(dir.path());
-    Module1::intSound = qint16(0);
+    Context context(dir.path(), nullptr);
+    context.toggleSound();
 
     const QString path = dir.path() + QStringLiteral("/picdata.txt");
     bool thrown = false;
     try {
-        Module1::LoadPicData();
+        context.loadCatalog();
     } catch (const ProgramError &e) {
         thrown = true;
         QCOMPARE(e.kind(), ProgramError::Kind::FileNotFound);
@@ -56,38 +50,38 @@ void LoadPicDataTest::missingFileThrowsFileNotFoundAfterSwitchingSoundOn()
         QVERIFY(e.message().contains(path));
     }
     QVERIFY(thrown);
-    QVERIFY(Module1::intSound == 1);
+    QVERIFY(context.soundOn());
 }
 
-void LoadPicDataTest::goodFileFillsTheCatalogue()
+void ContextCatalogTest::goodFileFillsTheCatalogue()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(writeFile(dir.filePath(QStringLiteral("picdata.txt")), sampleFile(Layout::ItemPerLine)));
-    ProgramFolder::setPathForTesting(dir.path());
-    Module1::intSound = qint16(0);
+    Context context(dir.path(), nullptr);
+    context.toggleSound();
 
-    Module1::LoadPicData();
+    context.loadCatalog();
 
-    QVERIFY(Module1::intSound == 1);
-    QVERIFY(Module1::catalogue() == sampleCatalog());
-    QCOMPARE(Module1::catalogue().count(3), 50);
-    QCOMPARE(Module1::catalogue().item(5, 2).word, QStringLiteral("word 5 2"));
+    QVERIFY(context.soundOn());
+    QVERIFY(context.catalog() == sampleCatalog());
+    QCOMPARE(context.catalog().count(3), 50);
+    QCOMPARE(context.catalog().item(5, 2).word, QStringLiteral("word 5 2"));
 }
 
-void LoadPicDataTest::badFileThrowsWithPathAndLeavesTheCatalogue()
+void ContextCatalogTest::badFileThrowsWithPathAndLeavesTheCatalogue()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("picdata.txt"));
     QVERIFY(writeFile(path, "1\r\na.bmp,apple,a.wav\r\nnone\r\n"));
-    ProgramFolder::setPathForTesting(dir.path());
-    const Catalog before = Module1::catalogue();
-    Module1::intSound = qint16(0);
+    Context context(dir.path(), nullptr);
+    const Catalog before = context.catalog();
+    context.toggleSound();
 
     bool thrown = false;
     try {
-        Module1::LoadPicData();
+        context.loadCatalog();
     } catch (const ProgramError &e) {
         thrown = true;
         QCOMPARE(e.kind(), ProgramError::Kind::TypeMismatch);
@@ -97,9 +91,9 @@ void LoadPicDataTest::badFileThrowsWithPathAndLeavesTheCatalogue()
         QVERIFY(e.message().contains(path));
     }
     QVERIFY(thrown);
-    QVERIFY(Module1::intSound == 1);
-    QVERIFY(Module1::catalogue() == before);
+    QVERIFY(context.soundOn());
+    QVERIFY(context.catalog() == before);
 }
 
-QTEST_GUILESS_MAIN(LoadPicDataTest)
-#include "LoadPicDataTest.moc"
+QTEST_GUILESS_MAIN(ContextCatalogTest)
+#include "ContextCatalogTest.moc"

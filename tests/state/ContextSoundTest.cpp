@@ -1,14 +1,13 @@
-// Sounds: played only when intSound is 1, through the player, by the resolved path; the picture
-// and word on screen first; clicks and keys made while a sound plays never delivered.
+// Sounds of the run's context: played only with sound on, through the player, by the resolved
+// path; the picture and word on screen first; clicks and keys made while a sound plays never
+// delivered.
 
 #include "support/ContentFixture.h"
 #include "support/RecordingPlayer.h"
 
-#include "core/ProgramFolder.h"
 #include "forms/PictureBox.h"
 #include "media/ContentPath.h"
-#include "state/Media.h"
-#include "state/Module1.h"
+#include "state/Context.h"
 #include "state/SoundWaker.h"
 
 #include <QLabel>
@@ -21,8 +20,6 @@
 
 #include <sys/inotify.h>
 #include <unistd.h>
-
-Q_DECLARE_METATYPE(Variant)
 
 // Input that may herald a click.
 enum class Gesture { MousePress, KeyPress, MouseMove, MouseRelease };
@@ -98,20 +95,16 @@ QByteArray solidPng(const QColor &colour)
 
 } // namespace
 
-class MediaSoundTest : public QObject
+class ContextSoundTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void playsTheResolvedPath_data();
     void playsTheResolvedPath();
-    void silentUnlessOne_data();
-    void silentUnlessOne();
-    void toggles_data();
-    void toggles();
+    void silentWithSoundOff_data();
+    void silentWithSoundOff();
     void inputDuringSoundIsDropped_data();
     void inputDuringSoundIsDropped();
     void pictureAndWordPaintedBeforeTheSound();
@@ -123,7 +116,7 @@ private:
     QTemporaryDir m_root;
 };
 
-void MediaSoundTest::initTestCase()
+void ContextSoundTest::initTestCase()
 {
     QVERIFY(m_root.isValid());
     const QString root = m_root.path();
@@ -133,18 +126,7 @@ void MediaSoundTest::initTestCase()
     QVERIFY(ContentFixture::writeFile(root, "pics/red.png", solidPng(Qt::red)));
 }
 
-void MediaSoundTest::init()
-{
-    ProgramFolder::setPathForTesting(m_root.path());
-    Module1::intSound = qint16(1);
-}
-
-void MediaSoundTest::cleanup()
-{
-    ProgramFolder::setPathForTesting(QString());
-}
-
-void MediaSoundTest::playsTheResolvedPath_data()
+void ContextSoundTest::playsTheResolvedPath_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path"); // relative to the program folder; empty: none
@@ -159,62 +141,47 @@ void MediaSoundTest::playsTheResolvedPath_data()
     QTest::addRow("leading outside") << "../pics/red.png" << "";
 }
 
-void MediaSoundTest::playsTheResolvedPath()
+void ContextSoundTest::playsTheResolvedPath()
 {
     QFETCH(QString, name);
     QFETCH(QString, path);
     RecordingPlayer player;
-    Media::playSound(name);
+    Context context(m_root.path(), &player);
+    context.playSound(name);
     const QString expected = path.isEmpty() ? QString() : m_root.path() + "/" + path;
     QCOMPARE(player.played(), QStringList{expected});
 }
 
-void MediaSoundTest::silentUnlessOne_data()
+void ContextSoundTest::silentWithSoundOff_data()
 {
-    QTest::addColumn<Variant>("intSound");
+    QTest::addColumn<int>("toggles");
     QTest::addColumn<bool>("plays");
-    QTest::addRow("1 plays") << Variant(qint16(1)) << true;
-    QTest::addRow("0 is silent") << Variant(qint16(0)) << false;
-    QTest::addRow("empty is silent") << Variant() << false;
-    QTest::addRow("2 is silent") << Variant(qint16(2)) << false;
+    QTest::addRow("on at the start") << 0 << true;
+    QTest::addRow("switched off") << 1 << false;
+    QTest::addRow("off and on again") << 2 << true;
+    QTest::addRow("off again") << 3 << false;
 }
 
-void MediaSoundTest::silentUnlessOne()
+void ContextSoundTest::silentWithSoundOff()
 {
-    QFETCH(Variant, intSound);
+    QFETCH(int, toggles);
     QFETCH(bool, plays);
-    Module1::intSound = intSound;
     RecordingPlayer player;
-    // Only a name in another letter case makes the lookup list the folder, which the watch sees.
+    Context context(m_root.path(), &player);
+    for (int i = 0; i < toggles; ++i)
+        context.toggleSound();
+    QCOMPARE(context.soundOn(), plays);
+    // Only a name in another letter case makes the lookup list the folder, which the watch sees:
+    // with sound off the file is never looked for.
     FolderOpenings openings(m_root.path() + "/sounds");
     QVERIFY(openings.isValid());
 
-    Media::playSound("CAT.WAV");
+    context.playSound("CAT.WAV");
     QCOMPARE(player.played().size(), plays ? 1 : 0);
     QCOMPARE(openings.count() > 0, plays);
 }
 
-void MediaSoundTest::toggles_data()
-{
-    QTest::addColumn<Variant>("before");
-    QTest::addColumn<int>("after");
-    QTest::addRow("1 -> 0") << Variant(qint16(1)) << 0;
-    QTest::addRow("0 -> 1") << Variant(qint16(0)) << 1;
-    QTest::addRow("empty -> 1") << Variant() << 1;
-    QTest::addRow("2 -> 1") << Variant(qint16(2)) << 1;
-}
-
-void MediaSoundTest::toggles()
-{
-    QFETCH(Variant, before);
-    QFETCH(int, after);
-    Module1::intSound = before;
-    Media::toggleSound();
-    QVERIFY(!Module1::intSound.isEmpty());
-    QCOMPARE(Module1::intSound.toNumber(), double(after));
-}
-
-void MediaSoundTest::inputDuringSoundIsDropped_data()
+void ContextSoundTest::inputDuringSoundIsDropped_data()
 {
     QTest::addColumn<Input>("input");
     // Delivered at once, as a window system that hands input over synchronously would.
@@ -228,7 +195,7 @@ void MediaSoundTest::inputDuringSoundIsDropped_data()
     QTest::addRow("window system close") << Input::Close;
 }
 
-void MediaSoundTest::inputDuringSoundIsDropped()
+void ContextSoundTest::inputDuringSoundIsDropped()
 {
     QFETCH(Input, input);
 
@@ -245,6 +212,7 @@ void MediaSoundTest::inputDuringSoundIsDropped()
     connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
 
     RecordingPlayer player;
+    Context context(m_root.path(), &player);
     player.setDuringPlay([&](const QString &) {
         const QPoint centre = button->rect().center();
         switch (input) {
@@ -279,7 +247,7 @@ void MediaSoundTest::inputDuringSoundIsDropped()
         }
     });
 
-    Media::playSound("cat.wav");
+    context.playSound("cat.wav");
     QCOMPARE(player.played().size(), 1);
     // Long enough for a shortcut's animated click and anything still queued to come through.
     QTest::qWait(300);
@@ -293,7 +261,7 @@ void MediaSoundTest::inputDuringSoundIsDropped()
     QCOMPARE(clicks, 2);
 }
 
-void MediaSoundTest::pictureAndWordPaintedBeforeTheSound()
+void ContextSoundTest::pictureAndWordPaintedBeforeTheSound()
 {
     QWidget window;
     window.resize(300, 240);
@@ -306,25 +274,26 @@ void MediaSoundTest::pictureAndWordPaintedBeforeTheSound()
     QTRY_COMPARE(word->painted, QStringLiteral("old"));
 
     // What a handler does: set the picture and the word, then play, with no event loop between.
-    Media::showPicture(box, "red.png");
+    RecordingPlayer player;
+    Context context(m_root.path(), &player);
+    context.showPicture(*box, "red.png");
     word->setText(QStringLiteral("Apple"));
 
     QColor onScreen;
     QString paintedWord;
-    RecordingPlayer player;
     player.setDuringPlay([&](const QString &) {
         const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
         onScreen = screen.pixelColor(box->geometry().topLeft() + box->contentsRect().topLeft()
                                      + QPoint(20, 20));
         paintedWord = word->painted;
     });
-    Media::playSound("cat.wav");
+    context.playSound("cat.wav");
     QCOMPARE(player.played().size(), 1);
     QCOMPARE(onScreen, QColor(Qt::red));
     QCOMPARE(paintedWord, QStringLiteral("Apple"));
 }
 
-void MediaSoundTest::pictureClickRightAfterTheSoundCounts()
+void ContextSoundTest::pictureClickRightAfterTheSoundCounts()
 {
     // A child clicks during the sound and again the moment it ends. The window system pairs the
     // two presses into a double click, but the box never saw the first: the second is a click.
@@ -352,11 +321,12 @@ void MediaSoundTest::pictureClickRightAfterTheSoundCounts()
     };
 
     RecordingPlayer player;
+    Context context(m_root.path(), &player);
     player.setDuringPlay([&](const QString &) {
         press();
         release();
     });
-    Media::playSound("cat.wav");
+    context.playSound("cat.wav");
     press();
     release();
     QCOMPARE(clicks, 1);
@@ -369,23 +339,23 @@ void MediaSoundTest::pictureClickRightAfterTheSoundCounts()
     QCOMPARE(clicks, 2);
 }
 
-void MediaSoundTest::pressReadiesTheSound_data()
+void ContextSoundTest::pressReadiesTheSound_data()
 {
     QTest::addColumn<Gesture>("gesture");
-    QTest::addColumn<Variant>("intSound");
+    QTest::addColumn<bool>("soundOn");
     QTest::addColumn<bool>("readies");
-    QTest::addRow("mouse press") << Gesture::MousePress << Variant(qint16(1)) << true;
-    QTest::addRow("key press") << Gesture::KeyPress << Variant(qint16(1)) << true;
-    QTest::addRow("mouse press, sound off") << Gesture::MousePress << Variant(qint16(0)) << false;
-    QTest::addRow("key press, sound off") << Gesture::KeyPress << Variant(qint16(0)) << false;
-    QTest::addRow("mouse move") << Gesture::MouseMove << Variant(qint16(1)) << false;
-    QTest::addRow("mouse release") << Gesture::MouseRelease << Variant(qint16(1)) << false;
+    QTest::addRow("mouse press") << Gesture::MousePress << true << true;
+    QTest::addRow("key press") << Gesture::KeyPress << true << true;
+    QTest::addRow("mouse press, sound off") << Gesture::MousePress << false << false;
+    QTest::addRow("key press, sound off") << Gesture::KeyPress << false << false;
+    QTest::addRow("mouse move") << Gesture::MouseMove << true << false;
+    QTest::addRow("mouse release") << Gesture::MouseRelease << true << false;
 }
 
-void MediaSoundTest::pressReadiesTheSound()
+void ContextSoundTest::pressReadiesTheSound()
 {
     QFETCH(Gesture, gesture);
-    QFETCH(Variant, intSound);
+    QFETCH(bool, soundOn);
     QFETCH(bool, readies);
 
     QWidget window;
@@ -398,10 +368,12 @@ void MediaSoundTest::pressReadiesTheSound()
     button->setFocus();
     if (gesture == Gesture::MouseRelease)
         QTest::mousePress(button, Qt::LeftButton);
-    SoundWaker waker;
-    qApp->installEventFilter(&waker);
-    Module1::intSound = intSound;
     RecordingPlayer player;
+    Context context(m_root.path(), &player);
+    if (!soundOn)
+        context.toggleSound();
+    SoundWaker waker(context);
+    qApp->installEventFilter(&waker);
 
     switch (gesture) {
     case Gesture::MousePress:
@@ -421,5 +393,5 @@ void MediaSoundTest::pressReadiesTheSound()
     QVERIFY(player.played().isEmpty());
 }
 
-QTEST_MAIN(MediaSoundTest)
-#include "MediaSoundTest.moc"
+QTEST_MAIN(ContextSoundTest)
+#include "ContextSoundTest.moc"

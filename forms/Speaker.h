@@ -1,0 +1,28 @@
+#pragma once
+
+#include "forms/InputGate.h"
+
+#include <QString>
+
+class SoundPlayer;
+
+// Plays sounds the way the windows need them: what they show is painted first (nothing can
+// paint while the sound holds the thread), and input made while the sound plays is dropped, so
+// every press gives one step whatever is pressed meanwhile. Without a player it is silent.
+class Speaker
+{
+public:
+    explicit Speaker(SoundPlayer *player);
+
+    // Plays the file to its end; an empty path or a file that does not play gives the player's
+    // default sound.
+    void play(const QString &path);
+    // A sound may come soon (a button is being pressed): the player may get ready meanwhile.
+    void prepare();
+
+    bool isPlaying() const { return m_gate.isClosed(); }
+
+private:
+    SoundPlayer *m_player;
+    InputGate m_gate;
+};

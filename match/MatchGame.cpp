@@ -1,0 +1,37 @@
+#include "match/MatchGame.h"
+
+#include "core/ProgramError.h"
+#include "match/MatchTexts.h"
+
+MatchGame::MatchGame(RandomSource &random, const SeedClock &clock)
+    : m_generator(random, clock)
+{
+}
+
+void MatchGame::start(int itemCount)
+{
+    m_itemCount = itemCount;
+    m_tryNumber = 0;
+    m_score = 0;
+}
+
+bool MatchGame::nextTry()
+{
+    ++m_tryNumber;
+    if (isOver())
+        return false;
+    const std::optional<MatchTry> next = m_generator.nextTry(m_itemCount, m_lastRightItem);
+    if (!next) // the menu never opens a game on such a category
+        throw ProgramError(ProgramError::Kind::SubscriptOutOfRange, MatchTexts::tooFewPictures());
+    m_current = *next;
+    m_lastRightItem = m_current.rightItem();
+    return true;
+}
+
+bool MatchGame::answer(int position)
+{
+    const bool right = position == m_current.rightPosition;
+    if (right)
+        ++m_score;
+    return right;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "catalog/Catalog.h"
+#include "forms/Speaker.h"
+
+#include <QString>
+
+class PictureBox;
+class SoundPlayer;
+
+// What the whole run shares: the program folder the content comes from, the catalogue read at
+// start, the sound switch, and the speaker every sound goes through. main() makes the one context
+// and hands it to the windows; tests make their own.
+class Context
+{
+public:
+    // player may be null: then every sound is silent.
+    Context(QString programFolder, SoundPlayer *player);
+    Context(const Context &) = delete;
+    Context &operator=(const Context &) = delete;
+
+    const QString &programFolder() const { return m_programFolder; }
+
+    // Switches sound on, then reads picdata.txt from the program folder into the catalogue.
+    // Throws ProgramError when the file cannot be opened or is no catalogue; the catalogue is then
+    // untouched.
+    void loadCatalog();
+    const Catalog &catalog() const { return m_catalog; }
+
+    bool soundOn() const { return m_soundOn; }
+    void toggleSound() { m_soundOn = !m_soundOn; }
+
+    // Loads pics/<name> into the box, replacing its picture. Throws ProgramError when the file is
+    // missing or is no readable image.
+    void showPicture(PictureBox &box, const QString &name) const;
+
+    // With sound on, plays sounds/<name> to its end through the speaker (the answer cues too); a
+    // name that leads outside sounds/ plays the default sound. With sound off the file is never
+    // looked at.
+    void playSound(const QString &name);
+
+    // With sound on, tells the player that a sound may come soon.
+    void prepareSound();
+
+private:
+    QString m_programFolder;
+    Speaker m_speaker;
+    Catalog m_catalog;
+    bool m_soundOn = true;
+};

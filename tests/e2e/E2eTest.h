@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ContentFolder.h"
+#include "Session.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+// What an end-to-end test starts from, once for the whole test: a session of its own (a private
+// desktop and sound server) and a content folder for the program. The session ends with the test.
+class E2eTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    // Starts the session on a screen of the given size and writes a content folder of `counts`
+    // items per category, after `adjust` has had its say. False with the reason in *error.
+    bool setUp(QString *error, const std::array<int, 5> &counts = {3, 3, 3, 3, 3},
+               const std::function<void(ContentFolder &)> &adjust = {}, QSize screen = QSize(1024, 768));
+
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<ContentFolder> m_content;
+
+private slots:
+    void cleanupTestCase();
+};
