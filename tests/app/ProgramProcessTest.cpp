@@ -262,8 +262,10 @@ private slots:
         process.setProcessEnvironment(env);
         process.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QLatin1Char('/') + program, args);
         QVERIFY(process.waitForStarted());
-        // Each of these ends by itself at once; a program that starts its windows instead is ended.
-        if (!process.waitForFinished(15000)) {
+        // Each of these ends by itself at once, but for tessary-check's reading of the whole
+        // shipped content (slow under a sanitizer); a program that starts its windows instead is
+        // ended.
+        if (!process.waitForFinished(program == QLatin1String("tessary-check") ? 120000 : 15000)) {
             process.kill();
             process.waitForFinished();
             QFAIL("the program did not end by itself");
