@@ -1,7 +1,7 @@
 #include "state/Media.h"
 
-#include "core/ProgramError.h"
 #include "forms/InputGate.h"
+#include "core/ProgramFolder.h"
 #include "forms/PictureBox.h"
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
@@ -47,10 +47,7 @@ SoundPlayer *player()
 
 void showPicture(PictureBox *box, const QString &name)
 {
-    const ContentPath::Resolution picture = ContentPath::picture(name);
-    if (!picture.exists())
-        throw ProgramError(ProgramError::Kind::FileNotFound).withPath(picture.formed);
-    box->setPicture(QPixmap::fromImage(PictureLoader::load(picture.path)));
+    box->setPicture(QPixmap::fromImage(PictureLoader::loadForScreen(ProgramFolder::path(), name, box->devicePixelRatioF())));
 }
 
 void playSound(const QString &name)

@@ -42,6 +42,8 @@ public:
     // or another program in that folder (a content tool), which may play tones of its own.
     bool launch(const ContentFolder &content, QString *error, const QString &program = {},
                 const QList<int> &moreTones = {});
+    // Set in the environment of every program launched from now on (QT_SCALE_FACTOR, say).
+    void setProgramEnvironment(const QString &name, const QString &value) { m_programEnvironment.insert(name, value); }
     // What plays into the sink is what programs hear from the default input.
     bool useSinkAsMicrophone(QString *error);
     bool isRunning();
@@ -100,4 +102,5 @@ private:
     std::unique_ptr<QProcess> m_program;
     std::unique_ptr<ToneDetector> m_detector;
     const ContentFolder *m_content = nullptr;
+    QProcessEnvironment m_programEnvironment;
 };

@@ -116,14 +116,14 @@ void FrmRecord::showItem()
 {
     m_take = {};
     QPixmap picture;
-    const ContentPath::Resolution found = ContentPath::resolve(m_store.folder(), QLatin1String(ContentPath::pictureFolder), item().picture);
+    auto *box = control<PictureBox>(FrmLearn::pic1);
     try {
-        if (found.exists())
-            picture = QPixmap::fromImage(PictureLoader::load(found.path));
+        // As the Learn window shows it, with the sharper twin on a denser screen.
+        picture = QPixmap::fromImage(PictureLoader::loadForScreen(m_store.folder(), item().picture, box->devicePixelRatioF()));
     } catch (const ProgramError &) {
         // tessary-check reports it; the word can be recorded all the same.
     }
-    control<PictureBox>(FrmLearn::pic1)->setPicture(picture);
+    box->setPicture(picture);
     control<WordLabel>(FrmLearn::lbl1)->setWord(item().word);
     showMeter(0);
     showStatus();
