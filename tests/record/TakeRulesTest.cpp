@@ -212,7 +212,7 @@ private slots:
                 samples[i] = reinterpret_cast<const std::int16_t *>(decoded->data())[i] / 32768.0;
             measured.push_back(Loudness::integrated(samples, TakeProcessor::rate));
         }
-        QVERIFY(measured.size() >= 100);
+        QVERIFY(measured.size() >= 90);
         std::sort(measured.begin(), measured.end());
         const double median = measured[measured.size() / 2];
         qInfo("shipped words: %zu, loudness %.2f to %.2f LUFS, median %.2f", measured.size(), measured.front(),

@@ -19,9 +19,9 @@ public:
     static constexpr int rate = Microphone::rate;
 
     // The shipped pack's words, measured by Loudness: their median. (The pack is levelled by
-    // RMS to -18 dBFS after a speech compressor, so their loudness spreads from -20.4 to -18.3
+    // RMS to -18 dBFS after a speech compressor, so their loudness spreads from -20.0 to -17.8
     // LUFS; the median is what a recorded word should match.)
-    static constexpr double targetLufs = -19.3;
+    static constexpr double targetLufs = -18.8;
     static constexpr double ceilingDb = -1.0;
 
     static constexpr double highPassHz = 80;
