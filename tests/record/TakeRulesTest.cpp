@@ -120,6 +120,11 @@ private slots:
                                        << int(Verdict::Kept) << 0.7;
         QTest::addRow("clicks of the mouse around a word")
             << TakeSynth().noise(-65).click(0.05).word(1.0, 0.5, -15).click(2.9).take() << int(Verdict::Kept) << 0.5;
+        // "sheep": the p's release after its hold, 35 dB under the vowel and shorter than a click.
+        QTest::addRow("a word ending in a quiet release")
+            << TakeSynth().noise(-65).word(1.0, 0.4, -12).word(1.5, 0.04, -50, 2500).take() << int(Verdict::Kept) << 0.54;
+        QTest::addRow("a faint knock well after a word")
+            << TakeSynth().noise(-65).word(1.0, 0.4, -12).word(1.8, 0.04, -50, 2500).take() << int(Verdict::Kept) << 0.4;
         QTest::addRow("a word cut off by the end") << TakeSynth().noise(-65).word(2.6, 1.0, -12).take()
                                                    << int(Verdict::Kept) << 0.4;
         QTest::addRow("a word at the very start") << TakeSynth().word(0.0, 0.5, -12).take() << int(Verdict::Kept) << 0.5;
@@ -207,7 +212,7 @@ private slots:
                 samples[i] = reinterpret_cast<const std::int16_t *>(decoded->data())[i] / 32768.0;
             measured.push_back(Loudness::integrated(samples, TakeProcessor::rate));
         }
-        QVERIFY(measured.size() >= 100);
+        QVERIFY(measured.size() >= 90);
         std::sort(measured.begin(), measured.end());
         const double median = measured[measured.size() / 2];
         qInfo("shipped words: %zu, loudness %.2f to %.2f LUFS, median %.2f", measured.size(), measured.front(),

@@ -277,12 +277,41 @@ private:
                                   .arg(image.height())
                                   .arg(m_measures.pictureRoom().width())
                                   .arg(m_measures.pictureRoom().height()));
+            checkTwin(line, item, name, image.size());
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
                 why += QLatin1Char('.');
             problem(line, QStringLiteral("%1: the picture %2 cannot be loaded.%3 So %4.")
                               .arg(item, quoted(name), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
+        }
+    }
+
+    // A picture's twin for denser screens is optional; one that is there must load and be
+    // exactly twice the picture's size, or those screens show the picture itself.
+    void checkTwin(int line, const QString &item, const QString &name, QSize pictureSize)
+    {
+        const QString twinName = ContentPath::twinName(name);
+        const ContentPath::Resolution twin = ContentPath::resolve(m_folder, QLatin1String(ContentPath::pictureFolder), twinName);
+        if (!twin.exists())
+            return;
+        const QString consequence = QStringLiteral("screens of a higher density show the picture itself instead");
+        try {
+            const QImage image = PictureLoader::load(twin.path);
+            if (image.size() != pictureSize * 2)
+                warning(line, QStringLiteral("%1: the twin %2 of the picture is %3 x %4 pixels, not twice its %5 x %6: %7.")
+                                  .arg(item, quoted(twinName))
+                                  .arg(image.width())
+                                  .arg(image.height())
+                                  .arg(pictureSize.width())
+                                  .arg(pictureSize.height())
+                                  .arg(consequence));
+        } catch (const ProgramError &error) {
+            QString why = error.detail();
+            if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
+                why += QLatin1Char('.');
+            warning(line, QStringLiteral("%1: the twin %2 of the picture cannot be loaded.%3 So %4.")
+                              .arg(item, quoted(twinName), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
         }
     }
 

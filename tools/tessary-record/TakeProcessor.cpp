@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <numeric>
 
 namespace {
@@ -78,6 +79,37 @@ std::vector<Span> soundSpans(const std::vector<double> &samples, bool &heard)
     }
     std::erase_if(spans, [](const Span &s) { return s.length() < samplesOf(TakeProcessor::clickSeconds); });
     return spans;
+}
+
+// The end of the spoken sound with its quiet release, if one follows: see releaseBelowLoudestDb.
+std::size_t withRelease(const std::vector<double> &samples, std::size_t end)
+{
+    const std::size_t frame = samplesOf(TakeProcessor::frameSeconds);
+    std::vector<double> levels;
+    for (std::size_t start = 0; start + frame <= samples.size(); start += frame) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + frame; ++i)
+            sum += samples[i] * samples[i];
+        levels.push_back(sum > 0 ? 10 * std::log10(sum / double(frame)) : -200.0);
+    }
+    // The background is the quietest tenth of what the microphone heard: digital silence (a
+    // stream that had not started yet) is no background to stand out from.
+    std::vector<double> heard;
+    std::copy_if(levels.begin(), levels.end(), std::back_inserter(heard), [](double db) { return db > -150; });
+    if (heard.empty())
+        return end;
+    std::nth_element(heard.begin(), heard.begin() + std::ptrdiff_t(heard.size() / 10), heard.end());
+    const double threshold = std::max(*std::max_element(levels.begin(), levels.end()) - TakeProcessor::releaseBelowLoudestDb,
+                                      heard[heard.size() / 10] + TakeProcessor::releaseAboveBackgroundDb);
+    const std::size_t latest = end + samplesOf(TakeProcessor::longestReleaseSeconds);
+    std::size_t last = end;
+    for (std::size_t f = end / frame; f < levels.size() && (f + 1) * frame <= latest; ++f) {
+        if (f * frame > last + samplesOf(TakeProcessor::releaseHoldSeconds))
+            break;
+        if (levels[f] >= threshold)
+            last = std::max(last, (f + 1) * frame);
+    }
+    return last;
 }
 
 void fade(std::vector<double> &samples)
@@ -153,7 +185,7 @@ TakeProcessor::Take TakeProcessor::process(const std::vector<std::int16_t> &raw)
     const std::vector<Span> spans = soundSpans(samples, heard);
     if (!heard)
         return take; // silent
-    const Span spoken = spans.empty() ? Span{} : Span{spans.front().begin, spans.back().end};
+    const Span spoken = spans.empty() ? Span{} : Span{spans.front().begin, withRelease(samples, spans.back().end)};
     take.spokenSeconds = double(spoken.length()) / rate;
     if (spoken.length() < samplesOf(shortestWordSeconds)) {
         take.verdict = Verdict::TooShort;

@@ -19,9 +19,9 @@ public:
     static constexpr int rate = Microphone::rate;
 
     // The shipped pack's words, measured by Loudness: their median. (The pack is levelled by
-    // RMS to -18 dBFS after a speech compressor, so their loudness spreads from -20.4 to -18.3
+    // RMS to -18 dBFS after a speech compressor, so their loudness spreads from -20.0 to -17.8
     // LUFS; the median is what a recorded word should match.)
-    static constexpr double targetLufs = -19.3;
+    static constexpr double targetLufs = -18.8;
     static constexpr double ceilingDb = -1.0;
 
     static constexpr double highPassHz = 80;
@@ -41,6 +41,14 @@ public:
     static constexpr double bridgedSeconds = 0.2;
     static constexpr double clickSeconds = 0.05;
     static constexpr double shortestWordSeconds = 0.15;
+    // A word's last sound may be a quiet release after a short hold, far under its vowel (the p
+    // of "sheep", the t of "cat"): past the end of the sound, frames within this of the loudest
+    // and this far above the background, each following the last within a hold, are still the
+    // word, up to the longest release.
+    static constexpr double releaseBelowLoudestDb = 50;
+    static constexpr double releaseAboveBackgroundDb = 6;
+    static constexpr double releaseHoldSeconds = 0.15;
+    static constexpr double longestReleaseSeconds = 0.3;
     static constexpr double marginSeconds = 0.05;
     static constexpr double fadeSeconds = 0.01;
 
