@@ -242,7 +242,9 @@ level() {
 # a little slower than adult speech for young learners. One Festival run speaks them all;
 # loading the voice takes longer than speaking a word. The voice speaks its quiet consonants far
 # under its vowels (the f of "fish" some 30 dB down, where a child hears "ish"), so a speech
-# compressor lifts the quiet parts by up to 16 dB and leaves the loud ones.
+# compressor lifts the quiet parts by up to 16 dB and leaves the loud ones; before it, a 9 dB
+# shelf above 3 kHz brightens the consonants that tell words apart (the sh of "shoe", the k of
+# "book"), which the machine listener of tools/intelligibility.sh hears better too.
 speech_rate=0.85   # the HTS engine's speed; below 1 is slower
 {
     echo '(voice_cmu_us_slt_arctic_hts)'
@@ -291,7 +293,7 @@ word_extent() {
     while IFS=$'\t' read -r category word base _; do
         read -r first last < <(word_extent "$work/$base.raw.wav")
         sox -R "$work/$base.raw.wav" "$work/trimmed.wav" trim "$first" "=$last" fade t 0.01 -0 0.01 \
-            compand 0.002,0.08 -80,-80,-60,-44,-40,-30,-20,-18,0,-8 0 -90 0.002 pad "$extent_margin" "$extent_margin"
+            treble 9 3k compand 0.002,0.08 -80,-80,-60,-44,-40,-30,-20,-18,0,-8 0 -90 0.002 pad "$extent_margin" "$extent_margin"
         level "$work/trimmed.wav" "content/sounds/$base.wav"
         printf '%s.wav\t%.2f\n' "$base" "$(awk -v a="$first" -v b="$last" 'BEGIN { print b - a }')"
     done < "$work/items.tsv"

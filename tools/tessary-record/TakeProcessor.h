@@ -19,9 +19,9 @@ public:
     static constexpr int rate = Microphone::rate;
 
     // The shipped pack's words, measured by Loudness: their median. (The pack is levelled by
-    // RMS to -18 dBFS after a speech compressor, so their loudness spreads from -20.0 to -17.8
+    // RMS to -18 dBFS after a speech compressor, so their loudness spreads from -19.9 to -17.2
     // LUFS; the median is what a recorded word should match.)
-    static constexpr double targetLufs = -18.8;
+    static constexpr double targetLufs = -18.6;
     static constexpr double ceilingDb = -1.0;
 
     static constexpr double highPassHz = 80;
