@@ -30,6 +30,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
+    // A twin for a denser screen (ratio 2) keeps the picture's logical size: drawn as it is at
+    // ratio 2, smoothly scaled at ratios in between. A picture of ratio 1 is never smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_picture.devicePixelRatio() > 1.0);
     painter.drawPixmap(inside.topLeft(), m_picture);
 }
 

@@ -4,7 +4,8 @@
 #include <QPixmap>
 
 // A picture box: a sunken 3-D border around a picture drawn at its own size from the top-left
-// corner, clipped, never scaled. A single click is clicked(); the second press of a double
+// corner, clipped, never scaled (a picture with a device pixel ratio above 1 at its own logical
+// size). A single click is clicked(); the second press of a double
 // click is not, unless the first press never reached the box.
 class PictureBox : public QFrame
 {

@@ -92,3 +92,12 @@ ContentPath::Resolution ContentPath::resolve(const QString &programFolder, const
     result.found = Found::OtherCase;
     return result;
 }
+
+QString ContentPath::twinName(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    // A dot that starts the file name ("pics/.hidden") is no suffix.
+    const bool suffixed = dot > slash + 1;
+    return suffixed ? name.left(dot) + QLatin1String("@2x") + name.mid(dot) : name + QLatin1String("@2x");
+}

@@ -43,4 +43,8 @@ public:
     // Finds the name under programFolder/folder on disk.
     static Resolution resolve(const QString &programFolder, const QString &folder,
                               const QString &name);
+
+    // The name of a picture's twin for screens of twice the density, beside it: "cat.png" gives
+    // "cat@2x.png", "farm/cow" gives "farm/cow@2x". Touches no file.
+    static QString twinName(const QString &name);
 };

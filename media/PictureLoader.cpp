@@ -1,6 +1,7 @@
 #include "media/PictureLoader.h"
 
 #include "core/ProgramError.h"
+#include "media/ContentPath.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -71,4 +72,27 @@ QImage PictureLoader::load(const QString &path)
     // The reader halves a picture named like "cat@2x.png"; pictures are shown at their own size.
     image.setDevicePixelRatio(1.0);
     return image;
+}
+
+QImage PictureLoader::loadForScreen(const QString &programFolder, const QString &name, qreal deviceRatio)
+{
+    const QString folder = QLatin1String(ContentPath::pictureFolder);
+    const ContentPath::Resolution picture = ContentPath::resolve(programFolder, folder, name);
+    if (!picture.exists())
+        throw ProgramError(ProgramError::Kind::FileNotFound).withPath(picture.formed);
+    const QImage plain = load(picture.path);
+    if (deviceRatio <= 1.0)
+        return plain;
+    const ContentPath::Resolution twin = ContentPath::resolve(programFolder, folder, ContentPath::twinName(name));
+    if (!twin.exists())
+        return plain;
+    try {
+        QImage sharp = load(twin.path);
+        if (sharp.size() != plain.size() * 2)
+            return plain;
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+    } catch (const ProgramError &) {
+        return plain; // tessary-check reports it; the picture itself still shows
+    }
 }

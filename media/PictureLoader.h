@@ -16,4 +16,12 @@ public:
     static constexpr int maxSide = 32767;
 
     static QImage load(const QString &path);
+
+    // Picture `name` of pics/ under programFolder for a screen of `deviceRatio` device pixels to
+    // a pixel. Above 1, its twin of twice the size (ContentPath::twinName) when there is one
+    // that loads, marked with ratio 2 so that it keeps the picture's place and size; otherwise
+    // the picture itself, as load() gives it. The picture is always loaded, so it fails as at
+    // ratio 1 (FileNotFound with the formed path when it is missing); a twin that is missing,
+    // unreadable or not exactly twice the size is passed over.
+    static QImage loadForScreen(const QString &programFolder, const QString &name, qreal deviceRatio);
 };

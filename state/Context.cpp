@@ -31,11 +31,7 @@ void Context::loadCatalog()
 
 void Context::showPicture(PictureBox &box, const QString &name) const
 {
-    const ContentPath::Resolution picture =
-        ContentPath::resolve(m_programFolder, QLatin1String(ContentPath::pictureFolder), name);
-    if (!picture.exists())
-        throw ProgramError(ProgramError::Kind::FileNotFound).withPath(picture.formed);
-    box.setPicture(QPixmap::fromImage(PictureLoader::load(picture.path)));
+    box.setPicture(QPixmap::fromImage(PictureLoader::loadForScreen(m_programFolder, name, box.devicePixelRatioF())));
 }
 
 void Context::playSound(const QString &name)

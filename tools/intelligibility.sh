@@ -26,12 +26,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Word and sound file of every item, in catalogue order. The word is written as the
-# recogniser's dictionary knows it: "t-shirt" is in it, "flip-flop" only as "flip flop".
+# recogniser's dictionary knows it, in lower case: "t-shirt" is in it, "flip-flop" only as "flip flop".
 "$tools/catalogue-items.sh" "$folder" | cut -f3,4 |
     awk -F'\t' -v OFS='\t' -v unknown="$work/unknown" '
         FILENAME != "-" { split($0, entry, " "); known[entry[1]] = 1; next }
         {
-            n = split($1, token, " "); $1 = ""
+            n = split(tolower($1), token, " "); $1 = ""
             for (i = 1; i <= n; i++) {
                 if (!(token[i] in known)) gsub(/-/, " ", token[i])
                 m = split(token[i], part, " ")

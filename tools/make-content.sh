@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Regenerates the images compiled into the program (resources/images/) and the default content
-# pack (content/picdata.txt, content/pics/, content/sounds/). The output is committed, so building
-# and running Tessary needs none of what this script installs.
+# pack (content/picdata.txt, content/pics/, content/sounds/), and the table of the words' own
+# lengths that tests/content/ContentTest.cpp checks the shipped sounds against
+# (tools/word-extents.tsv). The output is committed, so building and running Tessary needs none
+# of what this script installs.
 #
 #   tools/make-content.sh
 #
-# Pictures are Noto Color Emoji glyphs drawn by our emoji-render tool; words are spoken by
-# Festival's HTS voice cmu_us_slt_arctic_hts; the answer cues are synthesised below. Installs what
-# is missing with apt-get.
+# Pictures are drawn by our emoji-render tool: the content pack's from the Noto Emoji artwork
+# (its SVG sources, from the npm package @iconify-json/noto), the compiled-in images from the
+# Noto Color Emoji font; words are spoken by Festival's HTS voice cmu_us_slt_arctic_hts; the
+# answer cues are synthesised below. Installs what is missing with apt-get, and the artwork with
+# npm into a scratch folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev libfontconfig-dev
-          fonts-noto-color-emoji festival festvox-us-slt-hts sox pngquant optipng)
+          fonts-noto-color-emoji festival festvox-us-slt-hts sox pngquant optipng librsvg2-bin jq)
 tools/install-missing.sh "${packages[@]}"
+# Node's own Debian builds bring npm as a package of its own, others inside nodejs.
+command -v npm >/dev/null || tools/install-missing.sh nodejs npm
+artwork_package=@iconify-json/noto@1.2.9
 
 build_dir=${TESSARY_TOOLS_BUILD_DIR:-build-make-content}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
@@ -34,10 +41,10 @@ shrink_png() {
 
 # --- The catalogue: category headings in menu order, then one item a line: word, emoji. ------
 # The emoji is given as hex code points, with ":LEFT,TOP,RIGHT,BOTTOM" where only a part of it
-# shows the word (the fork without the knife, the plate without fork and knife, the bath without
-# its shower, the screen without the keyboard). Each is one a child would call by the word, and no
-# two of a category could both be the answer: tools/lookalikes.tsv lists the pairs that must never
-# share a category, and why. Animals are whole bodies, never only heads.
+# shows the word (the fork without the knife, the plate without fork and knife, the bathtub
+# without its shower). Each is one a child would call by the word, and no two of a category could
+# both be the answer: tools/lookalikes.tsv lists the pairs that must never share a category, and
+# why, and the pairs reviewed and allowed. Animals are whole bodies, never only heads.
 catalogue() {
     cat <<'EOF'
 [Foods]
@@ -56,15 +63,12 @@ watermelon      1F349
 pineapple       1F34D
 corn            1F33D
 broccoli        1F966
-peas            1FADB
 pizza           1F355
 spaghetti       1F35D
-cake            1F382
 cookie          1F36A
 ice cream       1F366
 milk            1F95B
 [Kitchen]
-pot             1F372
 pan             1F373
 spoon           1F944
 fork            1F374:0,0,0.5,1
@@ -79,31 +83,28 @@ chopsticks      1F962
 can             1F96B
 basket          1F9FA
 sponge          1F9FD
-ice             1F9CA
+ice cube        1F9CA
 juice box       1F9C3
-paper towel     1F9FB
+broom           1F9F9
+scissors        2702
 [Around the House]
-house           1F3E0
 door            1F6AA
 window          1FA9F
 bed             1F6CF
 chair           1FA91
 couch           1F6CB
-bath            1F6C1:0,0.36,1,1
+bathtub         1F6C1:0,0.36,1,1
 toilet          1F6BD
 shower          1F6BF
 clock           23F0
 key             1F511
 phone           1F4F1
-television      1F5A5:0,0,1,0.76
+TV              1F4FA
 book            1F4D5
-scissors        2702
-broom           1F9F9
 bucket          1FAA3
 soap            1F9FC
 toothbrush      1FAA5
 mirror          1FA9E
-umbrella        2602
 teddy bear      1F9F8
 ball            26BD
 [Clothing]
@@ -111,23 +112,23 @@ t-shirt         1F455
 jeans           1F456
 dress           1F457
 coat            1F9E5
+vest            1F9BA
 scarf           1F9E3
 gloves          1F9E4
 socks           1F9E6
 hat             1F452
-helmet          26D1
 crown           1F451
 shoe            1F45F
-boot            1F462
-flip-flop       1FA74
 shorts          1FA73
 glasses         1F453
 watch           231A
 ring            1F48D
+necklace        1F4FF
 backpack        1F392
+umbrella        2602
 [Animals]
 dog             1F415
-cat             1F408
+cat             1F408-200D-2B1B
 cow             1F404
 horse           1F40E
 pig             1F416
@@ -153,11 +154,21 @@ snail           1F40C
 EOF
 }
 
-# category number, word, file base name, code points; one item a line, tab-separated.
+# Colours of the artwork changed where they mislead: its milk is a pale yellow a child takes for
+# lemonade. One "emoji old=new ..." a line.
+recolours() {
+    cat <<'EOF'
+1F95B #f0e7ba=#f7f9fb #fcf9e9=#ffffff
+EOF
+}
+
+# category number, word, file base name (lower case, spaces as dashes), code points, part;
+# one item a line, tab-separated.
 catalogue | awk '
     /^\[/ { category++; next }
-    NF    { code = $NF; $NF = ""; sub(/ +$/, ""); base = $0; gsub(/ /, "-", base)
-            print category "\t" $0 "\t" base "\t" code }' > "$work/items.tsv"
+    NF    { code = $NF; $NF = ""; sub(/ +$/, ""); base = tolower($0); gsub(/ /, "-", base)
+            part = ""; if (split(code, piece, ":") == 2) { code = piece[1]; part = ":" piece[2] }
+            print category "\t" $0 "\t" base "\t" code "\t" part }' > "$work/items.tsv"
 
 # The pictures and sounds folders are flat: one name must never stand for two items.
 duplicates=$(cut -f3 "$work/items.tsv" | sort | uniq -d)
@@ -175,13 +186,41 @@ mkdir -p content/pics content/sounds resources/images
     done
 } > content/picdata.txt
 
-# --- Pictures: the emoji large and centred on a cream card. ----------------------------------
-# The card fills the inside of the 137-pixel picture box, so every object, light or grey, stands
-# out from the box's grey.
+# --- Pictures: the emoji large and centred on a cream card, outlined, twice. ------------------
+# The card fills the inside of the 137-pixel picture box, so every object stands out from the
+# box's grey; a dark line around each object, as picture books draw them, keeps white and pale
+# things (a plate, milk, a sheep) from fading into the card. Each picture is drawn from the
+# artwork's vectors at 133 pixels and again at 266 as its twin "name@2x.png", which the program
+# shows on screens of a higher density.
+npm install --prefix "$work/npm" --no-save --no-audit --no-fund --loglevel=error "$artwork_package" >/dev/null
+artwork=$work/npm/node_modules/@iconify-json/noto
+mkdir -p "$work/art"
+# One SVG file per item from the set's JSON (its icons are found by code points in chars.json).
+cut -f3,4 "$work/items.tsv" | jq -R -r --slurpfile chars "$artwork/chars.json" --slurpfile set "$artwork/icons.json" '
+    split("\t") as [$base, $code] | ($code | ascii_downcase) as $key | $set[0] as $s |
+    ($chars[0][$key] // error("no artwork for \($code)")) as $name |
+    ($s.icons[$name] // $s.icons[$s.aliases[$name].parent] // error("no icon \($name)")) as $icon |
+    "\($base)\t<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 \($icon.width // $s.width) \($icon.height // $s.height)\">\($icon.body)</svg>"' |
+    while IFS=$'\t' read -r base svg; do printf '%s\n' "$svg" > "$work/art/$base.svg"; done
+while read -r code changes; do
+    for change in $changes; do
+        awk -F'\t' -v c="$code" '$4 == c { print $3 }' "$work/items.tsv" | while read -r base; do
+            sed -i "s/${change%=*}/${change#*=}/gI" "$work/art/$base.svg"
+        done
+    done
+done < <(recolours)
+
 card_colour='#fff4e0'
-while IFS=$'\t' read -r category word base code; do
-    render -s 133 -b "$card_colour" "$work/pic.png" "$code@0.5,0.5,0.9"
-    shrink_png "$work/pic.png" "content/pics/$base.png"
+outline='#3e3128@0.012'   # colour and width, a fraction of the picture's side (1.6 pixels)
+while IFS=$'\t' read -r category word base code part; do
+    # Large enough that even the twin is drawn by scaling down.
+    rsvg-convert -w 1024 -h 1024 "$work/art/$base.svg" -o "$work/art/$base.png"
+    for scale in 1 2; do
+        suffix=$([ $scale = 1 ] || echo "@${scale}x")
+        render -s $((133 * scale)) -b "$card_colour" --outline "$outline" "$work/pic.png" \
+            "$work/art/$base.png$part@0.5,0.5,0.9"
+        shrink_png "$work/pic.png" "content/pics/$base$suffix.png"
+    done
 done < "$work/items.tsv"
 
 # --- Sounds. -----------------------------------------------------------------------------------
@@ -200,25 +239,65 @@ level() {
 }
 
 # Words: a warm, natural American voice (Festival's HTS voice of the CMU ARCTIC speaker "slt"),
-# a little slower than adult speech for young learners, silence cut from both ends. One Festival
-# run speaks them all; loading the voice takes longer than speaking a word. The voice speaks its
-# quiet consonants far under its vowels (the f of "fish" some 30 dB down, where a child hears
-# "ish"), so a speech compressor lifts the quiet parts by up to 16 dB and leaves the loud ones.
+# a little slower than adult speech for young learners. One Festival run speaks them all;
+# loading the voice takes longer than speaking a word. The voice speaks its quiet consonants far
+# under its vowels (the f of "fish" some 30 dB down, where a child hears "ish"), so a speech
+# compressor lifts the quiet parts by up to 16 dB and leaves the loud ones; before it, a 9 dB
+# shelf above 3 kHz brightens the consonants that tell words apart (the sh of "shoe", the k of
+# "book"), which the machine listener of tools/intelligibility.sh hears better too.
 speech_rate=0.85   # the HTS engine's speed; below 1 is slower
 {
     echo '(voice_cmu_us_slt_arctic_hts)'
     echo "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" $speech_rate))))"
-    while IFS=$'\t' read -r category word base code; do
+    while IFS=$'\t' read -r category word base _; do
         echo "(utt.save.wave (utt.synth (Utterance Text \"$word\")) \"$work/$base.raw.wav\" 'riff)"
     done < "$work/items.tsv"
 } > "$work/speak.scm"
 festival -b "$work/speak.scm"
-while IFS=$'\t' read -r category word base code; do
-    sox -R "$work/$base.raw.wav" "$work/trimmed.wav" \
-        silence 1 0.01 0.3% reverse silence 1 0.01 0.3% fade t 0.01 reverse fade t 0.005 \
-        compand 0.002,0.08 -80,-80,-60,-44,-40,-30,-20,-18,0,-8 0 -90 0.002
-    level "$work/trimmed.wav" "content/sounds/$base.wav"
-done < "$work/items.tsv"
+
+# Each word is cut to its own extent on the raw synthesis, measured against its own loudest part
+# (a threshold on the file would land inside a quiet word and cut its first and last sounds:
+# the k of "cow", the p of "sheep"): the 10 ms frames within 45 dB of the loudest frame, joined
+# across quiet gaps up to 120 ms (the hold before a p or a t), the stretch that holds the loudest
+# frame; a lone blip of the voice's background further off is no part of the word. The word is cut
+# there with 10 ms fades (its faintest frames), compressed, and given 40 ms of silence on each
+# side: silence rather than the voice's background, which the compressor would lift into a hiss.
+extent_frame=0.01 extent_below_loudest_db=45 extent_gap=0.12 extent_margin=0.04
+# Prints the first and last second of the word's extent.
+word_extent() {
+    sox "$1" -t dat - | awk -v frame="$extent_frame" -v below="$extent_below_loudest_db" -v gap="$extent_gap" '
+        /^; Sample Rate/ { size = int($4 * frame + 0.5); next }
+        /^;/ { next }
+        { sum += $2 * $2; if (++n == size) { level[frames++] = sum / size; sum = n = 0 } }
+        END {
+            for (f = 0; f < frames; f++) if (level[f] > level[peak]) peak = f
+            floor = level[peak] * 10 ^ (-below / 10); bridge = int(gap / frame + 0.5)
+            for (first = peak; first > 0; first = next_first) {
+                next_first = -1
+                for (f = first - 1; f >= 0 && f >= first - 1 - bridge; f--) if (level[f] >= floor) { next_first = f; break }
+                if (next_first < 0) break
+            }
+            for (last = peak; last < frames - 1; last = next_last) {
+                next_last = -1
+                for (f = last + 1; f < frames && f <= last + 1 + bridge; f++) if (level[f] >= floor) { next_last = f; break }
+                if (next_last < 0) break
+            }
+            printf "%.3f %.3f\n", first * frame, (last + 1) * frame
+        }'
+}
+{
+    echo "# Each word's own length on its raw synthesis, as tools/make-content.sh measures it: the 10 ms frames"
+    echo "# within $extent_below_loudest_db dB of the word's loudest frame, joined across gaps up to $extent_gap s. Every shipped"
+    echo "# sound must last at least this long, less a little (tests/content/ContentTest.cpp), so no word is cut."
+    echo "# Written by tools/make-content.sh: sound file, seconds."
+    while IFS=$'\t' read -r category word base _; do
+        read -r first last < <(word_extent "$work/$base.raw.wav")
+        sox -R "$work/$base.raw.wav" "$work/trimmed.wav" trim "$first" "=$last" fade t 0.01 -0 0.01 \
+            treble 9 3k compand 0.002,0.08 -80,-80,-60,-44,-40,-30,-20,-18,0,-8 0 -90 0.002 pad "$extent_margin" "$extent_margin"
+        level "$work/trimmed.wav" "content/sounds/$base.wav"
+        printf '%s.wav\t%.2f\n' "$base" "$(awk -v a="$first" -v b="$last" 'BEGIN { print b - a }')"
+    done < "$work/items.tsv"
+} > tools/word-extents.tsv
 
 # Answer cues, written as sox's text sample format by a few lines of awk.
 cue_samples() {

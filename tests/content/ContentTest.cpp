@@ -1,17 +1,21 @@
 // The shipped content pack (content/) and the images compiled into the program: the catalogue
 // reads with the program's own reader, every file it names is there and usable, every picture is
-// a light card filling its box, no two items of a category look alike, and every compiled-in
-// image has the size its window expects.
+// a light card filling its box with an object whose whole edge stands out from the card, and has
+// a twin of twice the size for denser screens, no two items of a category look alike, no word is
+// cut shorter than its own length on the raw synthesis, and every compiled-in image has the size
+// its window expects.
 
 #include "catalog/Catalog.h"
 #include "catalog/CatalogReader.h"
 #include "core/ProgramError.h"
+#include "media/ContentPath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <QtTest>
 
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,89 @@ struct LookalikePair
     QString first, second, why;
 };
 
+// WCAG's relative luminance and contrast ratio: 1 for equal colours, 21 for black on white.
+double luminance(QRgb p)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Where the object's edge fades into its card. The card is every pixel within
+// `objectTolerance` of the card's colour (in each channel) that joins the picture's border
+// through others like it (left, right, above, below); the object's silhouette is the rest, pale
+// patches inside it included. Its edge is every silhouette pixel beside a card pixel. An edge
+// pixel is told from the card when a pixel within `reach` of it (a square, so that an
+// anti-aliased rim counts with the line behind it) has a contrast of at least 3 : 1 against the
+// card, the least WCAG asks of a graphic's boundary. Returns how many edge pixels there are and
+// which are not told from the card.
+struct EdgeReport
+{
+    int edgePixels = 0;
+    QList<QPoint> faded;
+};
+
+constexpr int objectTolerance = 16;
+constexpr double edgeContrast = 3.0;
+
+EdgeReport edgeAgainstCard(const QImage &argb, QRgb card, int reach)
+{
+    const int w = argb.width(), h = argb.height();
+    std::vector<char> isCard(std::size_t(w) * h, 0);
+    QList<QPoint> todo;
+    const auto visit = [&](int x, int y) {
+        char &seen = isCard[std::size_t(y) * w + x];
+        if (!seen && isNear(argb.pixel(x, y), card, objectTolerance)) {
+            seen = 1;
+            todo.append(QPoint(x, y));
+        }
+    };
+    for (int x = 0; x < w; ++x) {
+        visit(x, 0);
+        visit(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        visit(0, y);
+        visit(w - 1, y);
+    }
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        if (p.x() > 0) visit(p.x() - 1, p.y());
+        if (p.x() + 1 < w) visit(p.x() + 1, p.y());
+        if (p.y() > 0) visit(p.x(), p.y() - 1);
+        if (p.y() + 1 < h) visit(p.x(), p.y() + 1);
+    }
+    const auto cardAt = [&](int x, int y) { return isCard[std::size_t(y) * w + x] != 0; };
+
+    EdgeReport report;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (cardAt(x, y))
+                continue;
+            const bool edge = (x > 0 && cardAt(x - 1, y)) || (x + 1 < w && cardAt(x + 1, y))
+                || (y > 0 && cardAt(x, y - 1)) || (y + 1 < h && cardAt(x, y + 1));
+            if (!edge)
+                continue;
+            ++report.edgePixels;
+            bool told = false;
+            for (int ny = std::max(0, y - reach); ny <= std::min(h - 1, y + reach) && !told; ++ny)
+                for (int nx = std::max(0, x - reach); nx <= std::min(w - 1, x + reach) && !told; ++nx)
+                    told = contrast(argb.pixel(nx, ny), card) >= edgeContrast;
+            if (!told)
+                report.faded.append(QPoint(x, y));
+        }
+    }
+    return report;
+}
+
 QString sourceDir()
 {
     return qEnvironmentVariable("TESSARY_SOURCE_DIR");
@@ -56,6 +144,29 @@ QString sourceDir()
 QString contentPath(const QString &relative)
 {
     return sourceDir() + QStringLiteral("/content/") + relative;
+}
+
+// "cat.png" gives "cat@2x.png", as the program names a picture's twin.
+QString twinOf(const QString &name)
+{
+    return ContentPath::twinName(name);
+}
+
+// A small table of the generator's: lines of tab-separated fields, # starting a comment.
+QList<QStringList> readTable(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = path + QStringLiteral(": ") + file.errorString();
+        return {};
+    }
+    QList<QStringList> rows;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
+            rows.append(line.split(u'\t'));
+    }
+    return rows;
 }
 
 struct Sound
@@ -119,8 +230,14 @@ private slots:
     void noLookalikesInACategory();
     void pictures_data();
     void pictures();
+    void objectEdgesStandOut_data();
+    void objectEdgesStandOut();
+    void twins_data();
+    void twins();
     void sounds_data();
     void sounds();
+    void wordsAreWhole_data();
+    void wordsAreWhole();
     void loudnessIsEven();
     void resourceImages_data();
     void resourceImages();
@@ -129,6 +246,9 @@ private:
     QByteArray m_bytes;
     std::optional<Catalog> m_catalog;
     QList<LookalikePair> m_lookalikes;
+    QHash<QString, double> m_wordExtents; // sound file, seconds
+
+    void addPictureRows() const;
 
     int count(int category) const { return m_catalog->count(category); }
     const Catalog::Item &item(int i, int category) const { return m_catalog->item(category, i); }
@@ -165,6 +285,18 @@ void ContentTest::initTestCase()
         m_lookalikes.append({fields[0], fields[1], fields[2]});
     }
     QVERIFY2(!m_lookalikes.isEmpty(), "lookalikes.tsv lists no pairs");
+
+    // The generator's measure of every word on its raw synthesis: sound file, seconds.
+    QString tableError;
+    const QList<QStringList> extents = readTable(sourceDir() + QStringLiteral("/tools/word-extents.tsv"), &tableError);
+    QVERIFY2(tableError.isEmpty(), qPrintable(tableError));
+    for (const QStringList &row : extents) {
+        bool ok = false;
+        const double seconds = row.value(1).toDouble(&ok);
+        QVERIFY2(row.size() == 2 && ok && seconds > 0,
+                 qPrintable(QStringLiteral("word-extents.tsv: not sound file, seconds: %1").arg(row.join(u'\t'))));
+        m_wordExtents.insert(row[0], seconds);
+    }
 }
 
 // The reader ignores anything after category 5 and never resynchronises on lines, so a stray
@@ -183,7 +315,7 @@ void ContentTest::fileIsWindowsTextOneItemALine()
     }
 
     static const QRegularExpression itemLine(
-        QStringLiteral("^\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.png\",\"([a-z]+(?:[ -][a-z]+)*)\",\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.wav\"$"));
+        QStringLiteral("^\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.png\",\"((?:[a-z]+|[A-Z]+)(?:[ -][a-z]+)*)\",\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.wav\"$"));
     const QStringList lines = QString::fromLatin1(m_bytes.chopped(2)).split(QStringLiteral("\r\n"));
     qsizetype line = 0;
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
@@ -247,7 +379,7 @@ void ContentTest::noLookalikesInACategory()
     }
 }
 
-void ContentTest::pictures_data()
+void ContentTest::addPictureRows() const
 {
     QTest::addColumn<QString>("name");
     QSet<QString> seen;
@@ -259,6 +391,11 @@ void ContentTest::pictures_data()
             seen.insert(name);
         }
     }
+}
+
+void ContentTest::pictures_data()
+{
+    addPictureRows();
 }
 
 void ContentTest::pictures()
@@ -302,6 +439,68 @@ void ContentTest::pictures()
     QVERIFY2(span >= w * 3 / 4 || span >= h * 3 / 4, qPrintable(QStringLiteral("the picture spans only %1 pixels").arg(span)));
 }
 
+void ContentTest::objectEdgesStandOut_data()
+{
+    addPictureRows();
+}
+
+// White and pale things on the cream card (a plate, milk, a sheep) must not fade into it: the
+// object's whole edge is told from the card, in the picture and in its twin.
+void ContentTest::objectEdgesStandOut()
+{
+    QFETCH(QString, name);
+    for (const auto &[file, scale] : {std::pair{name, 1}, std::pair{twinOf(name), 2}}) {
+        QImageReader reader(contentPath(QStringLiteral("pics/") + file));
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), qPrintable(reader.fileName() + ": " + reader.errorString()));
+        // Two pixels of the picture: an anti-aliased rim and the line behind it.
+        const EdgeReport report = edgeAgainstCard(image, image.pixel(0, 0), 2 * scale);
+        QVERIFY2(report.edgePixels > 0, qPrintable(file + QStringLiteral(": no object on the card")));
+        if (!report.faded.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1: %2 of %3 edge pixels fade into the card (contrast under %4 : 1), "
+                                            "the first at %5,%6")
+                                 .arg(file)
+                                 .arg(report.faded.size())
+                                 .arg(report.edgePixels)
+                                 .arg(edgeContrast)
+                                 .arg(report.faded.first().x())
+                                 .arg(report.faded.first().y())));
+    }
+}
+
+void ContentTest::twins_data()
+{
+    addPictureRows();
+}
+
+// Every picture has its twin for screens of twice the density: exactly twice its size, and the
+// same picture, drawn finer (scaled down, it matches the picture to within a few shades).
+void ContentTest::twins()
+{
+    QFETCH(QString, name);
+    QImageReader pictureReader(contentPath(QStringLiteral("pics/") + name));
+    const QImage picture = pictureReader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!picture.isNull(), qPrintable(pictureReader.fileName() + ": " + pictureReader.errorString()));
+    QImageReader twinReader(contentPath(QStringLiteral("pics/") + twinOf(name)));
+    QImage twin = twinReader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!twin.isNull(), qPrintable(twinReader.fileName() + ": " + twinReader.errorString()));
+    QCOMPARE(twin.size(), picture.size() * 2);
+
+    twin.setDevicePixelRatio(1.0);
+    const QImage reduced = twin.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb a = picture.pixel(x, y), b = reduced.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    const double mean = difference / (3.0 * picture.width() * picture.height());
+    // Each is drawn from the artwork at its own size, outline and all, so they differ by a few
+    // shades along the lines; another picture differs by tens.
+    QVERIFY2(mean < 8.0, qPrintable(QStringLiteral("the twin, scaled down, differs from the picture by %1 a channel on average")
+                                        .arg(mean)));
+}
+
 void ContentTest::sounds_data()
 {
     QTest::addColumn<QString>("name");
@@ -332,9 +531,40 @@ void ContentTest::sounds()
     QVERIFY2(sound.seconds >= 0.15 && sound.seconds <= longest,
              qPrintable(QStringLiteral("lasts %1 s").arg(sound.seconds)));
     QVERIFY2(sound.rms > 0.05, qPrintable(QStringLiteral("RMS %1 of full scale: too quiet").arg(sound.rms)));
-    // Trimmed: the sound starts and ends at once, so the picture and the word stay together.
-    QVERIFY2(sound.leadSilence < 0.05, qPrintable(QStringLiteral("%1 s of silence first").arg(sound.leadSilence)));
-    QVERIFY2(sound.tailSilence < 0.1, qPrintable(QStringLiteral("%1 s of silence last").arg(sound.tailSilence)));
+    // Trimmed: the sound starts and ends at once, so the picture and the word stay together. A
+    // word's own quiet start and end (the hold before the t of "turtle", the m of "broom" dying
+    // away) and its 40 ms of margin lie under the silence level too.
+    QVERIFY2(sound.leadSilence < 0.1, qPrintable(QStringLiteral("%1 s of silence first").arg(sound.leadSilence)));
+    QVERIFY2(sound.tailSilence < 0.15, qPrintable(QStringLiteral("%1 s of silence last").arg(sound.tailSilence)));
+}
+
+void ContentTest::wordsAreWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QSet<QString> seen;
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        for (int i = 1; i <= count(k); ++i) {
+            const QString name = item(i, k).sound;
+            if (!seen.contains(name))
+                QTest::addRow("%s", qPrintable(name)) << name;
+            seen.insert(name);
+        }
+    }
+}
+
+// A word trimmed inside itself loses its first or last sound ("shee" for "sheep"). Every word
+// lasts at least as long as the word itself on the raw synthesis, as the generator measured it,
+// less 20 ms.
+void ContentTest::wordsAreWhole()
+{
+    QFETCH(QString, name);
+    QVERIFY2(m_wordExtents.contains(name), qPrintable(name + QStringLiteral(" is not in tools/word-extents.tsv")));
+    const double extent = m_wordExtents.value(name);
+    const Sound sound = loadSound(contentPath(QStringLiteral("sounds/") + name));
+    QVERIFY2(sound.loaded, qPrintable(sound.error));
+    constexpr double allowance = 0.02;
+    QVERIFY2(sound.seconds >= extent - allowance,
+             qPrintable(QStringLiteral("lasts %1 s, the word itself %2 s").arg(sound.seconds).arg(extent)));
 }
 
 // A child should not have to reach for the volume between one word and the next.

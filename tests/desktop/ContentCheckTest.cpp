@@ -142,12 +142,15 @@ QByteArray wav(int ms = 50, double amplitude = 0.5)
     return WavWriter::bytes(WavWriter::tone(22050, ms, {440}, amplitude));
 }
 
-// "kind:path": png (a small picture), bigpng (one larger than a picture box), wav, text;
+// "kind:path": png (a small picture), png2x (its twin, twice the size), bigpng (one larger
+// than a picture box), wav, text;
 // tone<ms>, quiet<ms> (a tone at -40 dB), silence<ms> for sounds of a length.
 QByteArray fileOfKind(const QString &kind)
 {
     if (kind == QLatin1String("png"))
         return png(40);
+    if (kind == QLatin1String("png2x"))
+        return png(80);
     if (kind == QLatin1String("bigpng"))
         return png(300);
     if (kind == QLatin1String("wav"))
@@ -287,6 +290,13 @@ private slots:
             << Content::lineOf(3, 1)
             << "the sound \"\u201Cs31.wav\u201D\" is missing from sounds/: the program plays its chime instead. It stands "
                "in curly quotes";
+        QTest::addRow("twin of a picture not twice its size") << Content().catalogue() << QStringList{"png:pics/p12@2x.png"}
+                                                              << none << false << Content::lineOf(1, 2)
+                                                              << "the twin \"p12@2x.png\" of the picture is 40 x 40 pixels, not "
+                                                                 "twice its 40 x 40: screens of a higher density show the picture itself";
+        QTest::addRow("twin of a picture that is no picture") << Content().catalogue() << QStringList{"text:pics/p21@2x.png"}
+                                                              << none << false << Content::lineOf(2, 1)
+                                                              << "the twin \"p21@2x.png\" of the picture cannot be loaded";
         QTest::addRow("sound missing") << Content().sound(4, 2, "gone.wav").catalogue() << none << none << true
                                        << Content::lineOf(4, 2) << "Clothing, item 2 (\"w42\"): the sound \"gone.wav\" is missing from sounds/: the program plays its chime instead";
         QTest::addRow("sound not a WAV") << Content().sound(5, 1, "noise.wav").catalogue()
@@ -503,6 +513,9 @@ private slots:
                                                      << QStringList{"quiet500:sounds/soft.wav"};
         QTest::addRow("a sound of 3 seconds") << Content().sound(2, 1, "three.wav").catalogue()
                                               << QStringList{"tone3000:sounds/three.wav"};
+        QTest::addRow("pictures with twins of twice their size")
+            << Content().picture(1, 1, "farm/p11.png").catalogue()
+            << QStringList{"png:pics/farm/p11.png", "png2x:pics/farm/p11@2x.png", "png2x:pics/p12@2x.png"};
         QTest::addRow("Windows-1252 words") << QByteArray(Content().catalogue()).replace("w11", "caf\xE9") << QStringList{};
     }
 

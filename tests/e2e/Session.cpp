@@ -65,6 +65,7 @@ bool Session::launch(const ContentFolder &content, QString *error, const QString
     // any address libdbus (under SDL) would fork to start one, which can hang a sanitized run.
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=") + m_scratch.filePath(QStringLiteral("no-session-bus")));
+    environment.insert(m_programEnvironment);
     m_program->setProcessEnvironment(environment);
     m_program->setWorkingDirectory(m_scratch.path());
     // To a file: a pipe nobody reads while the test waits could fill up and stop the program.

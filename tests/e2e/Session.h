@@ -46,6 +46,8 @@ public:
     // machine whose only output is unplugged; soundDevicesBack() plugs it in again and records on.
     bool dropSoundDevices(bool keepAnInput, QString *error);
     bool soundDevicesBack(QString *error);
+    // Set in the environment of every program launched from now on (QT_SCALE_FACTOR, say).
+    void setProgramEnvironment(const QString &name, const QString &value) { m_programEnvironment.insert(name, value); }
     // What plays into the sink is what programs hear from the default input.
     bool useSinkAsMicrophone(QString *error);
     bool isRunning();
@@ -104,4 +106,5 @@ private:
     std::unique_ptr<QProcess> m_program;
     std::unique_ptr<ToneDetector> m_detector;
     const ContentFolder *m_content = nullptr;
+    QProcessEnvironment m_programEnvironment;
 };

@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void resolvesAgainstTheFolder_data();
     void resolvesAgainstTheFolder();
+    void twinNameIsBesideThePicture_data();
+    void twinNameIsBesideThePicture();
 
 private:
     QTemporaryDir m_root;
@@ -110,6 +112,26 @@ void ContentPathTest::resolvesAgainstTheFolder()
     QCOMPARE(r.exists(), found == Found::Exact || found == Found::OtherCase);
     if (r.exists())
         QVERIFY(QFileInfo::exists(r.path));
+}
+
+void ContentPathTest::twinNameIsBesideThePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("twin");
+    QTest::addRow("png") << "cat.png" << "cat@2x.png";
+    QTest::addRow("two dots") << "ice.cube.png" << "ice.cube@2x.png";
+    QTest::addRow("subfolder") << "farm/cow.png" << "farm/cow@2x.png";
+    QTest::addRow("dot in a folder, none in the name") << "farm.v2/cow" << "farm.v2/cow@2x";
+    QTest::addRow("no suffix") << "cow" << "cow@2x";
+    QTest::addRow("hidden file") << ".cow" << ".cow@2x";
+    QTest::addRow("upper-case suffix") << "Cow.PNG" << "Cow@2x.PNG";
+}
+
+void ContentPathTest::twinNameIsBesideThePicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, twin);
+    QCOMPARE(ContentPath::twinName(name), twin);
 }
 
 QTEST_APPLESS_MAIN(ContentPathTest)

@@ -1,5 +1,6 @@
 // Picture loading: every format the content may use, told from the bytes; pictures shown at
-// their own size from the box's inside corner; the errors that end the program.
+// their own size from the box's inside corner, and on a denser screen their twin of twice the
+// size in the same place; the errors that end the program.
 
 #include "support/ContentFixture.h"
 
@@ -145,10 +146,52 @@ private slots:
     void failsWithKindAndPath_data();
     void failsWithKindAndPath();
     void loaderTellsMissingFromInvalid();
+    void denserScreensTakeTheTwin_data();
+    void denserScreensTakeTheTwin();
+    void aTwinNeverHidesAMissingPicture();
+    void boxDrawsATwinInThePicturesPlace_data();
+    void boxDrawsATwinInThePicturesPlace();
 
 private:
     QTemporaryDir m_root;
 };
+
+namespace {
+
+QImage flat(QSize size, Qt::GlobalColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Black and white pixels by turns: only a box that draws it pixel for pixel shows no grey.
+QImage checkerboard(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return image;
+}
+
+bool isGrey(QRgb p)
+{
+    return qRed(p) > 40 && qRed(p) < 215;
+}
+
+// The box painted as a screen of this ratio shows it, in device pixels.
+QImage paintedAt(PictureBox &box, qreal ratio)
+{
+    QImage shot(box.size() * ratio, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    shot.fill(Qt::magenta);
+    box.render(&shot);
+    shot.setDevicePixelRatio(1.0);
+    return shot;
+}
+
+} // namespace
 
 void PictureTest::initTestCase()
 {
@@ -313,3 +356,106 @@ void PictureTest::loaderTellsMissingFromInvalid()
 
 QTEST_MAIN(PictureTest)
 #include "PictureTest.moc"
+
+void PictureTest::denserScreensTakeTheTwin_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("twinName");
+    QTest::addColumn<QByteArray>("twinBytes"); // empty: no twin
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("twinShown");
+
+    const QByteArray twin = encode(flat(QSize(40, 20), Qt::blue), "png");
+    QTest::addRow("ratio 1 keeps the picture") << "cat.png" << "cat@2x.png" << twin << 1.0 << false;
+    QTest::addRow("ratio 2 takes the twin") << "cat.png" << "cat@2x.png" << twin << 2.0 << true;
+    QTest::addRow("ratio 1.5 takes the twin") << "cat.png" << "cat@2x.png" << twin << 1.5 << true;
+    QTest::addRow("twin in a subfolder") << "farm/cow.png" << "farm/cow@2x.png" << twin << 2.0 << true;
+    QTest::addRow("twin of a name without suffix") << "cow" << "cow@2x" << twin << 2.0 << true;
+    QTest::addRow("a parent's picture without a twin") << "cat.png" << QString() << QByteArray() << 2.0 << false;
+    QTest::addRow("twin not twice the size") << "cat.png" << "cat@2x.png"
+                                             << encode(flat(QSize(30, 15), Qt::blue), "png") << 2.0 << false;
+    QTest::addRow("twin no picture") << "cat.png" << "cat@2x.png" << QByteArray("not a picture") << 2.0 << false;
+}
+
+// Above ratio 1 a picture's twin takes its place at the same logical size; the picture itself
+// shows wherever the twin is missing or unusable, and always at ratio 1.
+void PictureTest::denserScreensTakeTheTwin()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, twinName);
+    QFETCH(QByteArray, twinBytes);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, twinShown);
+    QTemporaryDir root;
+    QVERIFY(ContentFixture::writeFile(root.path(), "pics/" + name, encode(flat(QSize(20, 10), Qt::red), "png")));
+    if (!twinBytes.isEmpty())
+        QVERIFY(ContentFixture::writeFile(root.path(), "pics/" + twinName, twinBytes));
+
+    const QImage image = PictureLoader::loadForScreen(root.path(), name, ratio);
+    QCOMPARE(image.deviceIndependentSize(), QSizeF(20, 10));
+    QCOMPARE(image.size(), twinShown ? QSize(40, 20) : QSize(20, 10));
+    QCOMPARE(image.devicePixelRatio(), twinShown ? 2.0 : 1.0);
+    QCOMPARE(QColor(image.pixel(5, 5)), QColor(twinShown ? Qt::blue : Qt::red));
+}
+
+void PictureTest::aTwinNeverHidesAMissingPicture()
+{
+    QTemporaryDir root;
+    QVERIFY(ContentFixture::writeFile(root.path(), "pics/cat@2x.png", encode(flat(QSize(40, 20), Qt::blue), "png")));
+    try {
+        PictureLoader::loadForScreen(root.path(), "cat.png", 2.0);
+        QFAIL("a missing picture loaded");
+    } catch (const ProgramError &e) {
+        QCOMPARE(e.kind(), ProgramError::Kind::FileNotFound);
+        QVERIFY2(e.message().contains(root.path() + "/pics/cat.png"), qPrintable(e.message()));
+    }
+}
+
+void PictureTest::boxDrawsATwinInThePicturesPlace_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("twin");
+    QTest::addRow("twin at ratio 2: pixel for pixel") << 2.0 << true;
+    QTest::addRow("twin at ratio 1.5: smoothly scaled") << 1.5 << true;
+    QTest::addRow("picture without a twin at ratio 2: enlarged, never smoothed") << 2.0 << false;
+}
+
+// The picture's place and logical size stay those of ratio 1: from the inside's top-left, 40 x 30
+// pixels, the rest of the box its own background.
+void PictureTest::boxDrawsATwinInThePicturesPlace()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(bool, twin);
+    const QSize logical(40, 30);
+    QPixmap picture = QPixmap::fromImage(checkerboard(twin ? logical * 2 : logical));
+    if (twin)
+        picture.setDevicePixelRatio(2.0);
+    PictureBox box;
+    box.resize(137, 137);
+    box.setPicture(picture);
+    const QImage shot = paintedAt(box, ratio);
+    const QRect inside(box.contentsRect().topLeft() * ratio, logical * ratio);
+    const QPoint beyond = inside.bottomRight() + QPoint(3, 3);
+    QVERIFY2(shot.pixel(beyond) == shot.pixel(QPoint(inside.right() + 3, inside.top() + 3))
+                 && !(shot.pixel(beyond) == qRgb(0, 0, 0) || shot.pixel(beyond) == qRgb(255, 255, 255)),
+             "the picture reaches beyond its logical size");
+
+    int grey = 0;
+    for (int y = inside.top() + 2; y < inside.bottom() - 2; ++y)
+        for (int x = inside.left() + 2; x < inside.right() - 2; ++x)
+            grey += isGrey(shot.pixel(x, y)) ? 1 : 0;
+    if (twin && ratio == 2.0) {
+        // Every device pixel is the twin's own.
+        for (int y = 0; y < inside.height(); ++y)
+            for (int x = 0; x < inside.width(); ++x)
+                QVERIFY2(shot.pixel(inside.topLeft() + QPoint(x, y)) == picture.toImage().pixel(x, y),
+                         qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+    } else if (twin) {
+        QVERIFY2(grey > inside.width() * inside.height() / 2, qPrintable(QStringLiteral("%1 grey pixels").arg(grey)));
+    } else {
+        QCOMPARE(grey, 0);
+        // Each pixel of the picture is a 2 x 2 block.
+        QCOMPARE(shot.pixel(inside.topLeft()), shot.pixel(inside.topLeft() + QPoint(1, 1)));
+        QVERIFY(shot.pixel(inside.topLeft()) != shot.pixel(inside.topLeft() + QPoint(2, 0)));
+    }
+}

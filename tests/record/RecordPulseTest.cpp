@@ -222,11 +222,12 @@ private slots:
                 lag = l;
             }
         }
-        // The word in the independent recording: from its first sample to its last (the null
-        // sink is silent around it).
+        // The word in the independent recording: from its first sample above -60 dBFS to its
+        // last (the null sink is silent around it, and a word's file may hold a dither floor
+        // 30 dB below that before and after the word).
         long first = -1, last = -1;
         for (std::size_t i = 0; i < heard.size(); ++i) {
-            if (std::abs(int(heard[i])) >= 2) {
+            if (std::abs(int(heard[i])) >= 33) {
                 if (first < 0)
                     first = long(i);
                 last = long(i);

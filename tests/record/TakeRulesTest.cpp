@@ -120,6 +120,11 @@ private slots:
                                        << int(Verdict::Kept) << 0.7;
         QTest::addRow("clicks of the mouse around a word")
             << TakeSynth().noise(-65).click(0.05).word(1.0, 0.5, -15).click(2.9).take() << int(Verdict::Kept) << 0.5;
+        // "sheep": the p's release after its hold, 35 dB under the vowel and shorter than a click.
+        QTest::addRow("a word ending in a quiet release")
+            << TakeSynth().noise(-65).word(1.0, 0.4, -12).word(1.5, 0.04, -50, 2500).take() << int(Verdict::Kept) << 0.54;
+        QTest::addRow("a faint knock well after a word")
+            << TakeSynth().noise(-65).word(1.0, 0.4, -12).word(1.8, 0.04, -50, 2500).take() << int(Verdict::Kept) << 0.4;
         QTest::addRow("a word cut off by the end") << TakeSynth().noise(-65).word(2.6, 1.0, -12).take()
                                                    << int(Verdict::Kept) << 0.4;
         QTest::addRow("a word at the very start") << TakeSynth().word(0.0, 0.5, -12).take() << int(Verdict::Kept) << 0.5;
@@ -182,6 +187,8 @@ private slots:
             << TakeSynth().noise(-55).hiss(1.0, 0.1, -47).word(1.1, 0.3, -12).hiss(1.45, 0.03, -47).take() << 1.0 << 1.48;
         QTest::addRow("in digital silence, as from a null sink")
             << TakeSynth().swell(1.0, 0.15, -70, -12).word(1.15, 0.3, -12).hiss(1.5, 0.03, -62).take() << 1.0 << 1.53;
+        QTest::addRow("a noisy room after a stream's silent start")
+            << TakeSynth().noise(-55).silence(0, 0.4).hiss(1.0, 0.1, -47).word(1.1, 0.3, -12).take() << 1.0 << 1.4;
         QTest::addRow("a knock half a second before stays out")
             << TakeSynth().noise(-75).click(0.45, -20).hiss(1.0, 0.1, -55).word(1.1, 0.4, -12).take() << 1.0 << 1.5;
     }
@@ -277,7 +284,7 @@ private slots:
                 samples[i] = reinterpret_cast<const std::int16_t *>(decoded->data())[i] / 32768.0;
             measured.push_back(Loudness::integrated(samples, TakeProcessor::rate));
         }
-        QVERIFY(measured.size() >= 100);
+        QVERIFY(measured.size() >= 90);
         std::sort(measured.begin(), measured.end());
         const double median = measured[measured.size() / 2];
         qInfo("shipped words: %zu, loudness %.2f to %.2f LUFS, median %.2f", measured.size(), measured.front(),

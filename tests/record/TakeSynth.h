@@ -79,6 +79,14 @@ public:
             m_samples[from + i] += gauss(random);
         return *this;
     }
+    // Digital silence, as a stream gives before its first samples come.
+    TakeSynth &silence(double at, double seconds)
+    {
+        const std::size_t from = std::size_t(at * rate);
+        for (std::size_t i = 0; i < std::size_t(seconds * rate) && from + i < m_samples.size(); ++i)
+            m_samples[from + i] = 0;
+        return *this;
+    }
     TakeSynth &tone(double at, double seconds, double peakDb, double hz)
     {
         const std::size_t from = std::size_t(at * rate);

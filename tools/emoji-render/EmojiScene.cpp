@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,46 @@ QRect visibleRect(const QImage &image)
 bool isFormatCharacter(char32_t c)
 {
     return c == 0x200D || c == 0xFE0F || c == 0xFE0E || (c >= 0x1F3FB && c <= 0x1F3FF);
+}
+
+// The silhouette of `picture` grown by `radius` pixels and filled with `colour`, edges smoothed:
+// each pixel takes the strongest coverage of the picture within a disc around it, the disc's
+// rim counted by how far it reaches into the pixel. A pixel a thirty-second covered or more counts
+// as whole, so glass, half-clear edges and the fading ends of a drawing (a shower's spray) still
+// get the whole line.
+QImage outlineOf(const QImage &picture, const QColor &colour, double radius)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    const int reach = int(std::ceil(radius));
+    const int w = source.width() + 2 * reach, h = source.height() + 2 * reach;
+    std::vector<double> coverage(std::size_t(w) * h, 0.0);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            coverage[std::size_t(y + reach) * w + x + reach] = std::min(1.0, 32.0 * qAlpha(line[x]) / 255.0);
+    }
+    struct Offset { int dx, dy; double weight; };
+    std::vector<Offset> disc;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const double weight = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+            if (weight > 0)
+                disc.push_back({dx, dy, weight});
+        }
+    QImage out(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            double strongest = 0;
+            for (const Offset &o : disc) {
+                const int sx = x + o.dx, sy = y + o.dy;
+                if (sx >= 0 && sy >= 0 && sx < w && sy < h)
+                    strongest = std::max(strongest, o.weight * coverage[std::size_t(sy) * w + sx]);
+            }
+            line[x] = qRgba(colour.red(), colour.green(), colour.blue(), int(std::lround(strongest * 255)));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -63,6 +104,12 @@ void EmojiScene::setFloor(const QColor &colour, double top)
     m_floorTop = top;
 }
 
+void EmojiScene::setOutline(const QColor &colour, double width)
+{
+    m_outline = colour;
+    m_outlineWidth = width;
+}
+
 void EmojiScene::addGlyph(const Glyph &glyph)
 {
     m_glyphs.append(glyph);
@@ -81,18 +128,21 @@ bool EmojiScene::fontHasText(const QString &text) const
 QImage EmojiScene::glyphImage(const Glyph &glyph, int targetPixels, QString *error) const
 {
     const QString &text = glyph.text;
-    if (!fontHasText(text)) {
-        *error = QStringLiteral("not in the font: %1").arg(text);
-        return {};
-    }
-    // Colour emoji are bitmaps of a fixed strike; draw at least at that size and scale down
-    // afterwards, which keeps edges clean.
-    QFont font = m_font;
-    font.setPixelSize(std::max(109, targetPixels));
-    const int side = font.pixelSize() * 3;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
+    QImage image;
+    if (!glyph.image.isNull()) {
+        image = glyph.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        if (!fontHasText(text)) {
+            *error = QStringLiteral("not in the font: %1").arg(text);
+            return {};
+        }
+        // Colour emoji are bitmaps of a fixed strike; draw at least at that size and scale down
+        // afterwards, which keeps edges clean.
+        QFont font = m_font;
+        font.setPixelSize(std::max(109, targetPixels));
+        const int side = font.pixelSize() * 3;
+        image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                | QPainter::SmoothPixmapTransform);
@@ -147,7 +197,13 @@ QImage EmojiScene::render(QString *error) const
             picture = picture.mirrored(true, false);
         const QPointF centre(glyph.centre.x() * m_canvas.width(), glyph.centre.y() * m_canvas.height());
         const QPointF topLeft = centre - QPointF(picture.width() / 2.0, picture.height() / 2.0);
-        painter.drawImage(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))), picture);
+        const QPoint at(int(std::lround(topLeft.x())), int(std::lround(topLeft.y())));
+        if (m_outline.isValid() && m_outlineWidth > 0) {
+            const double radius = m_outlineWidth * shorter;
+            const int reach = int(std::ceil(radius));
+            painter.drawImage(at - QPoint(reach, reach), outlineOf(picture, m_outline, radius));
+        }
+        painter.drawImage(at, picture);
     }
     painter.end();
     return canvas;

@@ -3,7 +3,8 @@
 //   emoji-render [options] OUTPUT GLYPH...
 //
 // GLYPH is CODES[:LEFT,TOP,RIGHT,BOTTOM][@X,Y,SIZE[,mirror]]: CODES is the emoji as hex code
-// points joined by '-' (1F34E, 1F9D1-200D-1F373) or as literal text; the four fractions after a
+// points joined by '-' (1F34E, 1F9D1-200D-1F373), a PNG file of its artwork (apple.png, drawn
+// instead of the font's glyph), or literal text; the four fractions after a
 // colon keep only that part of the glyph's visible box (1F374:0,0,0.5,1 is the left half); X and
 // Y place its centre as fractions of the canvas, SIZE is its longest side as a fraction of the
 // canvas' shorter side. One glyph with no placement is centred and fills most of the canvas.
@@ -91,6 +92,11 @@ EmojiScene::Glyph parseGlyph(const QString &spec)
     const qsizetype at = spec.lastIndexOf(u'@');
     QString text = at < 0 ? spec : spec.left(at);
     glyph.part = parsePart(&text);
+    if (text.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        glyph.image = QImage(text);
+        if (glyph.image.isNull())
+            fail(QStringLiteral("cannot read %1").arg(text));
+    }
     glyph.text = parseCodes(text);
     if (at < 0)
         return glyph;
@@ -160,11 +166,14 @@ int main(int argc, char *argv[])
         QStringLiteral("background"), QStringLiteral("white"));
     const QCommandLineOption floorOption(QStringLiteral("floor"),
         QStringLiteral("A floor band, COLOUR@TOP with TOP a fraction of the height."), QStringLiteral("floor"));
+    const QCommandLineOption outlineOption(QStringLiteral("outline"),
+        QStringLiteral("A line around each glyph, COLOUR@WIDTH with WIDTH a fraction of the shorter side."),
+        QStringLiteral("outline"));
     const QCommandLineOption qualityOption({QStringLiteral("q"), QStringLiteral("quality")},
         QStringLiteral("JPEG quality (default 90)."), QStringLiteral("quality"), QStringLiteral("90"));
     const QCommandLineOption fontOption(QStringLiteral("font"),
         QStringLiteral("Font file to use instead of the installed Noto Color Emoji."), QStringLiteral("file"));
-    parser.addOptions({sizeOption, backgroundOption, floorOption, qualityOption, fontOption});
+    parser.addOptions({sizeOption, backgroundOption, floorOption, outlineOption, qualityOption, fontOption});
     parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG or JPEG to write."));
     parser.addPositionalArgument(QStringLiteral("glyph"),
         QStringLiteral("CODES[:L,T,R,B][@X,Y,SIZE[,mirror]], e.g. 1F34E, 1F374:0,0,0.5,1 or 1F415@0.3,0.6,0.4,mirror."),
@@ -193,6 +202,14 @@ int main(int argc, char *argv[])
         if (!ok)
             fail(QStringLiteral("bad floor '%1', want COLOUR@TOP").arg(parser.value(floorOption)));
         scene.setFloor(parseColour(parts[0]), top);
+    }
+    if (parser.isSet(outlineOption)) {
+        const QStringList parts = parser.value(outlineOption).split(u'@');
+        bool ok = parts.size() == 2;
+        const double width = ok ? parts[1].toDouble(&ok) : 0;
+        if (!ok || width <= 0)
+            fail(QStringLiteral("bad outline '%1', want COLOUR@WIDTH").arg(parser.value(outlineOption)));
+        scene.setOutline(parseColour(parts[0]), width);
     }
     for (const QString &spec : args.mid(1))
         scene.addGlyph(parseGlyph(spec));

@@ -287,6 +287,7 @@ private:
             if (!m_measures.pictureRoom().isEmpty() && (image.width() > m_measures.pictureRoom().width()
                                                         || image.height() > m_measures.pictureRoom().height()))
                 warning(line, pictureTooLarge(item, name, image.size()));
+            checkTwin(line, item, name, image.size());
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
@@ -312,6 +313,34 @@ private:
             .arg(room.width())
             .arg(room.height())
             .arg(path, box);
+    }
+
+    // A picture's twin for denser screens is optional; one that is there must load and be
+    // exactly twice the picture's size, or those screens show the picture itself.
+    void checkTwin(int line, const QString &item, const QString &name, QSize pictureSize)
+    {
+        const QString twinName = ContentPath::twinName(name);
+        const ContentPath::Resolution twin = ContentPath::resolve(m_folder, QLatin1String(ContentPath::pictureFolder), twinName);
+        if (!twin.exists())
+            return;
+        const QString consequence = QStringLiteral("screens of a higher density show the picture itself instead");
+        try {
+            const QImage image = PictureLoader::load(twin.path);
+            if (image.size() != pictureSize * 2)
+                warning(line, QStringLiteral("%1: the twin %2 of the picture is %3 x %4 pixels, not twice its %5 x %6: %7.")
+                                  .arg(item, quoted(twinName))
+                                  .arg(image.width())
+                                  .arg(image.height())
+                                  .arg(pictureSize.width())
+                                  .arg(pictureSize.height())
+                                  .arg(consequence));
+        } catch (const ProgramError &error) {
+            QString why = error.detail();
+            if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
+                why += QLatin1Char('.');
+            warning(line, QStringLiteral("%1: the twin %2 of the picture cannot be loaded.%3 So %4.")
+                              .arg(item, quoted(twinName), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
+        }
     }
 
     void checkSound(int line, const QString &item, const QString &name)

@@ -145,10 +145,10 @@ void FrmRecord::showItem()
     m_take = {};
     m_cutShort = false;
     QPixmap picture;
-    const ContentPath::Resolution found = ContentPath::resolve(m_store.folder(), QLatin1String(ContentPath::pictureFolder), item().picture);
     try {
-        if (found.exists())
-            picture = QPixmap::fromImage(PictureLoader::load(found.path));
+        // As the Learn window shows it, with the sharper twin on a denser screen.
+        picture = QPixmap::fromImage(
+            PictureLoader::loadForScreen(m_store.folder(), item().picture, m_picture->devicePixelRatioF()));
     } catch (const ProgramError &) {
         // tessary-check reports it; the word can be recorded all the same.
     }

@@ -58,7 +58,9 @@ struct Sound
     double quietDb = 0;      // the level that still counts as sound around them
 };
 
-Sound soundOf(const std::vector<double> &samples)
+// samples: the filtered take; started: where the stream's first sample that is not digital
+// silence lies in it.
+Sound soundOf(const std::vector<double> &samples, std::size_t started)
 {
     Sound sound;
     const std::size_t frame = samplesOf(TakeProcessor::frameSeconds);
@@ -67,9 +69,13 @@ Sound soundOf(const std::vector<double> &samples)
         levels.push_back(levelDb(samples, start, frame));
     if (levels.empty())
         return sound;
-    std::vector<double> sorted = levels;
-    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 10), sorted.end());
-    const double background = sorted[sorted.size() / 10];
+    // The background is the quietest tenth of the frames. Digital silence before the first
+    // sample is the stream starting, not the room: it is left out. (Silence after that, as a
+    // null sink's monitor gives between sounds, is the background.)
+    const std::size_t first = std::min(levels.size() - 1, started / frame);
+    std::vector<double> pool(levels.begin() + std::ptrdiff_t(first), levels.end());
+    std::nth_element(pool.begin(), pool.begin() + std::ptrdiff_t(pool.size() / 10), pool.end());
+    const double background = pool[pool.size() / 10];
     const double loudest = *std::max_element(levels.begin(), levels.end());
     if (loudest < TakeProcessor::quietestVoiceDb || loudest - background < TakeProcessor::aboveBackgroundDb)
         return sound;
@@ -192,7 +198,8 @@ TakeProcessor::Take TakeProcessor::process(const std::vector<std::int16_t> &raw)
         return take;
     }
     const std::vector<double> samples = filtered(raw);
-    const Sound sound = soundOf(samples);
+    const auto started = std::find_if(raw.begin(), raw.end(), [](std::int16_t s) { return s != 0; });
+    const Sound sound = soundOf(samples, std::size_t(started - raw.begin()));
     if (!sound.heard)
         return take; // silent
     if (sound.spans.empty()) {

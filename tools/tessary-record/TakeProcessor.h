@@ -19,9 +19,9 @@ public:
     static constexpr int rate = Microphone::rate;
 
     // The shipped pack's words, measured by Loudness: their median. (The pack is levelled by
-    // RMS to -18 dBFS after a speech compressor, so their loudness spreads from -20.4 to -18.3
+    // RMS to -18 dBFS after a speech compressor, so their loudness spreads from -19.9 to -17.2
     // LUFS; the median is what a recorded word should match.)
-    static constexpr double targetLufs = -19.3;
+    static constexpr double targetLufs = -18.6;
     static constexpr double ceilingDb = -1.0;
 
     static constexpr double highPassHz = 80;
@@ -30,13 +30,14 @@ public:
     static constexpr int clippedLevel = 32700;
     static constexpr double clippedSeconds = 0.01;
     // Sound is a 10 ms frame louder than both of these: 35 dB below the loudest frame, and
-    // 10 dB above the background (the quietest tenth of the frames).
+    // 10 dB above the background (the quietest tenth of the frames, digital silence before the
+    // first sound left out: that is the stream starting).
     static constexpr double frameSeconds = 0.01;
     static constexpr double belowLoudestDb = 35;
     static constexpr double aboveBackgroundDb = 10;
-    // Around that loud part, the word's soft edges (a hissed onset, a fading vowel, a final t
-    // after its closure) still count as sound down to a quiet level: 60 dB below the loudest
-    // frame, and 6 dB above the background. They are looked for in 5 ms steps, up to 0.3 s out
+    // Around that loud part, the word's soft edges (a hissed onset, a fading vowel, a quiet
+    // last sound after a short hold, as the p of "sheep" or the t of "cat") still count as sound
+    // down to a quiet level: 60 dB below the loudest frame, and 6 dB above the background. They are looked for in 5 ms steps, up to 0.3 s out
     // from the loud part, across gaps no longer than the bridging distance.
     static constexpr double quietBelowLoudestDb = 60;
     static constexpr double quietAboveBackgroundDb = 6;
