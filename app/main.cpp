@@ -1,7 +1,7 @@
-#include "app/CommandLine.h"
-#include "app/DesktopDisplay.h"
 #include "app/FontWarmUp.h"
 #include "app/Program.h"
+#include "core/CommandLine.h"
+#include "core/DesktopDisplay.h"
 #include "forms/Appearance.h"
 #include "forms/MessageBoxes.h"
 #include "media/SdlSoundPlayer.h"
@@ -10,16 +10,38 @@
 
 #include <QApplication>
 
+namespace {
+
+// The name the program goes by in its messages.
+constexpr char title[] = "Tessary";
+
+CommandLine::Program commandLineProgram()
+{
+    return {QStringLiteral("tessary"), QStringLiteral("Tessary " TESSARY_VERSION),
+            QStringLiteral("Usage: tessary [--help | --version]\n"
+                           "\n"
+                           "Tessary teaches young children the names of everyday things from pictures and spoken\n"
+                           "words. It shows the content in the folder that holds the program file: picdata.txt,\n"
+                           "pics/ and sounds/. Check home-made content with tessary-check, and record your own\n"
+                           "voice for its words with tessary-record.\n"
+                           "\n"
+                           "  -h, --help     show this help and exit\n"
+                           "  -v, --version  show the version and exit\n"),
+            false};
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    const CommandLine commandLine(argc, argv);
+    const CommandLine commandLine(commandLineProgram(), argc, argv);
     if (commandLine.action() != CommandLine::Action::Run)
         return commandLine.answer();
     if (DesktopDisplay::missing())
-        return DesktopDisplay::refuse();
+        return DesktopDisplay::refuse(QLatin1String(title));
 
     FontWarmUp fonts;
-    DesktopDisplay::catchFailureToConnect();
+    DesktopDisplay::catchFailureToConnect(QLatin1String(title));
     QApplication app(argc, argv);
     DesktopDisplay::connected();
     Program::nameApplication();

@@ -47,6 +47,10 @@ public:
     virtual WindowSpec windowSpec() const = 0;
     virtual const LayoutTable &layout() const = 0;
 
+    // The window system asks to close the window (its close box, Alt+F4): true lets it unload,
+    // false keeps it open. A window with something to lose asks its user first.
+    virtual bool mayClose() { return true; }
+
 protected:
     // Takes the controls the window uses from those just built and wires their clicks.
     virtual void build(const Controls &controls) = 0;

@@ -83,7 +83,10 @@ void FormWindow::closeEvent(QCloseEvent *event)
     // The form decides: unloading hides and destroys this window itself.
     event->ignore();
     Form *form = m_form;
-    form->shell().handle([form] { form->unload(); });
+    form->shell().handle([form] {
+        if (form->mayClose())
+            form->unload();
+    });
 }
 
 void FormWindow::paintEvent(QPaintEvent *event)

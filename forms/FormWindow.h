@@ -5,7 +5,8 @@
 class Form;
 
 // The on-screen part of a Form. A close request from the title bar unloads the form, which
-// opens no other window; the program then ends as after any last unload.
+// opens no other window, unless the form keeps it open; the program then ends as after any
+// last unload.
 class FormWindow : public QWidget
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "forms/WordLabel.h"
 #include "media/RawPicture.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
@@ -93,6 +94,12 @@ QWidget *make(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::Frame:
         return makeFrame(spec, parent);
+    case ControlKind::ComboBox: {
+        auto *list = new QComboBox(parent);
+        list->setFont(Fonts::font(spec.font));
+        list->setFocusPolicy(Qt::StrongFocus);
+        return list;
+    }
     }
     return nullptr;
 }

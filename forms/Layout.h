@@ -7,7 +7,8 @@
 
 class QWidget;
 
-enum class ControlKind { Label, CommandButton, PictureBox, Frame };
+// ComboBox: a drop-down list, filled by its window (the program's own windows have none).
+enum class ControlKind { Label, CommandButton, PictureBox, Frame, ComboBox };
 
 struct FontSpec
 {

@@ -169,10 +169,14 @@ private slots:
         QVERIFY2(!hasControlCharacters(err), qPrintable(err));
     }
 
-    // Help and version need no display; anything else on the command line is refused; with no
-    // display to show its windows on, the program says so instead of aborting.
+    // The three programs alike: help and version need no display; anything else on the command
+    // line that a program does not take is refused with the usage and status 2; with no display
+    // to show its windows on, a program that has windows says so instead of aborting, and
+    // tessary-check, which has none, runs. Qt's notice of a missing XDG_RUNTIME_DIR is not passed
+    // on.
     void commandLine_data()
     {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("environment"); // NAME=value, or NAME alone to unset it
         QTest::addColumn<int>("status");
@@ -181,35 +185,62 @@ private slots:
         QTest::addColumn<QString>("errEnd"); // and what it ends with
 
         const QStringList withDisplay;
-        const QStringList noDisplay{"DISPLAY", "WAYLAND_DISPLAY"};
-        const QString usage = QStringLiteral("Usage: tessary [--help | --version]\n");
-        const QString version = QStringLiteral("Tessary " TESSARY_VERSION "\n");
-        const QString noDesktop = QStringLiteral("Tessary needs a graphical desktop: no display found\n");
+        const QStringList noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
         const QString helpEnd = QStringLiteral("  -v, --version  show the version and exit\n");
+        for (const QString program : {"tessary", "tessary-check", "tessary-record"}) {
+            const bool tool = program != QLatin1String("tessary");
+            const QString usage = QStringLiteral("Usage: %1 [--help | --version]%2\n")
+                                      .arg(program, program == QLatin1String("tessary-check") ? QStringLiteral(" [FOLDER | FOLDER/picdata.txt]")
+                                                    : tool                                 ? QStringLiteral(" [FOLDER]")
+                                                                                           : QString());
+            const QString version = (tool ? program : QStringLiteral("Tessary")) + QStringLiteral(" " TESSARY_VERSION "\n");
+            const QString noDesktop = (tool ? program : QStringLiteral("Tessary"))
+                                      + QStringLiteral(" needs a graphical desktop: no display found\n");
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s: %s", qPrintable(program), name) << program;
+            };
 
-        QTest::addRow("--help") << QStringList{"--help"} << withDisplay << 0 << usage << "" << "";
-        QTest::addRow("-h, no display") << QStringList{"-h"} << noDisplay << 0 << usage << "" << "";
-        QTest::addRow("--version") << QStringList{"--version"} << withDisplay << 0 << version << "" << "";
-        QTest::addRow("-v, no display") << QStringList{"-v"} << noDisplay << 0 << version << "" << "";
-        QTest::addRow("unknown option") << QStringList{"--bogus"} << withDisplay << 2 << ""
-                                        << "tessary: unknown option \"--bogus\"\n\n" + usage << helpEnd;
-        QTest::addRow("unknown option, no display") << QStringList{"--bogus"} << noDisplay << 2 << ""
-                                                    << "tessary: unknown option \"--bogus\"\n\n" + usage << helpEnd;
-        QTest::addRow("an argument") << QStringList{"picdata.txt"} << withDisplay << 2 << ""
-                                     << "tessary: unexpected argument \"picdata.txt\"\n\n" + usage << helpEnd;
-        QTest::addRow("help and more") << QStringList{"--help", "--bogus"} << withDisplay << 2 << ""
-                                       << "tessary: unknown option \"--bogus\"\n\n" + usage << helpEnd;
-        QTest::addRow("no display") << QStringList{} << noDisplay << 1 << "" << noDesktop << noDesktop;
-        QTest::addRow("no display, xcb asked for") << QStringList{} << (noDisplay + QStringList{"QT_QPA_PLATFORM=xcb"})
-                                                   << 1 << "" << noDesktop << noDesktop;
-        // Named but not there: Qt's platform plugins find no server and say so first.
-        QTest::addRow("a display that is not there")
-            << QStringList{} << QStringList{"DISPLAY=127.0.0.1:63", "WAYLAND_DISPLAY"} << 1 << "" << "qt.qpa."
-            << noDesktop;
+            row("--help") << QStringList{"--help"} << withDisplay << 0 << usage << "" << "";
+            row("-h, no display") << QStringList{"-h"} << noDisplay << 0 << usage << "" << "";
+            row("--version") << QStringList{"--version"} << withDisplay << 0 << version << "" << "";
+            row("-v, no display") << QStringList{"-v"} << noDisplay << 0 << version << "" << "";
+            row("unknown option") << QStringList{"--bogus"} << withDisplay << 2 << ""
+                                  << program + ": unknown option \"--bogus\"\n\n" + usage << helpEnd;
+            row("unknown option, no display") << QStringList{"--bogus"} << noDisplay << 2 << ""
+                                              << program + ": unknown option \"--bogus\"\n\n" + usage << helpEnd;
+            row("help and more") << QStringList{"--help", "--bogus"} << withDisplay << 2 << ""
+                                 << program + ": unknown option \"--bogus\"\n\n" + usage << helpEnd;
+            if (tool) {
+                row("two folders") << QStringList{"here", "there"} << withDisplay << 2 << ""
+                                   << program + ": unexpected argument \"there\"\n\n" + usage << helpEnd;
+                row("help and a folder") << QStringList{"--help", "here"} << noDisplay << 2 << ""
+                                         << program + ": unexpected argument \"here\"\n\n" + usage << helpEnd;
+            } else {
+                row("an argument") << QStringList{"picdata.txt"} << withDisplay << 2 << ""
+                                   << program + ": unexpected argument \"picdata.txt\"\n\n" + usage << helpEnd;
+            }
+            if (program == QLatin1String("tessary-check")) {
+                // Its own folder's content, shipped whole.
+                const QString passes = QStringLiteral("Checking ") + qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QLatin1Char('\n');
+                row("no display") << QStringList{} << noDisplay << 0 << passes << "" << "";
+                row("no display, xcb asked for") << QStringList{} << (noDisplay + QStringList{"QT_QPA_PLATFORM=xcb"})
+                                                 << 0 << passes << "" << "";
+                continue;
+            }
+            row("no display") << QStringList{} << noDisplay << 1 << "" << noDesktop << noDesktop;
+            if (tool)
+                row("no display, a folder given") << QStringList{"here"} << noDisplay << 1 << "" << noDesktop << noDesktop;
+            row("no display, xcb asked for") << QStringList{} << (noDisplay + QStringList{"QT_QPA_PLATFORM=xcb"})
+                                             << 1 << "" << noDesktop << noDesktop;
+            // Named but not there: Qt's platform plugins find no server and say so first.
+            row("a display that is not there") << QStringList{} << QStringList{"DISPLAY=127.0.0.1:63", "WAYLAND_DISPLAY"}
+                                               << 1 << "" << "qt.qpa." << noDesktop;
+        }
     }
 
     void commandLine()
     {
+        QFETCH(QString, program);
         QFETCH(QStringList, args);
         QFETCH(QStringList, environment);
         QFETCH(int, status);
@@ -217,7 +248,7 @@ private slots:
         QFETCH(QString, err);
         QFETCH(QString, errEnd);
 
-        QProcess program;
+        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), m_display);
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
@@ -228,19 +259,21 @@ private slots:
             else
                 env.remove(setting);
         }
-        program.setProcessEnvironment(env);
-        program.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary"), args);
-        QVERIFY(program.waitForStarted());
-        // Each of these ends by itself at once; a program that starts its windows instead is ended.
-        if (!program.waitForFinished(15000)) {
-            program.kill();
-            program.waitForFinished();
+        process.setProcessEnvironment(env);
+        process.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QLatin1Char('/') + program, args);
+        QVERIFY(process.waitForStarted());
+        // Each of these ends by itself at once, but for tessary-check's reading of the whole
+        // shipped content (slow under a sanitizer); a program that starts its windows instead is
+        // ended.
+        if (!process.waitForFinished(program == QLatin1String("tessary-check") ? 120000 : 15000)) {
+            process.kill();
+            process.waitForFinished();
             QFAIL("the program did not end by itself");
         }
-        const QString standardOutput = QString::fromUtf8(program.readAllStandardOutput());
-        const QString standardError = QString::fromUtf8(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), status);
+        const QString standardOutput = QString::fromUtf8(process.readAllStandardOutput());
+        const QString standardError = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), status);
         if (out.isEmpty())
             QCOMPARE(standardOutput, QString());
         else
@@ -250,7 +283,7 @@ private slots:
         else
             QVERIFY2(standardError.startsWith(err) && standardError.endsWith(errEnd), qPrintable(standardError));
         // No window came up meanwhile.
-        QVERIFY(windowsOf(program.processId()).isEmpty());
+        QVERIFY(windowsOf(process.processId()).isEmpty());
     }
 
     // A Wayland desktop named, and no X display to fall back to: without Qt's Wayland plugin the

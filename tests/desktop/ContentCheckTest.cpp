@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -278,6 +279,17 @@ private slots:
         QTest::addRow("picture larger than its box") << Content().picture(1, 3, "big.png").catalogue()
                                                      << QStringList{"bigpng:pics/big.png"} << none << false
                                                      << Content::lineOf(1, 3) << "is 300 x 300 pixels; a picture box shows only its top left 133 x 133";
+        QTest::addRow("picture in curly quotes, as a word processor writes them")
+            << Content().rawItem(1, 2, "\u201Cp12.png\u201D,\"w12\",\"s12.wav\"").catalogue() << none << none << true
+            << Content::lineOf(1, 2)
+            << "Foods, item 2 (\"w12\"): the picture \"\u201Cp12.png\u201D\" is missing from pics/: the program stops "
+               "with an error when it comes to show it. It stands in curly quotes (\u201C \u201D), as a word processor "
+               "writes them; they are not field quotes";
+        QTest::addRow("sound in curly quotes, saved as Windows-1252")
+            << Content().rawItem(3, 1, "\"p31.png\",\"w31\",\x93s31.wav\x94").catalogue() << none << none << true
+            << Content::lineOf(3, 1)
+            << "the sound \"\u201Cs31.wav\u201D\" is missing from sounds/: the program plays its chime instead. It stands "
+               "in curly quotes";
         QTest::addRow("twin of a picture not twice its size") << Content().catalogue() << QStringList{"png:pics/p12@2x.png"}
                                                               << none << false << Content::lineOf(1, 2)
                                                               << "the twin \"p12@2x.png\" of the picture is 40 x 40 pixels, not "
@@ -533,6 +545,45 @@ private slots:
         QCOMPARE(report.count(Severity::Problem), 3);
     }
 
+    // The command the warning gives for a picture larger than its box, run as given in the
+    // program folder, makes it fit: a square of the box's size from its middle.
+    void fixForALargePictureWorks()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty()) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("ImageMagick's convert is needed; ./build.sh test installs it");
+            QSKIP("ImageMagick's convert is not installed");
+        }
+        QTemporaryDir dir;
+        QVERIFY(makeFolder(dir.path(), Content().picture(1, 3, "my photo.png").catalogue(), {}, {}));
+        // A landscape photo: blue at the sides, red in the middle.
+        QImage photo(400, 250, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 130; x < 270; ++x)
+                photo.setPixel(x, y, qRgb(255, 0, 0));
+        QVERIFY(photo.save(dir.filePath(QStringLiteral("pics/my photo.png"))));
+
+        const ContentCheck::Report before = ContentCheck::check(dir.path());
+        QVERIFY2(before.findings.size() == 1, qPrintable(listed(before)));
+        const QString text = before.findings.first().text;
+        const QString lead = QStringLiteral("in the program folder: ");
+        QVERIFY2(text.contains(lead), qPrintable(text));
+        const QString command = text.mid(text.indexOf(lead) + lead.size());
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command + QLatin1Char('\n') + QString::fromLocal8Bit(shell.readAllStandardError())));
+
+        const ContentCheck::Report after = ContentCheck::check(dir.path());
+        QVERIFY2(after.findings.isEmpty(), qPrintable(listed(after)));
+        const QImage fitted(dir.filePath(QStringLiteral("pics/my photo.png")));
+        QCOMPARE(fitted.size(), QSize(133, 133));
+        QCOMPARE(fitted.pixel(66, 66), qRgb(255, 0, 0));
+        QCOMPARE(fitted.pixel(2, 66), qRgb(0, 0, 255));
+    }
+
     void shippedContentPasses()
     {
         const ContentCheck::Report report = ContentCheck::check(qEnvironmentVariable("TESSARY_SOURCE_DIR") + QStringLiteral("/content"));
@@ -568,11 +619,15 @@ private slots:
                                                    << "The program will run this content without a failure." << false;
         QTest::addRow("no display, a problem fails") << "missing" << none << noDisplay << 1
                                                      << "Problem: picdata.txt line 3: Foods, item 2" << false;
-        QTest::addRow("help") << "" << QStringList{"--help"} << noDisplay << 0 << "[options] FOLDER" << false;
+        QTest::addRow("help") << "" << QStringList{"--help"} << noDisplay << 0
+                              << "Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]\n" << false;
         QTest::addRow("version") << "" << QStringList{"--version"} << none << 0 << "tessary-check 0.1" << false;
-        QTest::addRow("unknown option") << "" << QStringList{"--bogus"} << noDisplay << 2 << "Unknown option 'bogus'"
-                                        << true;
-        QTest::addRow("two folders") << "" << QStringList{"a", "b"} << none << 2 << "give at most one folder" << true;
+        QTest::addRow("unknown option") << "" << QStringList{"--bogus"} << noDisplay << 2
+                                        << "tessary-check: unknown option \"--bogus\"" << true;
+        QTest::addRow("two folders") << "" << QStringList{"a", "b"} << none << 2
+                                     << "tessary-check: unexpected argument \"b\"" << true;
+        QTest::addRow("a folder named like an option, after --")
+            << "dash" << QStringList{"--"} << none << 1 << "Problem: picdata.txt line 3: Foods, item 2" << false;
     }
 
     void programExitStatus()
@@ -586,12 +641,18 @@ private slots:
 
         QTemporaryDir dir;
         QStringList args = options;
+        QString workingDirectory = QDir::tempPath(); // never the program folder
         if (fixture == QLatin1String("missing") || fixture == QLatin1String("catalogue")) {
             QVERIFY(makeFolder(dir.path(), Content().picture(1, 2, "gone.png").catalogue(), {}, {}));
             args << (fixture == QLatin1String("catalogue") ? dir.filePath(QStringLiteral("picdata.txt")) : dir.path());
         } else if (fixture == QLatin1String("case")) {
             QVERIFY(makeFolder(dir.path(), Content().picture(1, 1, "P11.png").catalogue(), {}, {}));
             args << dir.path();
+        } else if (fixture == QLatin1String("dash")) {
+            const QString folder = dir.filePath(QStringLiteral("-folder"));
+            QVERIFY(makeFolder(folder, Content().picture(1, 2, "gone.png").catalogue(), {}, {}));
+            args << QStringLiteral("-folder");
+            workingDirectory = dir.path();
         } else if (fixture == QLatin1String("nowhere")) {
             args << dir.path() + QStringLiteral("/nowhere");
         }
@@ -605,7 +666,7 @@ private slots:
         }
         QProcess check;
         check.setProcessEnvironment(env);
-        check.setWorkingDirectory(QDir::tempPath()); // never the program folder
+        check.setWorkingDirectory(workingDirectory);
         check.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check"), args);
         QVERIFY(check.waitForFinished(60000));
         const QString out = QString::fromUtf8(check.readAllStandardOutput());

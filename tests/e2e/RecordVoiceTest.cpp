@@ -29,6 +29,7 @@ private:
     static constexpr QRect play{16, 120, 81, 33};
     static constexpr QRect keep{360, 16, 81, 33};
     static constexpr QRect skip{360, 68, 81, 33};
+    static constexpr QRect back{360, 120, 81, 33};
     // Near the bottom of the level meter, which lights green from there up.
     static constexpr QPoint meterFoot{124, 148};
 
@@ -39,6 +40,17 @@ private:
         QList<int> tones = ToneDetector::tonesOf(bursts);
         tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
         return tones;
+    }
+
+    // A button's caption is black when it is enabled and grey when it is not.
+    bool looksEnabled(const DesktopWindow &window, const QRect &button)
+    {
+        const QImage inside = m_session->desktop().grab(button.translated(window.client.topLeft()).adjusted(4, 4, -4, -4));
+        for (int y = 0; y < inside.height(); ++y)
+            for (int x = 0; x < inside.width(); ++x)
+                if (qGray(inside.pixel(x, y)) < 60)
+                    return true;
+        return false;
     }
 
     DesktopWindow recorder()
@@ -117,6 +129,61 @@ private slots:
         QVERIFY2(m_session->useSinkAsMicrophone(&error), qPrintable(error));
         const QString tool = m_content->path() + QStringLiteral("/tessary-record");
         QVERIFY(QFile::copy(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-record"), tool));
+    }
+
+    // While a take plays back the tool takes no clicks, as the program takes none during a
+    // word: every button looks disabled from before the sound starts until it has been heard,
+    // and a click on Keep as soon as the buttons are back acts at once. (A parent clicked Keep
+    // a moment after Play, saw nothing happen, and went on to the next word without it.)
+    void buttonsRestWhileATakePlays()
+    {
+        Session &s = *m_session;
+        QString error;
+        ContentFolder content(s.scratch() + QStringLiteral("/Playback"));
+        content.fill({3, 3, 3, 3, 3});
+        QVERIFY2(content.write(&error), qPrintable(error));
+        QVERIFY(QFile::copy(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-record"),
+                            content.path() + QStringLiteral("/tessary-record")));
+        constexpr int hz = voiceHz[0];
+        QVERIFY2(s.launch(content, &error, QStringLiteral("tessary-record"), {hz}), qPrintable(error));
+        const DesktopWindow window = s.waitSettled([this] { return recorder(); });
+        QVERIFY2(!window.isNull(), qPrintable(s.describeWindows()));
+
+        // A long word, so that the buttons can be looked at while it plays.
+        const QString file = s.scratch() + QStringLiteral("/long-word.wav");
+        QVERIFY(WavWriter::save(file, WavWriter::tone(22050, 1500, {double(hz)}, 0.3)));
+        s.click(window, record);
+        QVERIFY(s.waitIdle(window));
+        QProcess say;
+        say.start(QStringLiteral("paplay"), {file});
+        QVERIFY2(say.waitForFinished(Session::patience) && say.exitCode() == 0, qPrintable(say.readAllStandardError()));
+        QTest::qWait(300); // the last of it through the server
+        s.click(window, stop);
+        QVERIFY(s.waitIdle(window));
+        QVERIFY2(looksEnabled(window, keep), "Keep is not offered for the take");
+
+        const qint64 mark = s.soundMark();
+        s.click(window, play);
+        QVERIFY2(waitUntil([&] { return !s.sounds(mark).isEmpty(); }, Session::patience), "the take was not heard");
+        const QList<ToneDetector::Burst> playing = s.sounds(mark);
+        s.snapshot(QStringLiteral("record-take-playing"));
+        for (const QRect &button : {record, stop, play, keep, skip, back})
+            QVERIFY2(!looksEnabled(window, button),
+                     qPrintable(QStringLiteral("the button at %1,%2 looks enabled while the take plays (%3)")
+                                    .arg(button.x()).arg(button.y()).arg(s.describe(playing))));
+
+        // As soon as Keep looks enabled again, it keeps the take and the next word comes up.
+        QVERIFY2(waitUntil([&] { return looksEnabled(window, keep); }, Session::patience, 5),
+                 "Keep never came back after the take was played");
+        s.click(window, keep);
+        QVERIFY(s.waitIdle(window));
+        s.snapshot(QStringLiteral("record-kept-right-after-play"));
+        QVERIFY2(s.itemShown(window, Places::learnPicture, category) == 2,
+                 qPrintable(QStringLiteral("Keep, clicked as soon as it came back, was dropped; the window reads: ")
+                            + s.readText(window, &error) + error));
+        QVERIFY(waitUntil([&] { return s.sounds(mark).size() == 1 && s.sounds(mark).first().finished; }, Session::patience));
+        QVERIFY(QFile::exists(content.path() + QStringLiteral("/sounds/.tessary-record-backup/") + content.item(category, 1).sound));
+        s.endProgram();
     }
 
     void recordTwoWordsSkipOneAndHearThemInLearn()

@@ -2,8 +2,10 @@
 // told on the terminal as in the box (which stays up until answered, so the test ends it).
 
 #include "FolderFixture.h"
+#include "tools/tessary-check/ShellWords.h"
 #include "tools/tessary-record/RecordingFolder.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,14 +28,16 @@ QString refusal(const QStringList &command)
     process.start(command.first(), command.mid(1));
     if (!process.waitForStarted(10000))
         return QStringLiteral("did not start");
+    // The tool says it in one piece, ending with a line break, and then waits in its box (which
+    // the platform may comment on: that is not part of it).
     QString said;
-    QTest::qWaitFor([&] {
+    const bool told = QTest::qWaitFor([&] {
         said += QString::fromLocal8Bit(process.readAllStandardError());
-        return said.contains(QLatin1Char('\n')) && said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) > 4;
+        return said.endsWith(QLatin1Char('\n')) || process.state() == QProcess::NotRunning;
     }, 30000);
     process.kill();
     process.waitForFinished(5000);
-    return said + QString::fromLocal8Bit(process.readAllStandardError());
+    return told ? said : said + QStringLiteral("(nothing more within 30 s)");
 }
 
 } // namespace
@@ -74,33 +78,81 @@ private slots:
         QVERIFY2(said.contains(QLatin1Char('\n') + report[1] + QLatin1Char('\n')), qPrintable(said));
     }
 
-    // A folder the parent cannot change, as the installed one: owned by root and not writable
-    // for others. As root the test runs the tool as nobody; otherwise it takes away its own
-    // write permission.
-    void readOnlyFolder()
+    // A program folder whose sounds/ the parent cannot write: the refusal names sounds/, and
+    // the commands it gives, run as given, leave a folder whose sounds/ the parent can write.
+    // Their own folder is made writable; root's (the installed one) is copied, and the copy,
+    // as read-only as its original, made writable. As root the test takes the user nobody's
+    // part, and only then can it make a folder that belongs to another.
+    void readOnlySoundsAdviceWorks_data()
     {
-        const QString folder = m_dir.filePath(QStringLiteral("installed"));
-        QVERIFY(FolderFixture::make(folder));
-        QStringList command{tool(QStringLiteral("tessary-record")), folder};
-        if (::geteuid() == 0) {
-            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        QTest::addColumn<bool>("rootsFolder");
+        QTest::addColumn<bool>("folderReadOnly"); // the program folder too, not only sounds/
+        QTest::addColumn<QString>("advice");
+        QTest::addRow("your own, sounds/ read-only") << false << false << "chmod -R u+w ";
+        QTest::addRow("your own, all of it read-only") << false << true << "chmod -R u+w ";
+        QTest::addRow("root's, sounds/ read-only") << true << false << "cp -r ";
+    }
+
+    void readOnlySoundsAdviceWorks()
+    {
+        QFETCH(bool, rootsFolder);
+        QFETCH(bool, folderReadOnly);
+        QFETCH(QString, advice);
+        const bool root = ::geteuid() == 0;
+        if (rootsFolder && !root)
+            QSKIP("only root can make a folder that belongs to another user");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (root)
             QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is needed to run the tool as another user");
-            QVERIFY(QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ReadOther | QFile::ExeOther));
-            command = QStringList{setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
-        } else {
-            QVERIFY(::chmod(QFile::encodeName(folder + QStringLiteral("/sounds")).constData(), 0555) == 0);
-            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        // The user's part: as root, nobody's.
+        const QStringList asUser = root ? QStringList{setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--"}
+                                        : QStringList{};
+        const auto ownedByUser = [root](const QString &path) {
+            return !root || ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+        };
+
+        const QString place = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove('/').remove(','));
+        const QString folder = place + QStringLiteral("/tessary");
+        const QString home = place + QStringLiteral("/home");
+        QVERIFY(FolderFixture::make(folder));
+        QVERIFY(QDir().mkpath(home) && ownedByUser(home));
+        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(place).constData(), 0755) == 0);
+        if (!rootsFolder) {
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QVERIFY(ownedByUser(folder));
+            while (it.hasNext())
+                QVERIFY(ownedByUser(it.next()));
         }
-        const QString said = refusal(command);
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
-        QVERIFY(::chmod(QFile::encodeName(folder + QStringLiteral("/sounds")).constData(), 0755) == 0);
-        QVERIFY2(said.contains(QStringLiteral("tessary-record: The folder %1 cannot be changed").arg(folder)),
-                 qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("\ncp -r %1 ~/tessary-my-voice\ntessary-record ~/tessary-my-voice\n")
-                                   .arg(RecordingFolder::shellQuoted(folder))),
+        QVERIFY(::chmod(QFile::encodeName(folder + QStringLiteral("/sounds")).constData(), 0555) == 0);
+        if (folderReadOnly)
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+
+        const QString said = refusal(asUser + QStringList{tool(QStringLiteral("tessary-record")), folder});
+        QVERIFY2(said.contains(QStringLiteral("tessary-record: The folder %1/sounds cannot be written (Permission denied)")
+                                   .arg(folder)),
                  qPrintable(said));
         // Nothing was written.
         QCOMPARE(QDir(folder + QStringLiteral("/sounds")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 17);
+
+        // The commands: the lines after the first blank one, up to the next.
+        const QStringList lines = said.section(QStringLiteral("\n\n"), 1, 1).trimmed().split(QLatin1Char('\n'));
+        QVERIFY2(!lines.isEmpty() && lines.first().startsWith(advice), qPrintable(said));
+        QVERIFY2(lines.last().startsWith(QLatin1String("tessary-record ")), qPrintable(said));
+        const QString target = lines.last().mid(QStringLiteral("tessary-record ").size());
+        const QString script = lines.mid(0, lines.size() - 1).join(QLatin1Char('\n'))
+                               + QStringLiteral("\ntouch %1/sounds/.tessary-test-probe").arg(target);
+        QProcess shell;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        shell.setProcessEnvironment(env);
+        shell.setWorkingDirectory(home);
+        const QStringList command = asUser + QStringList{QStringLiteral("sh"), QStringLiteral("-e"), QStringLiteral("-c"), script};
+        shell.start(command.first(), command.mid(1));
+        QVERIFY(shell.waitForFinished(30000));
+        QVERIFY2(shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0,
+                 qPrintable(script + QStringLiteral("\n: ") + QString::fromLocal8Bit(shell.readAllStandardError())));
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
     }
 };
 

@@ -141,7 +141,7 @@ private slots:
         const double seconds = double(take.samples.size()) / TakeProcessor::rate;
         QVERIFY2(take.spokenSeconds >= saidSeconds - 0.1 && take.spokenSeconds <= saidSeconds + 0.15,
                  qPrintable(QStringLiteral("%1 s of %2 s").arg(take.spokenSeconds).arg(saidSeconds)));
-        QVERIFY2(seconds <= take.spokenSeconds + 2 * TakeProcessor::marginSeconds + 0.001, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds <= take.spokenSeconds + 2 * (TakeProcessor::marginSeconds + TakeProcessor::edgeStepSeconds) + 0.001, qPrintable(QString::number(seconds)));
 
         QVERIFY(VoiceStore(folder).keep(QStringLiteral("s11.wav"), VoiceWav::encode(take.samples, TakeProcessor::rate)).isEmpty());
         const QByteArray kept = contents(folder + QStringLiteral("/sounds/s11.wav"));
@@ -172,6 +172,82 @@ private slots:
         QVERIFY2(check.exitCode() == 0 && report.contains(QLatin1String(" 0 problems")), qPrintable(report));
     }
 
+    // Words of the shipped pack said into the "microphone" while the sink is also recorded on
+    // its own: the kept take holds the whole word, from its first sound to its last, with the
+    // margin before and after it.
+    void takesHoldTheWholeWordWithMargins_data()
+    {
+        QTest::addColumn<QString>("played");
+        for (const char *word : {"cat", "sheep", "apple", "fish", "hat", "sponge", "butterfly"})
+            QTest::addRow("%s", word) << QString::fromLatin1(word) + QStringLiteral(".wav");
+        // The player's chime, for a sound that is not there: struck, then fading for 0.4 s.
+        QTest::addRow("a chime fading out") << QStringLiteral("no-such-sound.wav");
+    }
+
+    void takesHoldTheWholeWordWithMargins()
+    {
+        QFETCH(QString, played);
+        const QString sound = qEnvironmentVariable("TESSARY_SOURCE_DIR") + QStringLiteral("/content/sounds/") + played;
+        QVERIFY(m_server.startRecording(22050));
+        SdlCapture microphone;
+        QVERIFY(microphone.start());
+        QTest::qWait(400);
+        {
+            SdlSoundPlayer player;
+            player.play(sound);
+        }
+        QTest::qWait(400);
+        microphone.stop();
+        const std::vector<qint16> heard = m_server.stopRecording();
+        const std::vector<std::int16_t> raw = microphone.samples();
+        const TakeProcessor::Take take = TakeProcessor::process(raw);
+        QVERIFY2(take.kept(), qPrintable(TakeProcessor::refusal(take.verdict)));
+
+        // Where the take lies in the independent recording: the lag that matches its loudest
+        // 50 ms best.
+        std::size_t loudest = 0;
+        for (std::size_t i = 0; i < raw.size(); ++i)
+            if (std::abs(int(raw[i])) > std::abs(int(raw[loudest])))
+                loudest = i;
+        const std::size_t half = 22050 / 40;
+        QVERIFY(loudest >= half && loudest + half <= raw.size());
+        long lag = 0;
+        double best = -1;
+        for (long l = -long(loudest - half); l + long(loudest + half) <= long(heard.size()); ++l) {
+            double dot = 0;
+            for (std::size_t i = loudest - half; i < loudest + half; ++i)
+                dot += double(raw[i]) * double(heard[std::size_t(long(i) + l)]);
+            if (dot > best) {
+                best = dot;
+                lag = l;
+            }
+        }
+        // The word in the independent recording: from its first sample above -60 dBFS to its
+        // last (the null sink is silent around it, and a word's file may hold a dither floor
+        // 30 dB below that before and after the word).
+        long first = -1, last = -1;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            if (std::abs(int(heard[i])) >= 33) {
+                if (first < 0)
+                    first = long(i);
+                last = long(i);
+            }
+        }
+        QVERIFY(first >= 0);
+        const double before = double(first - (long(take.from) + lag)) / 22050;
+        const double after = double(long(take.to) + lag - last - 1) / 22050;
+        const QByteArray said = QStringLiteral("%1 s of sound, the take kept %2 ms before it and %3 ms after it")
+                                    .arg(double(last + 1 - first) / 22050, 0, 'f', 3)
+                                    .arg(before * 1000, 0, 'f', 1)
+                                    .arg(after * 1000, 0, 'f', 1)
+                                    .toLatin1();
+        qInfo("%s", said.constData());
+        // The independent recording is resampled by the server: half a millisecond of leeway.
+        QVERIFY2(before >= TakeProcessor::marginSeconds - 0.0005 && after >= TakeProcessor::marginSeconds - 0.0005,
+                 said.constData());
+        QVERIFY2(before < 0.1 && after < 0.1, said.constData());
+    }
+
     void stopsTakingAfterThreeSeconds()
     {
         SdlCapture microphone;
@@ -179,6 +255,29 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return microphone.isFull(); }, 15000));
         QTest::qWait(200);
         QCOMPARE(microphone.samples().size(), std::size_t(3 * 22050));
+        microphone.stop();
+    }
+
+    // The sound server ends in the middle of a take, as when it crashes or the microphone's
+    // card goes: the microphone is known to be lost, and with the server back a new take works.
+    void serverEndingMidTakeLosesTheMicrophone()
+    {
+        SdlCapture microphone;
+        QVERIFY(microphone.start());
+        QTest::qWait(300);
+        QVERIFY(!microphone.isLost());
+        m_server.kill();
+        QVERIFY(QTest::qWaitFor([&] { return microphone.isLost(); }, 10000));
+        QVERIFY(!microphone.isFull());
+        microphone.stop();
+        QVERIFY(!microphone.isLost());
+
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+        QVERIFY2(m_server.useMonitorAsInput(), qPrintable(m_server.errorString()));
+        QVERIFY(microphone.start());
+        QTest::qWait(300);
+        QVERIFY(!microphone.isLost());
+        QVERIFY(!microphone.samples().empty());
         microphone.stop();
     }
 };

@@ -14,9 +14,12 @@
 #include "tools/tessary-record/FrmRecord.h"
 #include "tools/tessary-record/RecordingFolder.h"
 #include "tools/tessary-record/SdlCapture.h"
+#include "tools/tessary-record/TakeEnding.h"
 #include "tools/tessary-record/VoiceWav.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +33,7 @@ class FakeMicrophone : public Microphone
 public:
     bool present = true;
     bool full = false;
+    bool lost = false;
     double loudest = 0;
     std::vector<std::int16_t> take;
     bool recording = false;
@@ -38,11 +42,30 @@ public:
     bool start() override { return recording = present; }
     void stop() override { recording = false; }
     bool isFull() const override { return full; }
+    bool isLost() const override { return recording && lost; }
     double takeLevel() override { return recording ? loudest : 0; }
     std::vector<std::int16_t> samples() const override { return take; }
 };
 
 using FolderFixture::contents;
+
+// Another window of the test's own: while it is open, closing the recording window does not
+// end the run (which would end every modal loop after it).
+class Bystander : public Form
+{
+public:
+    explicit Bystander(Shell &shell) : Form(shell, QStringLiteral("frmBystander")) {}
+    WindowSpec windowSpec() const override { return {QStringLiteral("Bystander"), 1500, 1500, false}; }
+    const LayoutTable &layout() const override
+    {
+        static const LayoutTable none;
+        return none;
+    }
+
+protected:
+    void build(const Controls &) override {}
+    void start() override {}
+};
 
 } // namespace
 
@@ -92,6 +115,25 @@ class RecordWindowTest : public QObject, public Messages
         return out;
     }
 
+    // Clicks Keep and gives the answer to the question it asks; the question, or nothing when
+    // none was asked.
+    QString keepAnswering(const QString &answer)
+    {
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == answer)
+                    b->click();
+        });
+        button(FrmRecord::cmdKeep)->click();
+        QCoreApplication::processEvents();
+        return asked;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -100,7 +142,8 @@ private slots:
 
     void init()
     {
-        m_folder = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()));
+        m_folder = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+                                  + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(FolderFixture::make(m_folder));
         m_messages.clear();
         m_shell = std::make_unique<Shell>(*this);
@@ -175,6 +218,56 @@ private slots:
         QCOMPARE(player.played().last(), m_folder + QStringLiteral("/sounds/s11.wav"));
     }
 
+    // While a take plays, every button is disabled (and the window painted so), as no click is
+    // taken then; right after it, each button acts on the first click.
+    void buttonsRestWhilePlaying_data()
+    {
+        QTest::addColumn<QString>("next"); // the button clicked right after the playback
+        QTest::addColumn<QString>("word");  // the word shown then
+        QTest::addColumn<QString>("buttons");
+        QTest::addRow("Keep") << FrmRecord::cmdKeep << "w12" << "101011";
+        QTest::addRow("Skip") << FrmRecord::cmdSkip << "w12" << "101011";
+        QTest::addRow("Back") << FrmRecord::cmdBack << "w11" << "101010";
+        QTest::addRow("Record") << FrmRecord::cmdRecord << "w11" << "010000";
+    }
+
+    void buttonsRestWhilePlaying()
+    {
+        QFETCH(QString, next);
+        QFETCH(QString, word);
+        QFETCH(QString, buttons);
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        if (next == FrmRecord::cmdBack) {
+            button(FrmRecord::cmdSkip)->click();
+            QCOMPARE(this->word(), QStringLiteral("w12"));
+        }
+        button(FrmRecord::cmdRecord)->click();
+        microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
+        button(FrmRecord::cmdStop)->click();
+        QString duringPlay;
+        bool jumpDuringPlay = true;
+        player.setDuringPlay([&](const QString &) {
+            duringPlay = enabled();
+            jumpDuringPlay = control(FrmRecord::cboCategory)->isEnabled()
+                             || button(FrmRecord::cmdUnrecorded)->isEnabled();
+        });
+        button(FrmRecord::cmdPlay)->setFocus();
+        button(FrmRecord::cmdPlay)->click();
+        QCOMPARE(player.played().size(), 1);
+        QCOMPARE(duringPlay, QStringLiteral("000000"));
+        QVERIFY(!jumpDuringPlay);
+        QCOMPARE(enabled(), next == FrmRecord::cmdBack ? QStringLiteral("101111") : QStringLiteral("101110"));
+        QCOMPARE(m_window->window()->focusWidget(), button(FrmRecord::cmdPlay));
+
+        button(next)->click();
+        QCOMPARE(this->word(), word);
+        QCOMPARE(enabled(), buttons);
+        QCOMPARE(QFile::exists(m_folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")),
+                 next == FrmRecord::cmdKeep);
+    }
+
     void refusedTakesSayWhy_data()
     {
         QTest::addColumn<std::vector<std::int16_t>>("take");
@@ -212,6 +305,221 @@ private slots:
         QTRY_VERIFY(!microphone.recording);
         QCOMPARE(enabled(), QStringLiteral("101110"));
         QVERIFY(m_window->take().kept());
+    }
+
+    // A take cut short is said as such, and Keep asks before keeping it: "Do not keep" leaves
+    // everything as it was, "Keep anyway" keeps it. A take that ended after its word does
+    // not ask.
+    void cutShortTakesAskBeforeKeeping_data()
+    {
+        QTest::addColumn<QString>("end"); // stop, full or lost
+        QTest::addColumn<std::vector<std::int16_t>>("take");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("asks");
+
+        QTest::addRow("the limit reached while speaking")
+            << "full" << TakeSynth(3.0).noise(-65).word(0.5, 2.6, -12).take()
+            << "The take reached the 3-second limit while you were still speaking" << true;
+        QTest::addRow("the limit reached after the word")
+            << "full" << TakeSynth(3.0).noise(-65).word(0.5, 0.6, -12).take() << "Recorded 0." << false;
+        QTest::addRow("the microphone lost in the middle of the word")
+            << "lost" << TakeSynth(1.09).noise(-65).word(0.4, 0.8, -12).take()
+            << "The microphone was lost during the take" << true;
+        QTest::addRow("the microphone lost after the word")
+            << "lost" << TakeSynth(1.5).noise(-65).word(0.4, 0.5, -12).take()
+            << "The microphone was lost during the take" << true;
+        QTest::addRow("stopped while speaking") << "stop" << TakeSynth(1.2).noise(-65).word(0.4, 0.9, -12).take()
+                                                << "The take was stopped while you were still speaking" << true;
+        QTest::addRow("stopped after the word") << "stop" << TakeSynth(1.2).noise(-65).word(0.4, 0.5, -12).take()
+                                                << "Recorded 0." << false;
+    }
+
+    void cutShortTakesAskBeforeKeeping()
+    {
+        QFETCH(QString, end);
+        QFETCH(std::vector<std::int16_t>, take);
+        QFETCH(QString, said);
+        QFETCH(bool, asks);
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        button(FrmRecord::cmdRecord)->click();
+        microphone.take = take;
+        if (end == QLatin1String("stop")) {
+            button(FrmRecord::cmdStop)->click();
+        } else {
+            (end == QLatin1String("full") ? microphone.full : microphone.lost) = true;
+            QTRY_VERIFY(!microphone.recording);
+        }
+        const QString note = status().section(QLatin1Char('\n'), 1);
+        QVERIFY2(note.startsWith(said), qPrintable(note));
+        QCOMPARE(enabled(), QStringLiteral("101110"));
+        button(FrmRecord::cmdPlay)->click();
+        QCOMPARE(player.played().size(), 1); // what there is can be heard
+
+        const QString sound = m_folder + QStringLiteral("/sounds/s11.wav");
+        if (asks) {
+            QCOMPARE(keepAnswering(TakeEnding::dontKeep()), TakeEnding::keepQuestion());
+            QCOMPARE(contents(sound), FolderFixture::shippedSound());
+            QCOMPARE(word(), QStringLiteral("w11"));
+            QCOMPARE(enabled(), QStringLiteral("101110"));
+            QCOMPARE(keepAnswering(TakeEnding::keepAnyway()), TakeEnding::keepQuestion());
+        } else {
+            QCOMPARE(keepAnswering(TakeEnding::keepAnyway()), QString());
+        }
+        QVERIFY(VoiceWav::isRecorded(contents(sound)));
+        QCOMPARE(word(), QStringLiteral("w12"));
+    }
+
+    // Closing the window (its close box, Alt+F4) with a take not kept yet asks first; without
+    // one, or once it is kept, it closes at once. A take still being recorded is ended first.
+    void closingWithATakeNotKeptAsks_data()
+    {
+        QTest::addColumn<QString>("before"); // "": nothing; take, recording, kept
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        QTest::addRow("no take") << "" << "" << false << true << false;
+        QTest::addRow("a take kept already") << "kept" << "" << false << true << true;
+        QTest::addRow("a take, cancelled") << "take" << "Cancel" << true << false << false;
+        QTest::addRow("a take, escaped") << "take" << "" << true << false << false;
+        QTest::addRow("a take, closed without keeping") << "take" << FrmRecord::discardAndClose() << true << true << false;
+        QTest::addRow("a take, kept and closed") << "take" << FrmRecord::keepAndClose() << true << true << true;
+        QTest::addRow("while recording, kept and closed") << "recording" << FrmRecord::keepAndClose() << true << true << true;
+    }
+
+    void closingWithATakeNotKeptAsks()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        Bystander bystander(*m_shell);
+        bystander.show();
+        open(microphone, player);
+        microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
+        if (!before.isEmpty()) {
+            button(FrmRecord::cmdRecord)->click();
+            if (before != QLatin1String("recording"))
+                button(FrmRecord::cmdStop)->click();
+            if (before == QLatin1String("kept")) {
+                QCOMPARE(keepAnswering({}), QString());
+                button(FrmRecord::cmdBack)->click();
+            }
+        }
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            question = box->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == answer)
+                    b->click();
+            if (answer.isEmpty())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        m_window->window()->close();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(!question.isEmpty(), asked);
+        if (asked)
+            QVERIFY2(question.startsWith(QLatin1String("The take of \"w11\" is not kept yet")), qPrintable(question));
+        QCOMPARE(!m_window->isLoaded(), closed);
+        QCOMPARE(VoiceWav::isRecorded(contents(m_folder + QStringLiteral("/sounds/s11.wav"))), written);
+        QVERIFY(!microphone.recording);
+        if (!closed)
+            QCOMPARE(enabled(), QStringLiteral("101110")); // the take is still there to keep
+        bystander.unload();
+    }
+
+    // Besides Skip and Back: the first word of a category, chosen from the list, and the next
+    // word without a recorded voice, round past the last. The list follows the word shown.
+    void goesToACategoryAndTheNextWordNotRecorded()
+    {
+        for (const char *recorded : {"s11.wav", "s12.wav", "s21.wav"})
+            QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("sounds/") + QLatin1String(recorded),
+                                              VoiceWav::encode(TakeSynth(0.3).word(0, 0.3, -10).take(), 22050)));
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        auto *categories = control<QComboBox>(FrmRecord::cboCategory);
+        QCOMPARE(categories->count(), 5);
+        QCOMPARE(categories->itemText(4), QStringLiteral("Animals (3 words)"));
+        QCOMPARE(categories->currentIndex(), 0);
+
+        const auto nextUnrecorded = [this] { button(FrmRecord::cmdUnrecorded)->click(); };
+        QCOMPARE(word(), QStringLiteral("w11"));
+        nextUnrecorded();
+        QCOMPARE(word(), QStringLiteral("w13")); // w12 has a recorded voice
+        nextUnrecorded();
+        QCOMPARE(word(), QStringLiteral("w22")); // and so has w21
+        QCOMPARE(categories->currentIndex(), 1);
+
+        categories->activated(4); // Animals chosen
+        QCOMPARE(word(), QStringLiteral("w51"));
+        QCOMPARE(categories->currentIndex(), 4);
+        QCOMPARE(enabled(), QStringLiteral("101011"));
+        button(FrmRecord::cmdSkip)->click();
+        button(FrmRecord::cmdSkip)->click();
+        QCOMPARE(word(), QStringLiteral("w53"));
+        nextUnrecorded();
+        QCOMPARE(word(), QStringLiteral("w13")); // round past the last word
+        categories->activated(0);
+        QCOMPARE(word(), QStringLiteral("w11"));
+
+        // Neither while recording: they would throw the take away.
+        button(FrmRecord::cmdRecord)->click();
+        QVERIFY(!categories->isEnabled());
+        QVERIFY(!button(FrmRecord::cmdUnrecorded)->isEnabled());
+        categories->activated(2);
+        QCOMPARE(word(), QStringLiteral("w11"));
+        QVERIFY(microphone.recording);
+        microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
+        button(FrmRecord::cmdStop)->click();
+        QVERIFY(categories->isEnabled());
+        QVERIFY(button(FrmRecord::cmdUnrecorded)->isEnabled());
+    }
+
+    void everyWordRecordedAndAnEmptyCategoryAreSaid()
+    {
+        QByteArray picdata = FolderFixture::catalogue(1);
+        picdata.replace("1\r\n\"p21.png\",\"w21\",\"s21.wav\"\r\n", "0\r\n");
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("picdata.txt"), picdata));
+        for (const char *recorded : {"s11.wav", "s31.wav", "s41.wav", "s51.wav"})
+            QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("sounds/") + QLatin1String(recorded),
+                                              VoiceWav::encode(TakeSynth(0.3).word(0, 0.3, -10).take(), 22050)));
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        auto *categories = control<QComboBox>(FrmRecord::cboCategory);
+        QCOMPARE(categories->itemText(1), QStringLiteral("Kitchen (no words)"));
+        categories->activated(1);
+        QCOMPARE(word(), QStringLiteral("w11"));
+        QCOMPARE(categories->currentIndex(), 0);
+        QVERIFY2(status().endsWith(QLatin1String("\nKitchen has no words.")), qPrintable(status()));
+        button(FrmRecord::cmdUnrecorded)->click();
+        QCOMPARE(word(), QStringLiteral("w11"));
+        QVERIFY2(status().endsWith(QLatin1String("\nEvery word has a recorded voice.")), qPrintable(status()));
+    }
+
+    // The microphone lost before anything was said: nothing to keep.
+    void microphoneLostBeforeTheWord()
+    {
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        button(FrmRecord::cmdRecord)->click();
+        microphone.take = TakeSynth(0.4).noise(-65).take();
+        microphone.lost = true;
+        QTRY_VERIFY(!microphone.recording);
+        QVERIFY2(status().section(QLatin1Char('\n'), 1).startsWith(QLatin1String("The microphone was lost during the take.")),
+                 qPrintable(status()));
+        QCOMPARE(enabled(), QStringLiteral("101010"));
     }
 
     // No input device: said once in a box and in the status line; Play and Skip still work.

@@ -156,7 +156,7 @@ private slots:
         // Trimmed to the sound with at most a margin each side, at the pack's loudness, below
         // the ceiling, with no step at either end.
         const double seconds = double(take.samples.size()) / TakeProcessor::rate;
-        QVERIFY2(seconds >= take.spokenSeconds && seconds <= take.spokenSeconds + 2 * TakeProcessor::marginSeconds + 0.001,
+        QVERIFY2(seconds >= take.spokenSeconds && seconds <= take.spokenSeconds + 2 * (TakeProcessor::marginSeconds + TakeProcessor::edgeStepSeconds) + 0.001,
                  qPrintable(QStringLiteral("%1 s kept of %2 s spoken").arg(seconds).arg(take.spokenSeconds)));
         const std::vector<double> kept = toDouble(take.samples);
         const double lufs = Loudness::integrated(std::vector<double>(kept.begin(), kept.end()), TakeProcessor::rate)
@@ -165,6 +165,78 @@ private slots:
         QVERIFY2(std::abs(take.loudness - lufs) <= 0.05, qPrintable(QString::number(take.loudness)));
         QVERIFY2(take.peakDb <= TakeProcessor::ceilingDb + 0.01, qPrintable(QString::number(take.peakDb)));
         QVERIFY(std::abs(take.samples.front()) < 100 && std::abs(take.samples.back()) < 100);
+    }
+
+    // The whole word is kept, its soft edges too, with the margin before its first sound and
+    // after its last; a knock further away stays out. onset and release: where the word's
+    // first sound begins and its last one ends.
+    void wholeWordWithItsMargins_data()
+    {
+        QTest::addColumn<std::vector<std::int16_t>>("raw");
+        QTest::addColumn<double>("onset");
+        QTest::addColumn<double>("release");
+
+        QTest::addRow("a hissed onset and a soft final p, as in sheep")
+            << TakeSynth().noise(-75).hiss(1.0, 0.12, -55).word(1.12, 0.3, -12).hiss(1.48, 0.03, -56).take() << 1.0 << 1.51;
+        QTest::addRow("a final t after its closure, as in cat")
+            << TakeSynth().noise(-75).hiss(1.0, 0.02, -30).word(1.05, 0.25, -12).hiss(1.38, 0.04, -58).take() << 1.0 << 1.42;
+        QTest::addRow("a hum swelling into the word, a vowel fading out")
+            << TakeSynth().noise(-75).swell(1.0, 0.2, -64, -12).word(1.2, 0.3, -12).swell(1.5, 0.25, -12, -64).take()
+            << 1.0 << 1.75;
+        QTest::addRow("in a noisier room")
+            << TakeSynth().noise(-55).hiss(1.0, 0.1, -47).word(1.1, 0.3, -12).hiss(1.45, 0.03, -47).take() << 1.0 << 1.48;
+        QTest::addRow("in digital silence, as from a null sink")
+            << TakeSynth().swell(1.0, 0.15, -70, -12).word(1.15, 0.3, -12).hiss(1.5, 0.03, -62).take() << 1.0 << 1.53;
+        QTest::addRow("a noisy room after a stream's silent start")
+            << TakeSynth().noise(-55).silence(0, 0.4).hiss(1.0, 0.1, -47).word(1.1, 0.3, -12).take() << 1.0 << 1.4;
+        QTest::addRow("a knock half a second before stays out")
+            << TakeSynth().noise(-75).click(0.45, -20).hiss(1.0, 0.1, -55).word(1.1, 0.4, -12).take() << 1.0 << 1.5;
+    }
+
+    void wholeWordWithItsMargins()
+    {
+        QFETCH(std::vector<std::int16_t>, raw);
+        QFETCH(double, onset);
+        QFETCH(double, release);
+        const TakeProcessor::Take take = TakeProcessor::process(raw);
+        QVERIFY2(take.kept(), qPrintable(TakeProcessor::refusal(take.verdict)));
+        QCOMPARE(take.to - take.from, take.samples.size());
+        const double before = onset - double(take.from) / TakeProcessor::rate;
+        const double after = double(take.to) / TakeProcessor::rate - release;
+        const QByteArray said = QStringLiteral("%1 ms before the word, %2 ms after it")
+                                    .arg(before * 1000, 0, 'f', 1)
+                                    .arg(after * 1000, 0, 'f', 1)
+                                    .toLatin1();
+        // The margin, and at most a frame and a step more: the take is still trimmed.
+        const double most = TakeProcessor::marginSeconds + TakeProcessor::frameSeconds + TakeProcessor::edgeStepSeconds + 0.001;
+        QVERIFY2(before >= TakeProcessor::marginSeconds && before <= most, said.constData());
+        QVERIFY2(after >= TakeProcessor::marginSeconds && after <= most, said.constData());
+        QVERIFY2(std::abs(take.spokenSeconds - (release - onset)) <= TakeProcessor::frameSeconds + TakeProcessor::edgeStepSeconds,
+                 qPrintable(QString::number(take.spokenSeconds)));
+        QVERIFY(!take.endsInSound);
+    }
+
+    // A take that ends while the word still sounds is told from one that ends after it.
+    void endsInSound_data()
+    {
+        QTest::addColumn<std::vector<std::int16_t>>("raw");
+        QTest::addColumn<bool>("endsInSound");
+        QTest::addRow("a word cut off by the end") << TakeSynth().noise(-65).word(2.6, 1.0, -12).take() << true;
+        QTest::addRow("a soft hiss running into the end")
+            << TakeSynth().noise(-65).word(2.4, 0.5, -12).hiss(2.9, 0.2, -52).take() << true;
+        QTest::addRow("a word ending 30 ms before the end") << TakeSynth().noise(-65).word(2.47, 0.5, -12).take() << false;
+        QTest::addRow("a word, then a knock just before the end")
+            << TakeSynth().noise(-65).word(2.5, 0.4, -12).click(2.95).take() << false;
+        QTest::addRow("a word in the middle") << TakeSynth().noise(-65).word(1.0, 0.5, -12).take() << false;
+    }
+
+    void endsInSound()
+    {
+        QFETCH(std::vector<std::int16_t>, raw);
+        QFETCH(bool, endsInSound);
+        const TakeProcessor::Take take = TakeProcessor::process(raw);
+        QVERIFY(take.kept());
+        QCOMPARE(take.endsInSound, endsInSound);
     }
 
     // The high-pass takes the hum down and leaves the voice: their ratio improves by the
@@ -317,6 +389,33 @@ private slots:
         for (bool b : {on.record, on.stop, on.play, on.keep, on.skip, on.back})
             shown += b ? QLatin1Char('1') : QLatin1Char('0');
         QCOMPARE(shown, buttons);
+    }
+
+    // The next marked word after the one shown, going round past the last, the one shown last.
+    void nextMarkedWord_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("marked"); // one 0 or 1 for each of the words
+        QTest::addColumn<int>("next");
+        QTest::addRow("the one after") << 0 << "0110" << 1;
+        QTest::addRow("past those not marked") << 1 << "0101" << 3;
+        QTest::addRow("round past the last") << 3 << "0100" << 1;
+        QTest::addRow("the one shown, last of all") << 2 << "0010" << 2;
+        QTest::addRow("none") << 1 << "0000" << -1;
+    }
+
+    void nextMarkedWord()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, marked);
+        QFETCH(int, next);
+        RecorderSteps steps(int(marked.size()), true);
+        steps.goTo(at);
+        QCOMPARE(steps.index(), at);
+        QList<bool> flags;
+        for (const QChar c : marked)
+            flags << (c == QLatin1Char('1'));
+        QCOMPARE(steps.nextMarked(flags), next);
     }
 
     void meterShowsDecibels_data()

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Takes for the recording tests, made sample by sample at 22050 Hz: a background, a "word"
-// (a tone with a few harmonics, as a voice has) at a place and level, clicks and hum.
+// (a tone with a few harmonics, as a voice has) at a place and level, its soft edges (hissed
+// consonants, swelling and fading sounds), clicks and hum.
 class TakeSynth
 {
 public:
@@ -52,6 +53,38 @@ public:
                                  + 0.1 * std::sin(6 * M_PI * hz * t);
             m_samples[from + i] += amplitude(peakDb) * envelope * voice;
         }
+        return *this;
+    }
+    // A voiced sound whose level glides from one level to another (in decibels, peaks), as a
+    // hum swells into a word or a vowel fades out.
+    TakeSynth &swell(double at, double seconds, double fromDb, double toDb, double hz = 220)
+    {
+        const std::size_t from = std::size_t(at * rate);
+        const std::size_t n = std::size_t(seconds * rate);
+        for (std::size_t i = 0; i < n && from + i < m_samples.size(); ++i) {
+            const double t = double(i) / rate;
+            const double db = fromDb + (toDb - fromDb) * double(i) / double(n);
+            m_samples[from + i] += amplitude(db) * (0.6 * std::sin(2 * M_PI * hz * t) + 0.3 * std::sin(4 * M_PI * hz * t));
+        }
+        return *this;
+    }
+    // Breath noise at this RMS level (dBFS), starting and ending sharply: a hissed consonant
+    // (the s of "sun", the sh of "sheep") or the release of a final t or p.
+    TakeSynth &hiss(double at, double seconds, double db)
+    {
+        std::mt19937 random(unsigned(at * 1000) + 13);
+        std::normal_distribution<double> gauss(0.0, amplitude(db));
+        const std::size_t from = std::size_t(at * rate);
+        for (std::size_t i = 0; i < std::size_t(seconds * rate) && from + i < m_samples.size(); ++i)
+            m_samples[from + i] += gauss(random);
+        return *this;
+    }
+    // Digital silence, as a stream gives before its first samples come.
+    TakeSynth &silence(double at, double seconds)
+    {
+        const std::size_t from = std::size_t(at * rate);
+        for (std::size_t i = 0; i < std::size_t(seconds * rate) && from + i < m_samples.size(); ++i)
+            m_samples[from + i] = 0;
         return *this;
     }
     TakeSynth &tone(double at, double seconds, double peakDb, double hz)

@@ -4,12 +4,22 @@
 #include "FolderFixture.h"
 #include "TakeSynth.h"
 #include "tools/tessary-check/ContentCheck.h"
+#include "tools/tessary-check/ShellWords.h"
 #include "tools/tessary-record/RecordingFolder.h"
 #include "tools/tessary-record/VoiceStore.h"
 #include "tools/tessary-record/VoiceWav.h"
+#include "tools/tessary-record/WriteAdvice.h"
 
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,7 +138,7 @@ private slots:
         QVERIFY(FolderFixture::make(dir.filePath(QStringLiteral("mine"))));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bare")));
         QVERIFY(ContentFixture::writeFile(dir.path(), QStringLiteral("file"), "x"));
-        QCOMPARE(VoiceStore(dir.filePath(folder)).writable(), writable);
+        QCOMPARE(VoiceStore(dir.filePath(folder)).refusal().error == 0, writable);
         // The look leaves nothing behind.
         QCOMPARE(filesUnder(dir.filePath(QStringLiteral("mine/sounds"))).size(), 17);
     }
@@ -186,24 +196,141 @@ private slots:
         QVERIFY2(opened.problem.contains(QLatin1String("names no words")), qPrintable(opened.problem));
     }
 
-    void copyCommandsQuoteThePath_data()
+    // What a parent is told about a folder that cannot be written, and the commands given:
+    // their own folder is made writable; another's, or one on a read-only disk, is copied and
+    // the copy made writable (a copy of a read-only folder is read-only). Paths are quoted as
+    // a shell needs them.
+    void writeAdvice_data()
     {
-        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("folder"); // the program folder; the one refusing is its sounds/
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("yours");
+        QTest::addColumn<bool>("atKeep");
+        QTest::addColumn<QString>("says");
+
+        const QString copy = QStringLiteral("Copy the whole program folder, program included, make the copy yours to "
+                                            "change, and record into the copy:\n\ncp -r %1 ~/tessary-my-voice\n"
+                                            "chmod -R u+w ~/tessary-my-voice\ntessary-record ~/tessary-my-voice\n\n"
+                                            "Then start Tessary from the copy: ~/tessary-my-voice/tessary");
+        QTest::addRow("the installed folder")
+            << "/usr/lib/tessary" << EACCES << "root" << false << false
+            << "The folder /usr/lib/tessary/sounds cannot be written (Permission denied), so no word could be kept in "
+               "it. It belongs to root: the installed program's folder belongs to its package, and an update would "
+               "overwrite it. " + copy.arg("/usr/lib/tessary");
+        QTest::addRow("another user's, with a space")
+            << "/media/usb stick/tessary" << EACCES << "anna" << false << false
+            << "It belongs to anna. " + copy.arg("'/media/usb stick/tessary'");
+        QTest::addRow("a quote and a dollar") << "/srv/bob's $HOME" << EACCES << "bob" << false << false
+                                              << copy.arg("'/srv/bob'\\''s $HOME'");
+        QTest::addRow("a read-only disk") << "/media/cd/tessary" << EROFS << "anna" << true << false
+                                          << "cannot be written (Read-only file system), so no word could be kept in "
+                                             "it. It lies on a disk that cannot be written. " + copy.arg("/media/cd/tessary");
+        QTest::addRow("your own, read-only")
+            << "/home/anna/my voice" << EACCES << "anna" << true << false
+            << "The folder /home/anna/my voice/sounds cannot be written (Permission denied), so no word could be "
+               "kept in it. It is yours: allow writing to it, then start tessary-record again:\n\n"
+               "chmod -R u+w '/home/anna/my voice/sounds'\ntessary-record '/home/anna/my voice'";
+        QTest::addRow("your own, at Keep")
+            << "/home/anna/voice" << EACCES << "anna" << true << true
+            << "The folder /home/anna/voice/sounds/.tessary-record-backup cannot be made (Permission denied), so the "
+               "take was not kept. The folder /home/anna/voice/sounds is yours: allow writing to it, then press Keep "
+               "again:\n\nchmod -R u+w /home/anna/voice/sounds";
+        QTest::addRow("the installed folder, at Keep") << "/usr/lib/tessary" << EACCES << "root" << false << true
+                                                       << "so the take was not kept. It belongs to root: the installed "
+                                                          "program's folder belongs to its package, and an update "
+                                                          "would overwrite it. " + copy.arg("/usr/lib/tessary");
+        QTest::addRow("a full disk, at Keep") << "/home/anna/voice" << ENOSPC << "anna" << true << true
+                                              << "(No space left on device), so the take was not kept. Make room on the "
+                                                 "disk, then press Keep again.";
+    }
+
+    void writeAdvice()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, error);
+        QFETCH(QString, owner);
+        QFETCH(bool, yours);
+        QFETCH(bool, atKeep);
+        QFETCH(QString, says);
+        const WriteAdvice::Refusal refusal{folder + QStringLiteral("/sounds"), error, owner, yours};
+        const QString message =
+            atKeep ? WriteAdvice::atKeep(folder, QStringLiteral("The folder %1/sounds/.tessary-record-backup cannot be made").arg(folder), refusal)
+                   : WriteAdvice::atStart(folder, refusal);
+        QVERIFY2(message.contains(says), qPrintable(message));
+    }
+
+    // sounds/ made read-only while the tool runs, before the first Keep: the backup folder
+    // cannot be made, and the parent is told why and what to type; typed as told, it lets the
+    // same take be kept. As root the test takes the part of the user nobody, who owns the folder.
+    void keepIntoSoundsMadeReadOnly()
+    {
+        const bool root = ::geteuid() == 0;
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (root)
+            QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is needed to act as another user");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("my voice"));
+        QVERIFY(FolderFixture::make(folder));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        if (root) {
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QStringList paths{folder};
+            while (it.hasNext())
+                paths << it.next();
+            for (const QString &path : paths)
+                QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+        }
+        const VoiceStore store(folder);
+        QVERIFY(::chmod(QFile::encodeName(folder + QStringLiteral("/sounds")).constData(), 0555) == 0);
+        const auto keepAsUser = [&] {
+            if (root && ::seteuid(65534) != 0)
+                qFatal("cannot take the effective user nobody");
+            const QString refused = store.keep(QStringLiteral("s11.wav"), take(300));
+            if (root && ::seteuid(0) != 0)
+                qFatal("cannot become root again");
+            return refused;
+        };
+
+        const QString refused = keepAsUser();
+        const QString sounds = folder + QStringLiteral("/sounds");
+        QVERIFY2(refused.startsWith(QStringLiteral("The folder %1/.tessary-record-backup cannot be made (Permission denied), so "
+                                                   "the take was not kept. The folder %1 is yours: allow writing to it, "
+                                                   "then press Keep again:\n\n")
+                                        .arg(sounds)),
+                 qPrintable(refused));
+        QCOMPARE(contents(sounds + QStringLiteral("/s11.wav")), FolderFixture::shippedSound());
+
+        const QString command = refused.section(QStringLiteral("\n\n"), 1);
+        QCOMPARE(command, QStringLiteral("chmod -R u+w '%1'").arg(sounds));
+        QProcess shell;
+        const QStringList asUser = root ? QStringList{setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--"}
+                                        : QStringList{};
+        const QStringList run = asUser + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), command};
+        shell.start(run.first(), run.mid(1));
+        QVERIFY(shell.waitForFinished(30000));
+        QVERIFY2(shell.exitCode() == 0, qPrintable(QString::fromLocal8Bit(shell.readAllStandardError())));
+        const QString kept = keepAsUser();
+        QVERIFY2(kept.isEmpty(), qPrintable(kept));
+        QVERIFY(VoiceWav::isRecorded(contents(sounds + QStringLiteral("/s11.wav"))));
+        QCOMPARE(contents(sounds + QStringLiteral("/.tessary-record-backup/s11.wav")), FolderFixture::shippedSound());
+    }
+
+    void shellWordsAreQuotedWhereNeeded_data()
+    {
+        QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("quoted");
-        QTest::addRow("installed") << "/usr/lib/tessary" << "/usr/lib/tessary";
+        QTest::addRow("plain") << "/usr/lib/tessary" << "/usr/lib/tessary";
         QTest::addRow("a space") << "/media/usb stick/tessary" << "'/media/usb stick/tessary'";
         QTest::addRow("a quote") << "/srv/bob's/tessary" << "'/srv/bob'\\''s/tessary'";
         QTest::addRow("a dollar") << "/srv/$HOME" << "'/srv/$HOME'";
     }
 
-    void copyCommandsQuoteThePath()
+    void shellWordsAreQuotedWhereNeeded()
     {
-        QFETCH(QString, folder);
+        QFETCH(QString, word);
         QFETCH(QString, quoted);
-        QCOMPARE(RecordingFolder::shellQuoted(folder), quoted);
-        const QString message = RecordingFolder::copyFirst(folder);
-        QVERIFY2(message.contains(QStringLiteral("\ncp -r %1 ~/tessary-my-voice\n").arg(quoted)), qPrintable(message));
-        QVERIFY2(message.contains(QLatin1String("\ntessary-record ~/tessary-my-voice\n")), qPrintable(message));
+        QCOMPARE(ShellWords::quoted(word), quoted);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ContentCheck.h"
 
 #include "CatalogSurvey.h"
+#include "ShellWords.h"
 #include "SoundFacts.h"
 #include "Utf16Detector.h"
 #include "WindowMeasures.h"
@@ -39,6 +40,20 @@ QString lineList(const QList<int> &lines)
     const QString last = numbers.takeLast();
     return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
 }
+
+// Quotes a word processor puts in place of straight ones (also from Windows-1252's 0x91 to
+// 0x94): the reader takes them as part of the field.
+bool inCurlyQuotes(const QString &text)
+{
+    static const QString curly = QStringLiteral("\u201C\u201D\u2018\u2019\u201E\u00AB\u00BB");
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && (curly.contains(trimmed.front()) || curly.contains(trimmed.back()));
+}
+
+const QString curlyQuotesNote = QStringLiteral(
+    " It stands in curly quotes (\u201C \u201D), as a word processor writes them; they are not field quotes, so "
+    "they are read as part of the name. Write straight double quotes (\") or none, or save picdata.txt from a "
+    "plain text editor.");
 
 // Longer than this, a word's sound keeps a child waiting: the program takes no input while it plays.
 constexpr double longSoundSeconds = 3.0;
@@ -230,8 +245,9 @@ private:
                               .arg(item, kind, quoted(name), quoted(folder + QLatin1Char('/') + relativeName(found.path, folder))));
             return true;
         case ContentPath::Found::Missing:
-            problem(line, QStringLiteral("%1: the %2 %3 is missing from %4/: %5.")
-                              .arg(item, kind, quoted(name), folder, consequence));
+            problem(line, QStringLiteral("%1: the %2 %3 is missing from %4/: %5.%6")
+                              .arg(item, kind, quoted(name), folder, consequence,
+                                   inCurlyQuotes(name) ? curlyQuotesNote : QString()));
             return false;
         case ContentPath::Found::Ambiguous:
             problem(line, QStringLiteral("%1: the %2 %3 is not in %4/ as written, and several files there differ from "
@@ -270,13 +286,7 @@ private:
             const QImage image = PictureLoader::load(found.path);
             if (!m_measures.pictureRoom().isEmpty() && (image.width() > m_measures.pictureRoom().width()
                                                         || image.height() > m_measures.pictureRoom().height()))
-                warning(line, QStringLiteral("%1: the picture %2 is %3 x %4 pixels; a picture box shows only its top "
-                                             "left %5 x %6.")
-                                  .arg(item, quoted(name))
-                                  .arg(image.width())
-                                  .arg(image.height())
-                                  .arg(m_measures.pictureRoom().width())
-                                  .arg(m_measures.pictureRoom().height()));
+                warning(line, pictureTooLarge(item, name, image.size()));
             checkTwin(line, item, name, image.size());
         } catch (const ProgramError &error) {
             QString why = error.detail();
@@ -285,6 +295,24 @@ private:
             problem(line, QStringLiteral("%1: the picture %2 cannot be loaded.%3 So %4.")
                               .arg(item, quoted(name), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
         }
+    }
+
+    // What the child sees of a picture larger than its box, and the command that makes a square
+    // of its box's size from the middle of any picture.
+    QString pictureTooLarge(const QString &item, const QString &name, QSize size) const
+    {
+        const QSize room = m_measures.pictureRoom();
+        const QString box = QStringLiteral("%1x%2").arg(room.width()).arg(room.height());
+        const QString path = ShellWords::quoted(QLatin1String(ContentPath::pictureFolder) + QLatin1Char('/') + name);
+        return QStringLiteral("%1: the picture %2 is %3 x %4 pixels; a picture box shows only its top left %5 x %6. "
+                              "To make it fit, ImageMagick (Debian package imagemagick) makes a %5 x %6 square of its "
+                              "middle; in the program folder: convert %7 -resize '%8^' -gravity center -extent %8 %7")
+            .arg(item, quoted(name))
+            .arg(size.width())
+            .arg(size.height())
+            .arg(room.width())
+            .arg(room.height())
+            .arg(path, box);
     }
 
     // A picture's twin for denser screens is optional; one that is there must load and be

@@ -1,45 +1,51 @@
 #include "ContentCheck.h"
+#include "core/CommandLine.h"
+#include "core/DesktopDisplay.h"
 #include "forms/Appearance.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTextStream>
+
+namespace {
+
+CommandLine::Program commandLineProgram()
+{
+    return {QStringLiteral("tessary-check"), QStringLiteral("tessary-check " TESSARY_VERSION),
+            QStringLiteral("Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]\n"
+                           "\n"
+                           "Checks Tessary's content (picdata.txt, pics/, sounds/) the way the program will use\n"
+                           "it and reports every problem at once. Without FOLDER it checks the folder it is\n"
+                           "installed in. It needs no display.\n"
+                           "\n"
+                           "Exit status: 0 when Tessary will run the content without a failure, 1 when it will\n"
+                           "not, 2 for a wrong command line.\n"
+                           "\n"
+                           "  FOLDER         the program folder to check, or its picdata.txt\n"
+                           "  -h, --help     show this help and exit\n"
+                           "  -v, --version  show the version and exit\n"),
+            true};
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const CommandLine commandLine(commandLineProgram(), argc, argv);
+    if (commandLine.action() != CommandLine::Action::Run)
+        return commandLine.answer();
+
     // It measures fonts and decodes pictures but never shows a window, so it needs no display,
     // whatever platform the desktop asks Qt applications to use.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    DesktopDisplay::catchFailureToConnect(QStringLiteral("tessary-check"));
     QApplication app(argc, argv);
+    DesktopDisplay::connected();
     QApplication::setApplicationName(QStringLiteral("tessary-check"));
-    QApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
     Appearance::apply(app);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Checks Tessary's content (picdata.txt, pics/, sounds/) and reports every problem at once.\n"
-        "Exit status 0 when Tessary will run the content without a failure, 1 otherwise, 2 for a wrong command line."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("The program folder to check, or its picdata.txt (default: the folder "
-                                                "of this program)."));
-    QTextStream err(stderr);
-    if (!parser.parse(QApplication::arguments())) {
-        err << "tessary-check: " << parser.errorText() << "\n\n" << parser.helpText();
-        return 2;
-    }
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
-    const QStringList args = parser.positionalArguments();
-    if (args.size() > 1) {
-        err << "tessary-check: give at most one folder\n";
-        return 2;
-    }
     // Like the program, this finds its folder from its own real file, not the working directory.
-    const QString folder = args.isEmpty() ? QApplication::applicationDirPath() : ContentCheck::folderOf(args.first());
+    const QString folder = commandLine.folder().isEmpty() ? QApplication::applicationDirPath()
+                                                          : ContentCheck::folderOf(commandLine.folder());
 
     const ContentCheck::Report report = ContentCheck::check(folder);
     QTextStream out(stdout);

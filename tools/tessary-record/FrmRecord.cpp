@@ -1,6 +1,7 @@
 #include "FrmRecord.h"
 
 #include "Microphone.h"
+#include "Question.h"
 #include "VoiceWav.h"
 #include "catalog/Catalog.h"
 #include "core/ProgramError.h"
@@ -12,8 +13,10 @@
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -57,7 +60,7 @@ FrmRecord::FrmRecord(Shell &shell, const QString &folder, QList<RecordingFolder:
 
 Form::WindowSpec FrmRecord::spec()
 {
-    return {QStringLiteral("Record Words"), 6870, 4320, false};
+    return {QStringLiteral("Record Words"), 6870, 4920, false};
 }
 
 const LayoutTable &FrmRecord::table()
@@ -81,7 +84,14 @@ const LayoutTable &FrmRecord::table()
              .height = meterHeight, .back = QColor(0, 0, 0)},
             {.name = lblLevel, .kind = K::Label, .left = 0, .top = meterHeight, .width = meterWidth, .height = 0,
              .back = QColor(0, 200, 0), .container = lblMeter},
-            {.name = lblStatus, .kind = K::Label, .left = 240, .top = 3360, .width = 6375, .height = 735},
+            // Below the word: where to go besides the next word and the one before.
+            {.name = lblCategory, .kind = K::Label, .caption = "Go to", .left = 240, .top = 3450, .width = 615,
+             .height = 255, .transparent = true},
+            {.name = cboCategory, .kind = K::ComboBox, .left = 855, .top = 3375, .width = 2775, .height = 390,
+             .tabIndex = 6},
+            {.name = cmdUnrecorded, .kind = K::CommandButton, .caption = "Next word not recorded", .left = 3840,
+             .top = 3360, .width = 2775, .height = 420, .tabIndex = 7},
+            {.name = lblStatus, .kind = K::Label, .left = 240, .top = 3960, .width = 6375, .height = 735},
         };
         // The picture and the word stand where the Learn window has them.
         for (const ControlSpec &spec : FrmLearn::table()) {
@@ -97,7 +107,9 @@ void FrmRecord::build(const Controls &controls)
 {
     m_buttons = {controls.get<QPushButton>(cmdRecord), controls.get<QPushButton>(cmdStop),
                  controls.get<QPushButton>(cmdPlay),   controls.get<QPushButton>(cmdKeep),
-                 controls.get<QPushButton>(cmdSkip),   controls.get<QPushButton>(cmdBack)};
+                 controls.get<QPushButton>(cmdSkip),   controls.get<QPushButton>(cmdBack),
+                 controls.get<QPushButton>(cmdUnrecorded)};
+    m_categories = controls.get<QComboBox>(cboCategory);
     m_picture = controls.get<PictureBox>(FrmLearn::pic1);
     m_word = controls.get<WordLabel>(FrmLearn::lbl1);
     m_level = controls.get<QLabel>(lblLevel);
@@ -108,18 +120,30 @@ void FrmRecord::build(const Controls &controls)
     onClick(m_buttons.keep, [this] { keep(); });
     onClick(m_buttons.skip, [this] { skip(); });
     onClick(m_buttons.back, [this] { back(); });
+    onClick(m_buttons.unrecorded, [this] { nextUnrecorded(); });
+    QObject::connect(m_categories, &QComboBox::activated, m_categories,
+                     [this](int row) { shell().handle([this, row] { goToCategory(row + 1); }); });
 }
 
 void FrmRecord::start()
 {
     centre();
     m_status->setWordWrap(true);
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        const int words = int(std::count_if(m_items.cbegin(), m_items.cend(),
+                                            [k](const RecordingFolder::Item &it) { return it.category == k; }));
+        m_categories->addItem(QStringLiteral("%1 (%2)").arg(Catalog::categoryName(k),
+                                                            words == 0   ? QStringLiteral("no words")
+                                                            : words == 1 ? QStringLiteral("1 word")
+                                                                         : QStringLiteral("%1 words").arg(words)));
+    }
     showItem();
 }
 
 void FrmRecord::showItem()
 {
     m_take = {};
+    m_cutShort = false;
     QPixmap picture;
     try {
         // As the Learn window shows it, with the sharper twin on a denser screen.
@@ -130,6 +154,7 @@ void FrmRecord::showItem()
     }
     m_picture->setPicture(picture);
     m_word->setWord(item().word);
+    m_categories->setCurrentIndex(item().category - 1);
     showMeter(0);
     showStatus();
     updateButtons();
@@ -169,6 +194,16 @@ void FrmRecord::updateButtons()
     m_buttons.keep->setEnabled(on.keep);
     m_buttons.skip->setEnabled(on.skip);
     m_buttons.back->setEnabled(on.back);
+    m_buttons.unrecorded->setEnabled(on.jump);
+    m_categories->setEnabled(on.jump);
+}
+
+void FrmRecord::disableButtons()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_buttons.record, m_buttons.stop, m_buttons.play,
+                                                            m_buttons.keep, m_buttons.skip, m_buttons.back,
+                                                            m_buttons.unrecorded, m_categories})
+        control->setEnabled(false);
 }
 
 void FrmRecord::record()
@@ -176,6 +211,7 @@ void FrmRecord::record()
     if (!m_steps.buttons().record)
         return;
     m_take = {};
+    m_cutShort = false;
     if (!m_microphone.start()) {
         m_note = RecordingFolder::noInput();
         showStatus();
@@ -198,26 +234,30 @@ void FrmRecord::tick()
     }
     if (m_steps.phase() != RecorderSteps::Phase::Recording)
         return;
-    if (m_microphone.isFull())
-        stop();
+    if (m_microphone.isLost())
+        endTake(TakeEnding::Cause::Lost);
+    else if (m_microphone.isFull())
+        endTake(TakeEnding::Cause::Full);
     else
         showMeter(Microphone::meterAfter(m_meter, m_microphone.takeLevel(), tickMs / 1000.0));
 }
 
 void FrmRecord::stop()
 {
+    endTake(TakeEnding::Cause::Stopped);
+}
+
+void FrmRecord::endTake(TakeEnding::Cause cause)
+{
     if (m_steps.phase() != RecorderSteps::Phase::Recording)
         return;
     m_timer.stop();
     m_microphone.stop();
     m_take = TakeProcessor::process(m_microphone.samples());
+    const TakeEnding ending(m_take, cause);
+    m_cutShort = ending.cutShort();
+    m_note = ending.note();
     m_steps.stop(m_take.kept());
-    if (m_take.kept()) {
-        m_note = QStringLiteral("Recorded %1 s. Play it to hear it, then Keep it, or Record again.")
-                     .arg(double(m_take.samples.size()) / TakeProcessor::rate, 0, 'f', 2);
-    } else {
-        m_note = TakeProcessor::refusal(m_take.verdict);
-    }
     showMeter(0);
     showStatus();
     updateButtons();
@@ -235,19 +275,33 @@ void FrmRecord::play()
         if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
             path.clear(); // the chime says something is wrong
     }
-    // As in the program: what is on screen is painted first, and clicks made while the sound
-    // plays are dropped.
+    // As in the program, clicks made while the sound plays are dropped; here every control
+    // shows it, greyed and painted before the sound starts (the speaker paints first), and is
+    // back the moment the sound ends.
+    const QPointer<QWidget> focused = window()->focusWidget();
+    disableButtons();
     m_speaker.play(path);
+    updateButtons();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmRecord::keep()
 {
     if (!m_steps.buttons().keep)
         return;
+    if (m_cutShort
+        && Question::ask(window(), TakeEnding::keepQuestion(), {TakeEnding::keepAnyway(), TakeEnding::dontKeep()}) != 0)
+        return;
+    keepTake();
+}
+
+bool FrmRecord::keepTake()
+{
     const QString failed = m_store.keep(item().sound, VoiceWav::encode(m_take.samples, TakeProcessor::rate));
     if (!failed.isEmpty()) {
         shell().message(window(), failed);
-        return;
+        return false;
     }
     m_voices[m_steps.index()] = VoiceStore::Voice::Recorded;
     m_note = QStringLiteral("Kept \"%1\" as %2/%3.")
@@ -256,12 +310,79 @@ void FrmRecord::keep()
         m_note += QStringLiteral(" That was the last word: close the window when you are done.");
     m_steps.kept();
     showItem();
+    return true;
+}
+
+bool FrmRecord::mayClose()
+{
+    // A take still being made ends first, as with Stop.
+    endTake(TakeEnding::Cause::Stopped);
+    if (m_steps.phase() != RecorderSteps::Phase::HasTake)
+        return true;
+    QString question = QStringLiteral("The take of \"%1\" is not kept yet: keep it as the word's sound before closing?")
+                           .arg(item().word);
+    if (m_cutShort)
+        question += QStringLiteral(" It was cut short: the word may be missing its end.");
+    switch (Question::ask(window(), question, {keepAndClose(), discardAndClose(), QStringLiteral("Cancel")})) {
+    case 0:
+        return keepTake();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FrmRecord::keepAndClose()
+{
+    return QStringLiteral("Keep and close");
+}
+
+QString FrmRecord::discardAndClose()
+{
+    return QStringLiteral("Close without keeping");
 }
 
 void FrmRecord::skip()
 {
     m_note.clear();
     m_steps.skip();
+    showItem();
+}
+
+void FrmRecord::goToCategory(int category)
+{
+    if (!m_steps.buttons().jump)
+        return;
+    const auto first = std::find_if(m_items.cbegin(), m_items.cend(),
+                                    [category](const RecordingFolder::Item &it) { return it.category == category; });
+    if (first == m_items.cend()) {
+        // Nothing to go to: the list shows where the parent still is.
+        m_note = QStringLiteral("%1 has no words.").arg(Catalog::categoryName(category));
+        m_categories->setCurrentIndex(item().category - 1);
+        showStatus();
+        return;
+    }
+    m_note.clear();
+    m_steps.goTo(int(first - m_items.cbegin()));
+    showItem();
+}
+
+void FrmRecord::nextUnrecorded()
+{
+    if (!m_steps.buttons().jump)
+        return;
+    QList<bool> unrecorded;
+    for (VoiceStore::Voice voice : std::as_const(m_voices))
+        unrecorded << (voice != VoiceStore::Voice::Recorded);
+    const int next = m_steps.nextMarked(unrecorded);
+    if (next < 0) {
+        m_note = QStringLiteral("Every word has a recorded voice.");
+        showStatus();
+        return;
+    }
+    m_note.clear();
+    m_steps.goTo(next);
     showItem();
 }
 

@@ -2,6 +2,7 @@
 
 #include "RecorderSteps.h"
 #include "RecordingFolder.h"
+#include "TakeEnding.h"
 #include "TakeProcessor.h"
 #include "VoiceStore.h"
 #include "forms/Form.h"
@@ -11,15 +12,17 @@
 
 class Microphone;
 class PictureBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class Speaker;
 class WordLabel;
 
 // The recording window: each word's picture and word where the Learn window shows them, the
-// buttons around the picture, a level meter beside it and a status line below. The rules are
-// elsewhere: RecorderSteps (which buttons, which word), TakeProcessor (what becomes of a take),
-// VoiceStore (keeping it).
+// buttons around the picture, a level meter beside it, a way to other words (a category's
+// first, the next not recorded) and a status line below. The rules are elsewhere:
+// RecorderSteps (which buttons, which word), TakeProcessor (what becomes of a take),
+// TakeEnding (what the parent is told about it), VoiceStore (keeping it).
 class FrmRecord : public Form
 {
 public:
@@ -32,6 +35,9 @@ public:
     static inline const QString lblMeter = QStringLiteral("lblMeter");
     static inline const QString lblLevel = QStringLiteral("lblLevel");
     static inline const QString lblStatus = QStringLiteral("lblStatus");
+    static inline const QString lblCategory = QStringLiteral("lblCategory");
+    static inline const QString cboCategory = QStringLiteral("cboCategory");
+    static inline const QString cmdUnrecorded = QStringLiteral("cmdUnrecorded");
 
     // How often the meter moves and a full recording is noticed.
     static constexpr int tickMs = 40;
@@ -43,6 +49,11 @@ public:
     static const LayoutTable &table();
     WindowSpec windowSpec() const override { return spec(); }
     const LayoutTable &layout() const override { return table(); }
+    // With a take not kept yet, asks whether to keep it, throw it away, or stay.
+    bool mayClose() override;
+    // The answers of that question that close the window; the third is "Cancel".
+    static QString keepAndClose();
+    static QString discardAndClose();
 
     int index() const { return m_steps.index(); }
     const TakeProcessor::Take &take() const { return m_take; }
@@ -53,6 +64,10 @@ public:
     void keep();
     void skip();
     void back();
+    // The first word of a category (1..5); one without words is said to have none.
+    void goToCategory(int category);
+    // The next word, after this one and round past the last, without a recorded voice.
+    void nextUnrecorded();
 
 protected:
     void build(const Controls &controls) override;
@@ -61,11 +76,17 @@ protected:
 private:
     const RecordingFolder::Item &item() const { return m_items[m_steps.index()]; }
     void tick();
+    void endTake(TakeEnding::Cause cause);
+    // Keeps the take as the word's sound and moves on; false (and the parent told why) when
+    // it could not be written.
+    bool keepTake();
     void showItem();
     void showStatus();
     // The meter's height, 0 to 1.
     void showMeter(double fraction);
     void updateButtons();
+    // Every control that acts, while nothing is taken.
+    void disableButtons();
 
     VoiceStore m_store;
     QList<RecordingFolder::Item> m_items;
@@ -74,6 +95,7 @@ private:
     Speaker &m_speaker;
     RecorderSteps m_steps;
     TakeProcessor::Take m_take;
+    bool m_cutShort = false; // the take may lack the end of its word: Keep asks first
     QString m_note; // the second part of the status: what just happened
     double m_meter = 0;
     QTemporaryDir m_scratch;
@@ -82,8 +104,9 @@ private:
     struct Buttons
     {
         QPushButton *record = nullptr, *stop = nullptr, *play = nullptr, *keep = nullptr, *skip = nullptr,
-                    *back = nullptr;
+                    *back = nullptr, *unrecorded = nullptr;
     } m_buttons;
+    QComboBox *m_categories = nullptr;
     PictureBox *m_picture = nullptr;
     WordLabel *m_word = nullptr;
     QLabel *m_level = nullptr;

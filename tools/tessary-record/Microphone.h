@@ -30,6 +30,9 @@ public:
     virtual void stop() = 0;
     // True once the take has reached its longest: the recording stops by itself.
     virtual bool isFull() const = 0;
+    // True when the device went away while recording (unplugged, or its sound server ended):
+    // nothing more comes, and the take ends there.
+    virtual bool isLost() const = 0;
     // The loudest sample since the last call, 0 to 1.
     virtual double takeLevel() = 0;
     virtual std::vector<std::int16_t> samples() const = 0;

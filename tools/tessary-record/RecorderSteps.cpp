@@ -16,7 +16,8 @@ RecorderSteps::Buttons RecorderSteps::buttons() const
             .play = true,
             .keep = m_phase == Phase::HasTake,
             .skip = !atLast(),
-            .back = m_index > 0};
+            .back = m_index > 0,
+            .jump = true};
 }
 
 void RecorderSteps::record()
@@ -49,6 +50,22 @@ void RecorderSteps::back()
 {
     if (buttons().back)
         moveTo(m_index - 1);
+}
+
+void RecorderSteps::goTo(int index)
+{
+    if (buttons().jump)
+        moveTo(index);
+}
+
+int RecorderSteps::nextMarked(const QList<bool> &marked) const
+{
+    for (int step = 1; step <= m_items; ++step) {
+        const int index = (m_index + step) % m_items;
+        if (index < marked.size() && marked[index])
+            return index;
+    }
+    return -1;
 }
 
 void RecorderSteps::moveTo(int index)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
+
 // Where the parent is in the walk through the words, and which buttons that allows. A take is
 // made by Record and ends with Stop (or by itself when the recording is full); once it is kept,
-// the walk moves to the next word. Nothing moves while recording.
+// the walk moves to the next word. Skip, Back, or a jump to another word move without keeping.
+// Nothing moves while recording.
 class RecorderSteps
 {
 public:
@@ -15,6 +18,7 @@ public:
     struct Buttons
     {
         bool record = false, stop = false, play = false, keep = false, skip = false, back = false;
+        bool jump = false; // to a category, or to the next word without a recorded voice
         bool operator==(const Buttons &) const = default;
     };
 
@@ -32,6 +36,11 @@ public:
     void kept();
     void skip();
     void back();
+    // Straight to a word (0-based), dropping a take not kept.
+    void goTo(int index);
+    // The next word after this one, going round past the last, that is marked; -1 when none is
+    // (this one counts last).
+    int nextMarked(const QList<bool> &marked) const;
 
 private:
     void moveTo(int index);

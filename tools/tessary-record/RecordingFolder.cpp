@@ -1,17 +1,9 @@
 #include "RecordingFolder.h"
 
 #include "VoiceStore.h"
+#include "WriteAdvice.h"
 #include "catalog/Catalog.h"
 #include "tools/tessary-check/ContentCheck.h"
-
-#include <QRegularExpression>
-
-namespace {
-
-// Where the README copies the installed folder to.
-const QString copyName = QStringLiteral("~/tessary-my-voice");
-
-} // namespace
 
 RecordingFolder::Opened RecordingFolder::open(const QString &folder)
 {
@@ -32,32 +24,13 @@ RecordingFolder::Opened RecordingFolder::open(const QString &folder)
     }
     if (opened.items.isEmpty())
         opened.problem = QStringLiteral("The catalogue of %1 names no words, so there is nothing to record.").arg(folder);
-    else if (!VoiceStore(folder).writable())
-        opened.problem = copyFirst(folder);
+    else if (const WriteAdvice::Refusal refusal = VoiceStore(folder).refusal(); refusal.error != 0)
+        opened.problem = WriteAdvice::atStart(folder, refusal);
     return opened;
-}
-
-QString RecordingFolder::copyFirst(const QString &folder)
-{
-    return QStringLiteral("The folder %1 cannot be changed, so no word could be kept in it. The installed "
-                          "program's folder belongs to its package, and an update would overwrite it. Copy the "
-                          "whole folder, program included, and record into the copy:\n\n"
-                          "cp -r %2 %3\n"
-                          "tessary-record %3\n\n"
-                          "Then start Tessary from the copy: %3/tessary")
-        .arg(folder, shellQuoted(folder), copyName);
 }
 
 QString RecordingFolder::noInput()
 {
     return QStringLiteral("No microphone was found, so nothing can be recorded. Connect one, or choose an input in "
                           "the desktop's sound settings, then start tessary-record again. Play and Skip still work.");
-}
-
-QString RecordingFolder::shellQuoted(const QString &path)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+-]+$"));
-    if (plain.match(path).hasMatch())
-        return path;
-    return QLatin1Char('\'') + QString(path).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
 }

@@ -25,9 +25,5 @@ public:
     // Reads the catalogue as the program does and makes sure a take can be kept.
     static Opened open(const QString &folder);
 
-    // For a folder that cannot be written, the commands that copy it and record into the copy.
-    static QString copyFirst(const QString &folder);
     static QString noInput();
-    // A path as a shell takes it: in single quotes when it holds anything but plain characters.
-    static QString shellQuoted(const QString &path);
 };

@@ -90,6 +90,12 @@ void SdlCapture::stop()
     m_level = 0;
 }
 
+bool SdlCapture::isLost() const
+{
+    // SDL stops a device whose backend reports it gone.
+    return m_device != 0 && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
+}
+
 std::vector<std::int16_t> SdlCapture::samples() const
 {
     const std::lock_guard lock(m_mutex);

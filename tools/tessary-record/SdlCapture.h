@@ -28,6 +28,7 @@ public:
     // Stops and closes the device; the samples stay until the next start().
     void stop() override;
     bool isFull() const override { return m_full.load(); }
+    bool isLost() const override;
 
     double takeLevel() override { return m_level.exchange(0); }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <numeric>
 
 namespace {
@@ -43,73 +42,91 @@ struct Span
     std::size_t length() const { return end - begin; }
 };
 
-// The frames that are sound, as sample spans, clicks dropped. heard: whether any frame was.
-std::vector<Span> soundSpans(const std::vector<double> &samples, bool &heard)
+double levelDb(const std::vector<double> &samples, std::size_t begin, std::size_t length)
 {
-    heard = false;
+    double sum = 0;
+    for (std::size_t i = begin; i < begin + length; ++i)
+        sum += samples[i] * samples[i];
+    return sum > 0 ? 10 * std::log10(sum / double(length)) : -200.0;
+}
+
+// What stands out of the take's background.
+struct Sound
+{
+    bool heard = false;
+    std::vector<Span> spans; // the frames clearly above the background, clicks dropped
+    double quietDb = 0;      // the level that still counts as sound around them
+};
+
+// samples: the filtered take; started: where the stream's first sample that is not digital
+// silence lies in it.
+Sound soundOf(const std::vector<double> &samples, std::size_t started)
+{
+    Sound sound;
     const std::size_t frame = samplesOf(TakeProcessor::frameSeconds);
     std::vector<double> levels;
-    for (std::size_t start = 0; start + frame <= samples.size(); start += frame) {
-        double sum = 0;
-        for (std::size_t i = start; i < start + frame; ++i)
-            sum += samples[i] * samples[i];
-        levels.push_back(sum > 0 ? 10 * std::log10(sum / double(frame)) : -200.0);
-    }
+    for (std::size_t start = 0; start + frame <= samples.size(); start += frame)
+        levels.push_back(levelDb(samples, start, frame));
     if (levels.empty())
-        return {};
-    std::vector<double> sorted = levels;
-    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 10), sorted.end());
-    const double background = sorted[sorted.size() / 10];
+        return sound;
+    // The background is the quietest tenth of the frames. Digital silence before the first
+    // sample is the stream starting, not the room: it is left out. (Silence after that, as a
+    // null sink's monitor gives between sounds, is the background.)
+    const std::size_t first = std::min(levels.size() - 1, started / frame);
+    std::vector<double> pool(levels.begin() + std::ptrdiff_t(first), levels.end());
+    std::nth_element(pool.begin(), pool.begin() + std::ptrdiff_t(pool.size() / 10), pool.end());
+    const double background = pool[pool.size() / 10];
     const double loudest = *std::max_element(levels.begin(), levels.end());
     if (loudest < TakeProcessor::quietestVoiceDb || loudest - background < TakeProcessor::aboveBackgroundDb)
-        return {};
-    heard = true;
+        return sound;
+    sound.heard = true;
     const double threshold = std::max(loudest - TakeProcessor::belowLoudestDb,
                                       background + TakeProcessor::aboveBackgroundDb);
+    sound.quietDb = std::max(loudest - TakeProcessor::quietBelowLoudestDb,
+                             background + TakeProcessor::quietAboveBackgroundDb);
 
-    std::vector<Span> spans;
     for (std::size_t f = 0; f < levels.size(); ++f) {
         if (levels[f] < threshold)
             continue;
         const Span here{f * frame, (f + 1) * frame};
-        if (!spans.empty() && here.begin - spans.back().end <= samplesOf(TakeProcessor::bridgedSeconds))
-            spans.back().end = here.end;
+        if (!sound.spans.empty() && here.begin - sound.spans.back().end <= samplesOf(TakeProcessor::bridgedSeconds))
+            sound.spans.back().end = here.end;
         else
-            spans.push_back(here);
+            sound.spans.push_back(here);
     }
-    std::erase_if(spans, [](const Span &s) { return s.length() < samplesOf(TakeProcessor::clickSeconds); });
-    return spans;
+    std::erase_if(sound.spans, [](const Span &s) { return s.length() < samplesOf(TakeProcessor::clickSeconds); });
+    return sound;
 }
 
-// The end of the spoken sound with its quiet release, if one follows: see releaseBelowLoudestDb.
-std::size_t withRelease(const std::vector<double> &samples, std::size_t end)
+// The word's loud part widened to its quiet edges: a soft onset (the s of "sun", a hum rising
+// into "moon") and a soft ending (a fading vowel, the t of "cat" after its moment of silence)
+// are above the background but far below the vowels. Steps of a few milliseconds outwards
+// take in every stretch at the quiet level that lies within the bridging distance, up to a
+// reach on each side.
+Span widened(const Span &loud, const std::vector<double> &samples, double quietDb)
 {
-    const std::size_t frame = samplesOf(TakeProcessor::frameSeconds);
-    std::vector<double> levels;
-    for (std::size_t start = 0; start + frame <= samples.size(); start += frame) {
-        double sum = 0;
-        for (std::size_t i = start; i < start + frame; ++i)
-            sum += samples[i] * samples[i];
-        levels.push_back(sum > 0 ? 10 * std::log10(sum / double(frame)) : -200.0);
-    }
-    // The background is the quietest tenth of what the microphone heard: digital silence (a
-    // stream that had not started yet) is no background to stand out from.
-    std::vector<double> heard;
-    std::copy_if(levels.begin(), levels.end(), std::back_inserter(heard), [](double db) { return db > -150; });
-    if (heard.empty())
-        return end;
-    std::nth_element(heard.begin(), heard.begin() + std::ptrdiff_t(heard.size() / 10), heard.end());
-    const double threshold = std::max(*std::max_element(levels.begin(), levels.end()) - TakeProcessor::releaseBelowLoudestDb,
-                                      heard[heard.size() / 10] + TakeProcessor::releaseAboveBackgroundDb);
-    const std::size_t latest = end + samplesOf(TakeProcessor::longestReleaseSeconds);
-    std::size_t last = end;
-    for (std::size_t f = end / frame; f < levels.size() && (f + 1) * frame <= latest; ++f) {
-        if (f * frame > last + samplesOf(TakeProcessor::releaseHoldSeconds))
+    const std::size_t step = samplesOf(TakeProcessor::edgeStepSeconds);
+    const std::size_t bridge = samplesOf(TakeProcessor::bridgedSeconds);
+    const std::size_t reach = samplesOf(TakeProcessor::edgeReachSeconds);
+    Span word = loud;
+    for (std::size_t at = loud.begin; at >= step && loud.begin - (at - step) <= reach;) {
+        at -= step;
+        if (levelDb(samples, at, step) >= quietDb)
+            word.begin = at;
+        else if (word.begin - at > bridge)
             break;
-        if (levels[f] >= threshold)
-            last = std::max(last, (f + 1) * frame);
     }
-    return last;
+    for (std::size_t at = loud.end; at + step <= samples.size() && at + step - loud.end <= reach; at += step) {
+        if (levelDb(samples, at, step) >= quietDb)
+            word.end = at + step;
+        else if (at - word.end > bridge)
+            break;
+    }
+    // Sound in the last, partial step still counts.
+    const std::size_t rest = samples.size() - word.end;
+    if (rest > 0 && rest < step && levelDb(samples, word.end, rest) >= quietDb)
+        word.end = samples.size();
+    return word;
 }
 
 void fade(std::vector<double> &samples)
@@ -181,18 +198,26 @@ TakeProcessor::Take TakeProcessor::process(const std::vector<std::int16_t> &raw)
         return take;
     }
     const std::vector<double> samples = filtered(raw);
-    bool heard = false;
-    const std::vector<Span> spans = soundSpans(samples, heard);
-    if (!heard)
+    const auto started = std::find_if(raw.begin(), raw.end(), [](std::int16_t s) { return s != 0; });
+    const Sound sound = soundOf(samples, std::size_t(started - raw.begin()));
+    if (!sound.heard)
         return take; // silent
-    const Span spoken = spans.empty() ? Span{} : Span{spans.front().begin, withRelease(samples, spans.back().end)};
+    if (sound.spans.empty()) {
+        take.verdict = Verdict::TooShort;
+        return take;
+    }
+    const Span spoken = widened({sound.spans.front().begin, sound.spans.back().end}, samples, sound.quietDb);
     take.spokenSeconds = double(spoken.length()) / rate;
     if (spoken.length() < samplesOf(shortestWordSeconds)) {
         take.verdict = Verdict::TooShort;
         return take;
     }
+    // Still sounding in its last moment: the take ended in the middle of the word.
+    take.endsInSound = samples.size() - spoken.end < samplesOf(edgeStepSeconds);
 
-    const std::size_t margin = samplesOf(marginSeconds);
+    // The margins are counted from a step further out: the first step at the quiet level may
+    // hold only the end of a sound that began in the step before it.
+    const std::size_t margin = samplesOf(marginSeconds) + samplesOf(edgeStepSeconds);
     const std::size_t begin = spoken.begin >= margin ? spoken.begin - margin : 0;
     const std::size_t end = std::min(samples.size(), spoken.end + margin);
     std::vector<double> word(samples.begin() + std::ptrdiff_t(begin), samples.begin() + std::ptrdiff_t(end));
@@ -200,6 +225,8 @@ TakeProcessor::Take TakeProcessor::process(const std::vector<std::int16_t> &raw)
     word = normalised(word);
 
     take.verdict = Verdict::Kept;
+    take.from = begin;
+    take.to = end;
     take.loudness = Loudness::integrated(word, rate);
     take.peakDb = Loudness::peakDb(word);
     take.samples.reserve(word.size());

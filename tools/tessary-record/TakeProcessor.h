@@ -10,8 +10,8 @@
 // What becomes of one take from the microphone (22050 Hz, mono, 16-bit), before the parent
 // hears it back: refused when it is clipped for more than a moment, when nothing stands out of
 // its background, or when what stands out is shorter than a word; otherwise freed of its DC and
-// of hum and rumble below speech (a gentle 80 Hz high-pass), trimmed to the speech with a short
-// margin and fades at both ends, and brought to the loudness of the words Tessary ships
+// of hum and rumble below speech (a gentle 80 Hz high-pass), trimmed to the whole word, its
+// soft edges included, with a margin and fades at both ends, and brought to the loudness of the words Tessary ships
 // (Loudness), with a peak limiter keeping it below full scale.
 class TakeProcessor
 {
@@ -30,10 +30,19 @@ public:
     static constexpr int clippedLevel = 32700;
     static constexpr double clippedSeconds = 0.01;
     // Sound is a 10 ms frame louder than both of these: 35 dB below the loudest frame, and
-    // 10 dB above the background (the quietest tenth of the frames).
+    // 10 dB above the background (the quietest tenth of the frames, digital silence before the
+    // first sound left out: that is the stream starting).
     static constexpr double frameSeconds = 0.01;
     static constexpr double belowLoudestDb = 35;
     static constexpr double aboveBackgroundDb = 10;
+    // Around that loud part, the word's soft edges (a hissed onset, a fading vowel, a quiet
+    // last sound after a short hold, as the p of "sheep" or the t of "cat") still count as sound
+    // down to a quiet level: 60 dB below the loudest frame, and 6 dB above the background. They are looked for in 5 ms steps, up to 0.3 s out
+    // from the loud part, across gaps no longer than the bridging distance.
+    static constexpr double quietBelowLoudestDb = 60;
+    static constexpr double quietAboveBackgroundDb = 6;
+    static constexpr double edgeStepSeconds = 0.005;
+    static constexpr double edgeReachSeconds = 0.3;
     // Nothing was heard when the loudest frame is below this, or no frame is sound.
     static constexpr double quietestVoiceDb = -50;
     // Stretches of sound closer than this are one; a stretch shorter than the click length
@@ -41,14 +50,6 @@ public:
     static constexpr double bridgedSeconds = 0.2;
     static constexpr double clickSeconds = 0.05;
     static constexpr double shortestWordSeconds = 0.15;
-    // A word's last sound may be a quiet release after a short hold, far under its vowel (the p
-    // of "sheep", the t of "cat"): past the end of the sound, frames within this of the loudest
-    // and this far above the background, each following the last within a hold, are still the
-    // word, up to the longest release.
-    static constexpr double releaseBelowLoudestDb = 50;
-    static constexpr double releaseAboveBackgroundDb = 6;
-    static constexpr double releaseHoldSeconds = 0.15;
-    static constexpr double longestReleaseSeconds = 0.3;
     static constexpr double marginSeconds = 0.05;
     static constexpr double fadeSeconds = 0.01;
 
@@ -59,6 +60,8 @@ public:
         Verdict verdict = Verdict::Silent;
         std::vector<std::int16_t> samples; // the word to keep, when kept
         double spokenSeconds = 0;          // the sound found, without the margins
+        std::size_t from = 0, to = 0;      // where the kept samples lie in the take as recorded
+        bool endsInSound = false;          // the word still sounded when the take ended
         double loudness = 0;               // LUFS of the kept samples
         double peakDb = 0;                 // of the kept samples
 

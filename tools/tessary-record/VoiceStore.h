@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WriteAdvice.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -25,8 +27,8 @@ public:
     const QString &folder() const { return m_folder; }
 
     // Whether takes can be kept here: a file can be made in sounds/ (in the folder itself
-    // while it has no sounds/).
-    bool writable() const;
+    // while it has no sounds/); error 0 when it can.
+    WriteAdvice::Refusal refusal() const;
 
     Voice voice(const QString &soundName) const;
     // The file the program plays for the name now (possibly in another letter case); empty for

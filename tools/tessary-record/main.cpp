@@ -1,6 +1,8 @@
 #include "FrmRecord.h"
 #include "RecordingFolder.h"
 #include "SdlCapture.h"
+#include "core/CommandLine.h"
+#include "core/DesktopDisplay.h"
 #include "forms/Appearance.h"
 #include "forms/MessageBoxes.h"
 #include "forms/Shell.h"
@@ -8,10 +10,29 @@
 #include "media/SdlSoundPlayer.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTextStream>
 
 namespace {
+
+constexpr char name[] = "tessary-record";
+
+CommandLine::Program commandLineProgram()
+{
+    return {QLatin1String(name), QStringLiteral("tessary-record " TESSARY_VERSION),
+            QStringLiteral("Usage: tessary-record [--help | --version] [FOLDER]\n"
+                           "\n"
+                           "Records your own voice for every word of a Tessary program folder: each word's picture\n"
+                           "and word are shown, you record it from the microphone (up to 3 seconds), hear it, and\n"
+                           "keep it as the word's sound in sounds/. Takes are trimmed, freed of hum and brought to\n"
+                           "the loudness of Tessary's own words; a replaced sound is kept once in\n"
+                           "sounds/.tessary-record-backup/.\n"
+                           "\n"
+                           "  FOLDER         the program folder to record into (default: the one this program is\n"
+                           "                 in); it must be one you can change: copy the installed one first\n"
+                           "  -h, --help     show this help and exit\n"
+                           "  -v, --version  show the version and exit\n"),
+            true};
+}
 
 // Said on the terminal too, for a parent who started it from one.
 void tell(Shell &shell, QWidget *parent, const QString &text)
@@ -24,31 +45,22 @@ void tell(Shell &shell, QWidget *parent, const QString &text)
 
 int main(int argc, char *argv[])
 {
+    // Read before the application starts: help and version need no display.
+    const CommandLine commandLine(commandLineProgram(), argc, argv);
+    if (commandLine.action() != CommandLine::Action::Run)
+        return commandLine.answer();
+    if (DesktopDisplay::missing())
+        return DesktopDisplay::refuse(QLatin1String(name));
+
+    DesktopDisplay::catchFailureToConnect(QLatin1String(name));
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tessary-record"));
+    DesktopDisplay::connected();
+    QApplication::setApplicationName(QLatin1String(name));
     Appearance::apply(app);
     Appearance::applyWindowIcon(app);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Records your own voice for every word of a Tessary program folder: each word's picture and word are "
-        "shown, you record it from the microphone (up to 3 seconds), hear it, and keep it as the word's sound in "
-        "sounds/. Takes are trimmed, freed of hum and brought to the loudness of Tessary's own words; a replaced "
-        "sound is kept once in sounds/.tessary-record-backup/."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("The program folder to record into (default: the one beside this "
-                                                "program). It must be one you can change: copy the installed one "
-                                                "first."),
-                                 QStringLiteral("[FOLDER]"));
-    parser.process(app);
-    const QStringList args = parser.positionalArguments();
-    if (args.size() > 1) {
-        QTextStream(stderr) << "tessary-record: give at most one folder\n";
-        return 2;
-    }
     // Like the program, it finds its folder from its own real file, not the working directory.
-    const QString folder = args.isEmpty() ? QApplication::applicationDirPath() : args.first();
+    const QString folder = commandLine.folder().isEmpty() ? QApplication::applicationDirPath() : commandLine.folder();
 
     MessageBoxes messages;
     Shell shell(messages);

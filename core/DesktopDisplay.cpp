@@ -1,4 +1,4 @@
-#include "app/DesktopDisplay.h"
+#include "core/DesktopDisplay.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+QString connectingProgram; // the name the messages give while connecting
 
 // Qt reports a platform plugin that cannot connect with qFatal, which aborts once the handler
 // returns; the handler therefore ends the program itself.
@@ -19,12 +20,14 @@ void handleWhileConnecting(QtMsgType type, const QMessageLogContext &context, co
 {
     if (type == QtFatalMsg) {
         if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !DesktopDisplay::hasWaylandPlugin())
-            std::fprintf(stderr, "%s\n", DesktopDisplay::noWaylandPluginMessage);
+            std::fprintf(stderr, "%s\n", qPrintable(DesktopDisplay::noWaylandPluginMessage(connectingProgram)));
         else
-            DesktopDisplay::refuse();
+            DesktopDisplay::refuse(connectingProgram);
         std::fflush(stderr);
         std::_Exit(1);
     }
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
     if (previousHandler)
         previousHandler(type, context, message);
 }
@@ -41,9 +44,21 @@ bool missing()
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-int refuse()
+QString noDisplayMessage(const QString &program)
 {
-    std::fprintf(stderr, "%s\n", noDisplayMessage);
+    return QStringLiteral("%1 needs a graphical desktop: no display found").arg(program);
+}
+
+QString noWaylandPluginMessage(const QString &program)
+{
+    return QStringLiteral("%1 cannot show its windows on this Wayland desktop without Qt's Wayland plugin: install "
+                          "qt6-wayland, or start it with QT_QPA_PLATFORM=xcb")
+        .arg(program);
+}
+
+int refuse(const QString &program)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(noDisplayMessage(program)));
     return 1;
 }
 
@@ -64,8 +79,9 @@ bool hasWaylandPlugin()
     return false;
 }
 
-void catchFailureToConnect()
+void catchFailureToConnect(const QString &program)
 {
+    connectingProgram = program;
     previousHandler = qInstallMessageHandler(handleWhileConnecting);
 }
 

@@ -1,0 +1,98 @@
+#include "WriteAdvice.h"
+
+#include "tools/tessary-check/ShellWords.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Where the README copies the installed folder to.
+const QString copyName = QStringLiteral("~/tessary-my-voice");
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+WriteAdvice::Refusal WriteAdvice::probe(const QString &folder)
+{
+    Refusal refusal;
+    refusal.folder = QDir::cleanPath(folder);
+    struct stat status = {};
+    if (::stat(QFile::encodeName(refusal.folder).constData(), &status) != 0) {
+        refusal.error = errno;
+        return refusal;
+    }
+    refusal.yours = status.st_uid == ::geteuid();
+    const struct passwd *user = ::getpwuid(status.st_uid);
+    refusal.owner = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(status.st_uid);
+    if (!S_ISDIR(status.st_mode)) {
+        refusal.error = ENOTDIR;
+        return refusal;
+    }
+    QByteArray probe = QFile::encodeName(refusal.folder + QStringLiteral("/.tessary-record-XXXXXX"));
+    const int file = ::mkstemp(probe.data());
+    if (file < 0) {
+        refusal.error = errno;
+        return refusal;
+    }
+    ::close(file);
+    ::unlink(probe.constData());
+    return refusal;
+}
+
+QString WriteAdvice::atStart(const QString &programFolder, const Refusal &refusal)
+{
+    return QStringLiteral("The folder %1 cannot be written (%2), so no word could be kept in it.")
+               .arg(refusal.folder, reason(refusal.error))
+           + whatToDo(programFolder, refusal, false);
+}
+
+QString WriteAdvice::atKeep(const QString &programFolder, const QString &what, const Refusal &refusal)
+{
+    return QStringLiteral("%1 (%2), so the take was not kept.").arg(what, reason(refusal.error))
+           + whatToDo(programFolder, refusal, true);
+}
+
+QString WriteAdvice::whatToDo(const QString &programFolder, const Refusal &refusal, bool atKeep)
+{
+    const QString program = ShellWords::quoted(programFolder);
+    if (refusal.error == ENOSPC || refusal.error == EDQUOT)
+        return atKeep ? QStringLiteral(" Make room on the disk, then press Keep again.")
+                      : QStringLiteral(" Make room on the disk, then start tessary-record again.");
+    if (refusal.yours && (refusal.error == EACCES || refusal.error == EPERM)) {
+        const QString command = QStringLiteral("chmod -R u+w ") + ShellWords::quoted(refusal.folder);
+        return atKeep ? QStringLiteral(" The folder %1 is yours: allow writing to it, then press Keep again:\n\n%2")
+                            .arg(refusal.folder, command)
+                      : QStringLiteral(" It is yours: allow writing to it, then start tessary-record again:\n\n%1\n"
+                                       "tessary-record %2")
+                            .arg(command, program);
+    }
+    QString why;
+    if (refusal.error == EROFS)
+        why = QStringLiteral(" It lies on a disk that cannot be written.");
+    else if (refusal.owner == QLatin1String("root"))
+        why = QStringLiteral(" It belongs to root: the installed program's folder belongs to its package, and an "
+                             "update would overwrite it.");
+    else if (!refusal.owner.isEmpty() && !refusal.yours)
+        why = QStringLiteral(" It belongs to %1.").arg(refusal.owner);
+    // A copy of a read-only folder is read-only: the copy is made writable too.
+    return why
+           + QStringLiteral(" Copy the whole program folder, program included, make the copy yours to change, and "
+                            "record into the copy:\n\n"
+                            "cp -r %1 %2\n"
+                            "chmod -R u+w %2\n"
+                            "tessary-record %2\n\n"
+                            "Then start Tessary from the copy: %2/tessary")
+                 .arg(program, copyName);
+}

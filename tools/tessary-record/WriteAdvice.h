@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// A folder tessary-record has to write in but cannot: which one, why, and what the parent can
+// do about it, in words and in commands to copy into a terminal. A folder of their own is made
+// writable again; one that belongs to someone else (the installed one belongs to root and its
+// package) or lies on a disk that cannot be written is copied whole, program included, and the
+// copy made theirs to change: `cp -r` copies a read-only folder as read-only.
+class WriteAdvice
+{
+public:
+    struct Refusal
+    {
+        QString folder;     // the folder that refuses
+        int error = 0;      // errno; 0 when the folder takes a new file
+        QString owner;      // its owner's user name
+        bool yours = false; // owned by the user running the tool
+    };
+
+    // Whether a new file can be made in the folder now, by making one and removing it again.
+    static Refusal probe(const QString &folder);
+
+    // When the tool starts: the folder cannot be written, so nothing could be kept.
+    static QString atStart(const QString &programFolder, const Refusal &refusal);
+    // When Keep fails: `what` cannot be made or written, so the take was not kept.
+    static QString atKeep(const QString &programFolder, const QString &what, const Refusal &refusal);
+
+private:
+    // What to do, ending with how to go on: startAgain, or press Keep again.
+    static QString whatToDo(const QString &programFolder, const Refusal &refusal, bool atKeep);
+};
