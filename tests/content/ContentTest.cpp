@@ -270,7 +270,7 @@ void ContentTest::initTestCase()
     QVERIFY2(m_catalog.has_value(), qPrintable(QStringLiteral("picdata.txt does not read: ") + error));
 
     // The generator's reviewed table: word, word, why; # starts a comment.
-    QFile table(sourceDir() + QStringLiteral("/tools/lookalikes.tsv"));
+    QFile table(sourceDir() + QStringLiteral("/maker/lookalikes.tsv"));
     QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName() + ": " + table.errorString()));
     int lineNumber = 0;
     while (!table.atEnd()) {
@@ -288,7 +288,7 @@ void ContentTest::initTestCase()
 
     // The generator's measure of every word on its raw synthesis: sound file, seconds.
     QString tableError;
-    const QList<QStringList> extents = readTable(sourceDir() + QStringLiteral("/tools/word-extents.tsv"), &tableError);
+    const QList<QStringList> extents = readTable(sourceDir() + QStringLiteral("/maker/word-extents.tsv"), &tableError);
     QVERIFY2(tableError.isEmpty(), qPrintable(tableError));
     for (const QStringList &row : extents) {
         bool ok = false;
@@ -558,7 +558,7 @@ void ContentTest::wordsAreWhole_data()
 void ContentTest::wordsAreWhole()
 {
     QFETCH(QString, name);
-    QVERIFY2(m_wordExtents.contains(name), qPrintable(name + QStringLiteral(" is not in tools/word-extents.tsv")));
+    QVERIFY2(m_wordExtents.contains(name), qPrintable(name + QStringLiteral(" is not in maker/word-extents.tsv")));
     const double extent = m_wordExtents.value(name);
     const Sound sound = loadSound(contentPath(QStringLiteral("sounds/") + name));
     QVERIFY2(sound.loaded, qPrintable(sound.error));
