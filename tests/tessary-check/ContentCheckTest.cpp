@@ -26,10 +26,10 @@ namespace {
 using Severity = ContentCheck::Severity;
 using Item = SmallFolder::Item;
 
-QByteArray png(int side)
+QByteArray png(int side, Qt::GlobalColor colour = Qt::darkCyan)
 {
     QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -42,7 +42,8 @@ QByteArray wav(int ms = 50, double amplitude = 0.5)
     return WavWriter::bytes(WavWriter::tone(22050, ms, {440}, amplitude));
 }
 
-// "kind:path": png (a small picture), png2x (its twin, twice the size), bigpng (one larger
+// "kind:path": png (a small picture), png2x (its twin, twice the size), otherpng2x (a twin of
+// another colour), bigpng (one larger
 // than a picture box), wav, text;
 // tone<ms>, quiet<ms> (a tone at -40 dB), silence<ms> for sounds of a length.
 QByteArray fileOfKind(const QString &kind)
@@ -51,6 +52,8 @@ QByteArray fileOfKind(const QString &kind)
         return png(40);
     if (kind == QLatin1String("png2x"))
         return png(80);
+    if (kind == QLatin1String("otherpng2x"))
+        return png(80, Qt::darkYellow);
     if (kind == QLatin1String("bigpng"))
         return png(300);
     if (kind == QLatin1String("wav"))
@@ -188,6 +191,9 @@ private slots:
         QTest::addRow("twin of a picture that is no picture") << SmallFolder().catalogue() << QStringList{"text:pics/p21@2x.png"}
                                                               << none << false << SmallFolder::lineOf(2, 1)
                                                               << "the twin \"p21@2x.png\" of the picture cannot be loaded";
+        QTest::addRow("twin of another picture") << SmallFolder().catalogue() << QStringList{"otherpng2x:pics/p13@2x.png"}
+                                                 << none << false << SmallFolder::lineOf(1, 3)
+                                                 << "the twin \"p13@2x.png\" of the picture shows another picture";
         QTest::addRow("sound missing") << SmallFolder().sound(4, 2, "gone.wav").catalogue() << none << none << true
                                        << SmallFolder::lineOf(4, 2) << "Clothing, item 2 (\"w42\"): the sound \"gone.wav\" is missing from sounds/: the program plays its chime instead";
         QTest::addRow("sound not a WAV") << SmallFolder().sound(5, 1, "noise.wav").catalogue()
