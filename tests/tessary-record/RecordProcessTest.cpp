@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,10 +137,14 @@ private slots:
         // Nothing was written.
         QCOMPARE(QDir(folder + QStringLiteral("/sounds")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 17);
 
-        // The commands: the lines after the first blank one, up to the next.
-        const QStringList lines = said.section(QStringLiteral("\n\n"), 1, 1).trimmed().split(QLatin1Char('\n'));
+        // The commands: the lines after the first blank one, up to the one that starts the tool
+        // again (a notice of Qt's offscreen platform, when the message box shows, may follow).
+        QStringList lines = said.section(QStringLiteral("\n\n"), 1, 1).trimmed().split(QLatin1Char('\n'));
         QVERIFY2(!lines.isEmpty() && lines.first().startsWith(advice), qPrintable(said));
-        QVERIFY2(lines.last().startsWith(QLatin1String("tessary-record ")), qPrintable(said));
+        const auto again = std::find_if(lines.rbegin(), lines.rend(),
+                                        [](const QString &line) { return line.startsWith(QLatin1String("tessary-record ")); });
+        QVERIFY2(again != lines.rend(), qPrintable(said));
+        lines.erase(again.base(), lines.end());
         const QString target = lines.last().mid(QStringLiteral("tessary-record ").size());
         const QString script = lines.mid(0, lines.size() - 1).join(QLatin1Char('\n'))
                                + QStringLiteral("\ntouch %1/sounds/.tessary-test-probe").arg(target);
