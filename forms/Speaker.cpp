@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QWidget>
+#include <chrono>
+#include <thread>
 
 Speaker::Speaker(SoundPlayer *player)
     : m_player(player)
@@ -21,6 +23,21 @@ void Speaker::play(const QString &path)
     }
     if (m_player)
         m_player->play(path);
+    InputGate::drain();
+}
+
+void Speaker::hold(int ms)
+{
+    m_gate.close();
+    const auto reopen = qScopeGuard([this] { m_gate.open(); });
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->repaint();
+    }
+    if (m_player)
+        m_player->pause(ms);
+    else if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     InputGate::drain();
 }
 

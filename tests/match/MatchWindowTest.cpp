@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(screen.text(QStringLiteral("lbl1")), ProgramFixture::word(2, right));
         // The word is heard while the menu is still up, before the window shows.
         QCOMPARE(player.played(), QStringList{fixture.soundPath(2, right)});
-        QCOMPARE(fixture.windows.match().window()->focusWidget()->objectName(), QStringLiteral("cmdExit"));
+        // Space or Enter right away answers with the first picture rather than leaving the game.
+        QCOMPARE(fixture.windows.match().window()->focusWidget()->objectName(), QStringLiteral("pic1"));
     }
 
     // Ten answers, right where the pattern says so; the cues, counters and the closing message.

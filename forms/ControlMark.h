@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// A mark drawn over a control, from code: switch access's highlight, or the Match Game's sign
+// that an answer was right or wrong. It lies on top of its window, takes no input, and frames the
+// control from outside with a thick band; a right or wrong mark also shows a big tick or cross in
+// the middle of the control, so that the sign does not rest on its colour alone.
+class ControlMark : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Highlight, Right, Wrong };
+
+    static constexpr int band = 7; // px, the frame's width outside the control
+
+    // The band's colour: amber for the highlight, green for right, red for wrong.
+    static QColor colour(Kind kind);
+
+    ControlMark(Kind kind, QWidget *parent);
+
+    // Frames `control` (a widget of the same window), or hides when it is null.
+    void mark(QWidget *control);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind;
+    QPointer<QWidget> m_control;
+};
