@@ -20,8 +20,8 @@ constexpr char title[] = "Tessary";
 CommandLine::Program commandLineProgram()
 {
     return {QStringLiteral("tessary"), QStringLiteral("Tessary " TESSARY_VERSION),
-            QStringLiteral("Usage: tessary [--scan[=SECONDS]] [--two-switches] [--keep]\n"
-                           "       tessary --help | --version\n"
+            QStringLiteral("Usage: tessary [--help | --version]\n"
+                           "       tessary [--scan[=SECONDS] | --two-switches] [--keep]\n"
                            "\n"
                            "Tessary teaches young children the names of everyday things from pictures and spoken\n"
                            "words. It shows the content in the folder that holds the program file: picdata.txt,\n"
@@ -38,8 +38,8 @@ CommandLine::Program commandLineProgram()
                            "                    names none) for every later start\n"
                            "Without them the switch access last kept is used.\n"
                            "\n"
-                           "  -h, --help        show this help and exit\n"
-                           "  -v, --version     show the version and exit\n"),
+                           "  -h, --help     show this help and exit\n"
+                           "  -v, --version  show the version and exit\n"),
             false, true};
 }
 

@@ -23,6 +23,8 @@ public:
 
     // Frames `control` (a widget of the same window), or hides when it is null.
     void mark(QWidget *control);
+    QWidget *control() const { return isVisible() ? m_control.data() : nullptr; }
+    Kind kind() const { return m_kind; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
