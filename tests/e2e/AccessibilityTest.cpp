@@ -55,8 +55,12 @@ private:
                      qPrintable(QString::fromUtf8(run.readAllStandardError())));
             return {};
         }
-        return QString::fromUtf8(run.readAllStandardOutput());
+        // Empty, not null, when it printed nothing.
+        return QString::fromUtf8(run.readAllStandardOutput()).append(QLatin1String(""));
     }
+
+    // Presses the control of that name through the accessibility bus.
+    bool press(const QString &name) { return !script({QStringLiteral("press"), name}).isNull(); }
 
     QList<Node> tree()
     {
@@ -150,7 +154,7 @@ private slots:
         }));
 
         // Learn, opened and stepped through the accessibility bus.
-        QVERIFY(!script({QStringLiteral("press"), QStringLiteral("Learn Foods")}).isNull());
+        QVERIFY(press(QStringLiteral("Learn Foods")));
         const DesktopWindow learn = s.waitSettled(Screen::Learn);
         QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
         QVERIFY(!waitForNode(QStringLiteral("filler"), QStringLiteral("Learn")).name.isEmpty());
@@ -162,24 +166,24 @@ private slots:
         QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked")).name.isEmpty());
 
         const qint64 mark = s.soundMark();
-        QVERIFY(!script({QStringLiteral("press"), QStringLiteral("Next")}).isNull());
+        QVERIFY(press(QStringLiteral("Next")));
         QVERIFY2(waitUntil([&] { return s.itemShown(learn, Places::learnPicture, 1) == 2; }, Session::patience),
                  "Next pressed through the accessibility bus did not step");
         s.waitForSounds(mark, 1);
         QCOMPARE(ToneDetector::tonesOf(s.soundsUpToNow(mark)), QList<int>{m_content->item(1, 2).toneHz});
         QVERIFY(!waitForNode(QStringLiteral("image"), m_content->item(1, 2).word).name.isEmpty());
-        QVERIFY(!script({QStringLiteral("press"), QStringLiteral("Sound On/Off")}).isNull());
+        QVERIFY(press(QStringLiteral("Sound On/Off")));
         QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked"), false).name.isEmpty());
-        QVERIFY(!script({QStringLiteral("press"), QStringLiteral("Sound On/Off")}).isNull());
+        QVERIFY(press(QStringLiteral("Sound On/Off")));
         QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked")).name.isEmpty());
 
         // The Match Game: the pictures by their places, pressed through the bus; the try and
         // score as one sentence.
-        QVERIFY(!script({QStringLiteral("press"), QStringLiteral("Exit to Main Menu")}).isNull());
+        QVERIFY(press(QStringLiteral("Exit to Main Menu")));
         QVERIFY2(!s.waitSettled(Screen::Menu).isNull(), qPrintable(s.describeWindows()));
         qint64 matchMark = s.soundMark();
         QVERIFY(!waitForNode(QStringLiteral("push button"), QStringLiteral("Match Game Kitchen")).name.isEmpty());
-        QVERIFY(!script({QStringLiteral("press"), QStringLiteral("Match Game Kitchen")}).isNull());
+        QVERIFY(press(QStringLiteral("Match Game Kitchen")));
         const DesktopWindow match = s.waitSettled(Screen::Match);
         QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
         QVERIFY(!waitForNode(QStringLiteral("filler"), QStringLiteral("Match")).name.isEmpty());
@@ -205,7 +209,7 @@ private slots:
                 position = p;
         QVERIFY(position != 0);
         matchMark = s.soundMark();
-        QVERIFY(!script({QStringLiteral("press"), QStringLiteral("Picture %1").arg(position)}).isNull());
+        QVERIFY(press(QStringLiteral("Picture %1").arg(position)));
         const QList<ToneDetector::Burst> heard = s.waitForSounds(matchMark, 2);
         QVERIFY2(!heard.isEmpty() && heard.first().hz == ContentFolder::dingHz, qPrintable(s.describe(heard)));
         QVERIFY(!waitForNode(QStringLiteral("label"), QStringLiteral("Try 2 of 10, score 1")).name.isEmpty());
