@@ -17,13 +17,13 @@ test_packages=(pulseaudio pulseaudio-utils sox xvfb xdotool desktop-file-utils a
 
 case "$mode" in
 run)
-    tools/install-missing.sh "${run_packages[@]}"
+    scripts/install-missing.sh "${run_packages[@]}"
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build "$build_dir" --target tessary
     exec "$build_dir/tessary/tessary"
     ;;
 test)
-    tools/install-missing.sh "${run_packages[@]}" "${test_packages[@]}"
+    scripts/install-missing.sh "${run_packages[@]}" "${test_packages[@]}"
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
     cmake --build "$build_dir"
     cd "$build_dir" && ctest --output-on-failure

@@ -1,4 +1,4 @@
-# Tessary on the desktop: tessary-check, tessary-record, the install layout and the Debian package.
+# Tessary on the desktop: the install layout of the program and its two tools, and the Debian package.
 #
 #   <prefix>/lib/tessary/        the program folder: tessary, tessary-check, tessary-record, picdata.txt,
 #                                pics/, sounds/
@@ -8,9 +8,6 @@
 #
 # The program folder holds architecture-dependent programs beside their data, as Debian's
 # /usr/lib/<package> is for, so it is lib/ on every system, never a multiarch lib directory.
-
-add_subdirectory(${CMAKE_SOURCE_DIR}/tools/tessary-check ${CMAKE_BINARY_DIR}/tools/tessary-check)
-add_subdirectory(${CMAKE_SOURCE_DIR}/tools/tessary-record ${CMAKE_BINARY_DIR}/tools/tessary-record)
 
 set(TESSARY_APP_ID org.tessary.Tessary)
 # The program gives it as its desktop file name, which ties its windows to the launcher.

@@ -1,12 +1,10 @@
 #include "state/Context.h"
 
-#include "catalog/CatalogReader.h"
-#include "core/ProgramError.h"
+#include "catalog/CatalogFile.h"
 #include "forms/PictureBox.h"
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
 
-#include <QFile>
 #include <QPixmap>
 
 Context::Context(QString programFolder, SoundPlayer *player)
@@ -18,15 +16,7 @@ Context::Context(QString programFolder, SoundPlayer *player)
 void Context::loadCatalog()
 {
     m_soundOn = true;
-    const QString path = m_programFolder + QLatin1Char('/') + QLatin1String(Catalog::fileName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ProgramError(ProgramError::Kind::FileNotFound).withPath(path);
-    try {
-        m_catalog = CatalogReader::read(file.readAll()).catalog;
-    } catch (ProgramError &error) {
-        throw error.withPath(path);
-    }
+    m_catalog = CatalogFile::read(m_programFolder).catalog;
 }
 
 void Context::showPicture(PictureBox &box, const QString &name) const

@@ -2,6 +2,7 @@
 #include "media/PulseServer.h"
 #include "media/SdlSoundPlayer.h"
 #include "media/WavWriter.h"
+#include "support/TimeAllowance.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int rate = 48000;
 // A play call that takes longer than its sound by this much has waited on the device.
-constexpr qint64 waitedMs = 500;
+const qint64 waitedMs = timeAllowance(500);
 
 // PipeWire leaves out what a stream sends late, where PulseAudio plays silence (HeardSounds).
 std::size_t droppableOn(Daemon daemon)

@@ -1,12 +1,12 @@
 #include "ContentCheck.h"
 
-#include "CatalogSurvey.h"
-#include "ShellWords.h"
 #include "SoundFacts.h"
-#include "Utf16Detector.h"
 #include "WindowMeasures.h"
+#include "catalog/CatalogFile.h"
 #include "catalog/CatalogReader.h"
+#include "catalog/CatalogSurvey.h"
 #include "core/ProgramError.h"
+#include "core/ShellWords.h"
 #include "match/TryGenerator.h"
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
@@ -58,34 +58,6 @@ const QString curlyQuotesNote = QStringLiteral(
 // Longer than this, a word's sound keeps a child waiting: the program takes no input while it plays.
 constexpr double longSoundSeconds = 3.0;
 
-// Why the catalogue cannot be read, and where.
-ContentCheck::Finding catalogueProblem(const QByteArray &bytes, const ProgramError &error)
-{
-    if (Utf16Detector::looksLikeUtf16(bytes))
-        return {Severity::Problem, 0,
-                QStringLiteral("picdata.txt is saved as UTF-16 (what Notepad calls \"Unicode\"); the program reads "
-                               "UTF-8 or Windows-1252 and stops at start with \"%1\". Save it as UTF-8.")
-                    .arg(ProgramError::kindName(error.kind()))};
-    const CatalogSurvey survey(bytes);
-    if (survey.fieldCount() == 0)
-        return {Severity::Problem, 0,
-                QStringLiteral("picdata.txt is empty: the program stops at start with \"%1\".")
-                    .arg(ProgramError::kindName(error.kind()))};
-    QString text = ProgramError::kindName(error.kind()) + QStringLiteral(". ") + error.detail();
-    if (error.hasField())
-        text += QStringLiteral(" The field reads %1.").arg(quoted(error.field()));
-    if (error.kind() == ProgramError::Kind::TypeMismatch || error.kind() == ProgramError::Kind::InputPastEndOfFile) {
-        const CatalogSurvey::Diagnosis diagnosis = survey.diagnose(error.line());
-        if (diagnosis.verdict == CatalogSurvey::Verdict::Astray)
-            text += QStringLiteral(" Reading went astray before that: %1.").arg(diagnosis.cause);
-        else if (diagnosis.verdict == CatalogSurvey::Verdict::CannotTell)
-            text += QStringLiteral(" An item with a field too many or too few moves every later field: look at "
-                                   "the items before this line.");
-    }
-    text += QStringLiteral(" The program stops at start with this error, so nothing after it was checked.");
-    return {Severity::Problem, error.line(), text};
-}
-
 class Checker
 {
 public:
@@ -96,9 +68,9 @@ public:
 
     void run()
     {
-        const ContentCheck::Catalogue catalogue = ContentCheck::readCatalogue(m_folder);
+        const CatalogFile::Reading catalogue = CatalogFile::readForTool(m_folder);
         if (!catalogue.read) {
-            m_report.findings << catalogue.problem;
+            problem(catalogue.problemLine, catalogue.problem);
             return;
         }
         const CatalogReader::Result &read = *catalogue.read;
@@ -287,7 +259,7 @@ private:
             if (!m_measures.pictureRoom().isEmpty() && (image.width() > m_measures.pictureRoom().width()
                                                         || image.height() > m_measures.pictureRoom().height()))
                 warning(line, pictureTooLarge(item, name, image.size()));
-            checkTwin(line, item, name, image.size());
+            checkTwin(line, item, name, image);
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
@@ -315,10 +287,11 @@ private:
             .arg(path, box);
     }
 
-    // A picture's twin for denser screens is optional; one that is there must load and be
-    // exactly twice the picture's size, or those screens show the picture itself.
-    void checkTwin(int line, const QString &item, const QString &name, QSize pictureSize)
+    // A picture's twin for denser screens is optional; one that is there must load, be exactly
+    // twice the picture's size and show the same picture, or those screens show the picture itself.
+    void checkTwin(int line, const QString &item, const QString &name, const QImage &picture)
     {
+        const QSize pictureSize = picture.size();
         const QString twinName = ContentPath::twinName(name);
         const ContentPath::Resolution twin = ContentPath::resolve(m_folder, QLatin1String(ContentPath::pictureFolder), twinName);
         if (!twin.exists())
@@ -334,6 +307,11 @@ private:
                                   .arg(pictureSize.width())
                                   .arg(pictureSize.height())
                                   .arg(consequence));
+            else if (!PictureLoader::isTwinOf(image, picture))
+                warning(line, QStringLiteral("%1: the twin %2 of the picture shows another picture (one put in the "
+                                             "picture's place, its old twin left beside it?): %3. Remove the twin, or "
+                                             "make it again from the picture at twice its size.")
+                                  .arg(item, quoted(twinName), consequence));
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
@@ -433,35 +411,6 @@ ContentCheck::Report ContentCheck::check(const QString &programFolder)
     Report report;
     Checker(programFolder, report).run();
     return report;
-}
-
-ContentCheck::Catalogue ContentCheck::readCatalogue(const QString &programFolder)
-{
-    Catalogue catalogue;
-    const QString path = programFolder + QLatin1Char('/') + QLatin1String(Catalog::fileName);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        catalogue.problem = {Severity::Problem, 0,
-                             QStringLiteral("There is no readable picdata.txt in %1: the program stops at start with "
-                                            "\"File not found\".")
-                                 .arg(programFolder)};
-        return catalogue;
-    }
-    catalogue.bytes = file.readAll();
-    try {
-        catalogue.read = CatalogReader::read(catalogue.bytes);
-    } catch (const ProgramError &error) {
-        catalogue.problem = catalogueProblem(catalogue.bytes, error);
-    }
-    return catalogue;
-}
-
-QString ContentCheck::folderOf(const QString &argument)
-{
-    const QFileInfo info(argument);
-    if (info.isFile() && info.fileName() == QLatin1String(Catalog::fileName))
-        return info.path();
-    return argument;
 }
 
 QString ContentCheck::describe(const Finding &finding)

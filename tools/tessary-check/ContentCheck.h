@@ -1,12 +1,7 @@
 #pragma once
 
-#include "catalog/CatalogReader.h"
-
-#include <QByteArray>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 class WindowMeasures;
 
@@ -40,20 +35,6 @@ public:
     };
 
     static Report check(const QString &programFolder);
-
-    // The folder's catalogue read as the program reads it, with the bytes it was read from, or,
-    // when it cannot be read, the problem the check reports for it.
-    struct Catalogue
-    {
-        QByteArray bytes;
-        std::optional<CatalogReader::Result> read;
-        Finding problem;
-    };
-    static Catalogue readCatalogue(const QString &programFolder);
-
-    // The program folder a command-line argument names: the folder itself, or the folder of the
-    // picdata.txt it names.
-    static QString folderOf(const QString &argument);
 
     // One finding as a line of the report.
     static QString describe(const Finding &finding);

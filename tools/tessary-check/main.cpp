@@ -1,4 +1,5 @@
 #include "ContentCheck.h"
+#include "catalog/CatalogFile.h"
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
 #include "forms/Appearance.h"
@@ -45,7 +46,7 @@ int main(int argc, char *argv[])
 
     // Like the program, this finds its folder from its own real file, not the working directory.
     const QString folder = commandLine.folder().isEmpty() ? QApplication::applicationDirPath()
-                                                          : ContentCheck::folderOf(commandLine.folder());
+                                                          : CatalogFile::folderOf(commandLine.folder());
 
     const ContentCheck::Report report = ContentCheck::check(folder);
     QTextStream out(stdout);

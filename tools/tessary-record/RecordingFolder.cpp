@@ -3,15 +3,15 @@
 #include "VoiceStore.h"
 #include "WriteAdvice.h"
 #include "catalog/Catalog.h"
-#include "tools/tessary-check/ContentCheck.h"
+#include "catalog/CatalogFile.h"
 
 RecordingFolder::Opened RecordingFolder::open(const QString &folder)
 {
     Opened opened;
-    const ContentCheck::Catalogue catalogue = ContentCheck::readCatalogue(folder);
+    const CatalogFile::Reading catalogue = CatalogFile::readForTool(folder);
     if (!catalogue.read) {
         opened.problem = QStringLiteral("The catalogue of %1 cannot be read, so there is nothing to record:\n\n%2")
-                             .arg(folder, ContentCheck::describe(catalogue.problem));
+                             .arg(folder, QStringLiteral("Problem: ") + catalogue.locatedProblem());
         return opened;
     }
     const Catalog &read = catalogue.read->catalog;

@@ -1,6 +1,6 @@
 #include "WriteAdvice.h"
 
-#include "tools/tessary-check/ShellWords.h"
+#include "core/ShellWords.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How well a machine listener tells the pack's words apart, a rough stand-in for a child's ear.
 #
-#   tools/intelligibility.sh [FOLDER]
+#   maker/intelligibility.sh [FOLDER]
 #
 # FOLDER is a program folder or content/ (the default): picdata.txt with sounds/ beside it.
 # Every word's sound is padded with half a second of silence on each side, laid over faint white
@@ -12,11 +12,12 @@
 # e.g. "85 of 106". A tool for content makers, not a test: the recogniser is no child, but a
 # word it cannot pick out of the pack is worth a listen. Installs what it needs with apt-get.
 set -euo pipefail
-tools=$(cd "$(dirname "$0")" && pwd)
+maker=$(cd "$(dirname "$0")" && pwd)
+scripts=$(dirname "$maker")/scripts
 
-folder=${1:-$(dirname "$tools")/content}
+folder=${1:-$(dirname "$maker")/content}
 [ -f "$folder/picdata.txt" ] || { echo "no picdata.txt in $folder" >&2; exit 2; }
-"$tools/install-missing.sh" pocketsphinx pocketsphinx-en-us sox
+"$scripts/install-missing.sh" pocketsphinx pocketsphinx-en-us sox
 
 model=/usr/share/pocketsphinx/model/en-us
 # sox's whitenoise amplitudes: about -59, -53 and -47 dB RMS, 29 to 41 dB under the words.
@@ -27,7 +28,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Word and sound file of every item, in catalogue order. The word is written as the
 # recogniser's dictionary knows it, in lower case: "t-shirt" is in it, "flip-flop" only as "flip flop".
-"$tools/catalogue-items.sh" "$folder" | cut -f3,4 |
+"$maker/catalogue-items.sh" "$folder" | cut -f3,4 |
     awk -F'\t' -v OFS='\t' -v unknown="$work/unknown" '
         FILENAME != "-" { split($0, entry, " "); known[entry[1]] = 1; next }
         {

@@ -2,7 +2,7 @@
 // told on the terminal as in the box (which stays up until answered, so the test ends it).
 
 #include "FolderFixture.h"
-#include "tools/tessary-check/ShellWords.h"
+#include "core/ShellWords.h"
 #include "tools/tessary-record/RecordingFolder.h"
 
 #include <QDirIterator>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tools/screenshots.sh: photographs the real program on a virtual X server for the README.
+# scripts/screenshots.sh: photographs the real program on a virtual X server for the README.
 # Builds Tessary, starts it under Xvfb with the openbox window manager, clicks through the menu,
 # a Learn window and a Match Game with xdotool, and saves each window with its frame as
 # docs/screenshots/menu.png, learn.png and match.png; a Match Game played by two switches with
@@ -13,7 +13,7 @@ build_dir=${TESSARY_BUILD_DIR:-build}
 out=docs/screenshots
 packages=(xvfb openbox imagemagick xdotool x11-utils pulseaudio pulseaudio-utils)
 
-tools/install-missing.sh "${packages[@]}"
+scripts/install-missing.sh "${packages[@]}"
 
 cmake -S . -B "$build_dir" -G Ninja >/dev/null
 cmake --build "$build_dir" --target tessary tessary-record

@@ -3,7 +3,7 @@
 # tab-separated. Reads the catalogue as a stream of fields, quoted or not, as the program does;
 # tessary-check is the tool that says where a broken catalogue goes wrong.
 #
-#   tools/catalogue-items.sh FOLDER
+#   maker/catalogue-items.sh FOLDER
 set -euo pipefail
 tr -d '\r' < "$1/picdata.txt" | awk -v OFS='\t' '
     function take(field) {

@@ -3,8 +3,8 @@
 
 #include "FolderFixture.h"
 #include "TakeSynth.h"
+#include "core/ShellWords.h"
 #include "tools/tessary-check/ContentCheck.h"
-#include "tools/tessary-check/ShellWords.h"
 #include "tools/tessary-record/RecordingFolder.h"
 #include "tools/tessary-record/VoiceStore.h"
 #include "tools/tessary-record/VoiceWav.h"

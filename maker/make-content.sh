@@ -2,10 +2,10 @@
 # Regenerates the images compiled into the program (resources/images/) and the default content
 # pack (content/picdata.txt, content/pics/, content/sounds/), and the table of the words' own
 # lengths that tests/content/ContentTest.cpp checks the shipped sounds against
-# (tools/word-extents.tsv). The output is committed, so building and running Tessary needs none
+# (maker/word-extents.tsv). The output is committed, so building and running Tessary needs none
 # of what this script installs.
 #
-#   tools/make-content.sh
+#   maker/make-content.sh
 #
 # Pictures are drawn by our emoji-render tool: the content pack's from the Noto Emoji artwork
 # (its SVG sources, from the npm package @iconify-json/noto), the compiled-in images from the
@@ -17,9 +17,9 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-dev libfontconfig-dev
           fonts-noto-color-emoji festival festvox-us-slt-hts sox pngquant optipng librsvg2-bin jq)
-tools/install-missing.sh "${packages[@]}"
+scripts/install-missing.sh "${packages[@]}"
 # Node's own Debian builds bring npm as a package of its own, others inside nodejs.
-command -v npm >/dev/null || tools/install-missing.sh nodejs npm
+command -v npm >/dev/null || scripts/install-missing.sh nodejs npm
 artwork_package=@iconify-json/noto@1.2.9
 
 build_dir=${TESSARY_TOOLS_BUILD_DIR:-build-make-content}
@@ -30,7 +30,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Qt wants a private runtime folder even offscreen; the scratch folder is one (mode 0700).
 export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen
-render() { "$build_dir/tools/emoji-render/emoji-render" "$@"; }
+render() { "$build_dir/maker/emoji-render/emoji-render" "$@"; }
 
 # Palette PNG with up to 256 colours, then the smallest lossless encoding of it that keeps
 # the 8-bit palette.
@@ -43,7 +43,7 @@ shrink_png() {
 # The emoji is given as hex code points, with ":LEFT,TOP,RIGHT,BOTTOM" where only a part of it
 # shows the word (the fork without the knife, the plate without fork and knife, the bathtub
 # without its shower). Each is one a child would call by the word, and no two of a category could
-# both be the answer: tools/lookalikes.tsv lists the pairs that must never share a category, and
+# both be the answer: maker/lookalikes.tsv lists the pairs that must never share a category, and
 # why, and the pairs reviewed and allowed. Animals are whole bodies, never only heads.
 catalogue() {
     cat <<'EOF'
@@ -244,7 +244,7 @@ level() {
 # under its vowels (the f of "fish" some 30 dB down, where a child hears "ish"), so a speech
 # compressor lifts the quiet parts by up to 16 dB and leaves the loud ones; before it, a 9 dB
 # shelf above 3 kHz brightens the consonants that tell words apart (the sh of "shoe", the k of
-# "book"), which the machine listener of tools/intelligibility.sh hears better too.
+# "book"), which the machine listener of maker/intelligibility.sh hears better too.
 speech_rate=0.85   # the HTS engine's speed; below 1 is slower
 {
     echo '(voice_cmu_us_slt_arctic_hts)'
@@ -286,10 +286,10 @@ word_extent() {
         }'
 }
 {
-    echo "# Each word's own length on its raw synthesis, as tools/make-content.sh measures it: the 10 ms frames"
+    echo "# Each word's own length on its raw synthesis, as maker/make-content.sh measures it: the 10 ms frames"
     echo "# within $extent_below_loudest_db dB of the word's loudest frame, joined across gaps up to $extent_gap s. Every shipped"
     echo "# sound must last at least this long, less a little (tests/content/ContentTest.cpp), so no word is cut."
-    echo "# Written by tools/make-content.sh: sound file, seconds."
+    echo "# Written by maker/make-content.sh: sound file, seconds."
     while IFS=$'\t' read -r category word base _; do
         read -r first last < <(word_extent "$work/$base.raw.wav")
         sox -R "$work/$base.raw.wav" "$work/trimmed.wav" trim "$first" "=$last" fade t 0.01 -0 0.01 \
@@ -297,7 +297,7 @@ word_extent() {
         level "$work/trimmed.wav" "content/sounds/$base.wav"
         printf '%s.wav\t%.2f\n' "$base" "$(awk -v a="$first" -v b="$last" 'BEGIN { print b - a }')"
     done < "$work/items.tsv"
-} > tools/word-extents.tsv
+} > maker/word-extents.tsv
 
 # Answer cues, written as sox's text sample format by a few lines of awk.
 cue_samples() {

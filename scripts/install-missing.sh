@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tools/install-missing.sh PACKAGE...: installs with apt-get those of the Debian packages that are
+# scripts/install-missing.sh PACKAGE...: installs with apt-get those of the Debian packages that are
 # not installed yet (through sudo when not root). Quick and silent when all are present.
 set -euo pipefail
 missing=()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tools/bench.sh [RUNS]: builds the benchmarks and prints their figures as a table, each against
+# scripts/bench.sh [RUNS]: builds the benchmarks and prints their figures as a table, each against
 # its floor measured in the same run: the start of the program (to the splash window mapped on
 # a private Xvfb display, and its peak resident memory until then) against a window of the
 # splash's size showing one line of text, with the bare window beside it, RUNS starts each

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tools/sanitize.sh: builds everything with AddressSanitizer, LeakSanitizer and
+# scripts/sanitize.sh: builds everything with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer (gcc) and runs the whole test suite under them. Any memory fault,
 # leak or undefined behaviour fails its test. Left out: the soak test (the sanitizer's allocator
 # holds freed memory back, so resident memory grows) and the Debian package test (a sanitized
@@ -12,9 +12,12 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARY_
 cmake --build "$build_dir"
 
 # Leaks in third-party libraries only (see the file); our own code gets no suppression.
-export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Everything runs some times slower here: a test's allowance for what a person would notice
+# grows with it (tests/support/TimeAllowance.h).
+export TESSARY_TEST_TIME_FACTOR=${TESSARY_TEST_TIME_FACTOR:-3}
 # With no session bus address, libdbus (under SDL) forks to start a bus. A fork of a threaded
 # program under AddressSanitizer can hang in the allocator before it runs anything, and the
 # program waits for it for ever. A desktop always gives the address; this one names no bus.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One contact sheet per category, to look a pack over the way a child meets it.
 #
-#   tools/contact-sheets.sh [FOLDER [OUT]]
+#   maker/contact-sheets.sh [FOLDER [OUT]]
 #
 # FOLDER holds picdata.txt and pics/ (default: content/). Every picture is shown as the program
 # shows it: from the top-left corner of a 137-pixel box with a sunken border on the desktop's
@@ -10,12 +10,13 @@
 # OUT/1-foods.png to OUT/5-animals.png (default OUT: build/contact-sheets). Installs ImageMagick
 # with apt-get when it is missing.
 set -euo pipefail
-tools=$(cd "$(dirname "$0")" && pwd)
+maker=$(cd "$(dirname "$0")" && pwd)
+scripts=$(dirname "$maker")/scripts
 
-folder=${1:-$(dirname "$tools")/content}
-out=${2:-$(dirname "$tools")/build/contact-sheets}
+folder=${1:-$(dirname "$maker")/content}
+out=${2:-$(dirname "$maker")/build/contact-sheets}
 [ -f "$folder/picdata.txt" ] || { echo "no picdata.txt in $folder" >&2; exit 2; }
-"$tools/install-missing.sh" imagemagick fonts-liberation
+"$scripts/install-missing.sh" imagemagick fonts-liberation
 
 face='#d4d0c8'    # the picture box's inside (forms/Appearance.cpp)
 window='#808080'  # the windows' grey
@@ -25,7 +26,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-"$tools/catalogue-items.sh" "$folder" > "$work/items.tsv"
+"$maker/catalogue-items.sh" "$folder" > "$work/items.tsv"
 
 for category in 1 2 3 4 5; do
     name=${names[category - 1]}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tools/fuzz.sh TARGET SECONDS: builds the libFuzzer targets (clang, AddressSanitizer and
+# scripts/fuzz.sh TARGET SECONDS: builds the libFuzzer targets (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs TARGET, catalog_reader or wav_decoder, for SECONDS from
 # the seed corpus in tests/fuzz/corpus/. Exits non-zero when an input crashes, hangs, leaks or
 # upsets a sanitizer; that input is kept in the build folder's fuzz-work/TARGET/artifacts/.
@@ -22,7 +22,7 @@ build_dir=${TESSARY_FUZZ_BUILD_DIR:-build-fuzz}
 # TESSARY_FUZZ_NO_BUILD=1 runs what is built, so that two targets can run side by side.
 if [ "${TESSARY_FUZZ_NO_BUILD:-0}" != 1 ]; then
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DTESSARY_FUZZ=ON -DBUILD_TESTING=ON -DTESSARY_BUILD_TOOLS=OFF >/dev/null
+        -DTESSARY_FUZZ=ON -DBUILD_TESTING=ON >/dev/null
     cmake --build "$build_dir" --target "fuzz_$target"
 fi
 
