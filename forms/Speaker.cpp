@@ -13,14 +13,19 @@ Speaker::Speaker(SoundPlayer *player)
 {
 }
 
-void Speaker::play(const QString &path)
+void Speaker::paintWindows()
 {
-    m_gate.close();
-    const auto reopen = qScopeGuard([this] { m_gate.open(); });
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
             window->repaint();
     }
+}
+
+void Speaker::play(const QString &path)
+{
+    m_gate.close();
+    const auto reopen = qScopeGuard([this] { m_gate.open(); });
+    paintWindows();
     if (m_player)
         m_player->play(path);
     InputGate::drain();
@@ -30,10 +35,7 @@ void Speaker::hold(int ms)
 {
     m_gate.close();
     const auto reopen = qScopeGuard([this] { m_gate.open(); });
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->repaint();
-    }
+    paintWindows();
     if (m_player)
         m_player->pause(ms);
     else if (ms > 0)

@@ -26,6 +26,9 @@ public:
     bool isPlaying() const { return m_gate.isClosed(); }
 
 private:
+    // Nothing can paint while the thread waits: what the windows show is painted first.
+    static void paintWindows();
+
     SoundPlayer *m_player;
     InputGate m_gate;
 };
