@@ -1,11 +1,20 @@
 #include "forms/ControlMark.h"
 
+#include "forms/FocusRing.h"
+
 #include <QPainter>
 #include <QPainterPath>
+
+int ControlMark::band(Kind kind)
+{
+    return kind == Kind::Focus ? FocusRing::width + 1 : 7;
+}
 
 QColor ControlMark::colour(Kind kind)
 {
     switch (kind) {
+    case Kind::Focus:
+        return FocusRing::colour();
     case Kind::Right:
         return QColor(0x00, 0xB0, 0x00);
     case Kind::Wrong:
@@ -33,7 +42,8 @@ void ControlMark::mark(QWidget *control)
         return;
     }
     const QRect onParent(control->mapTo(parentWidget(), QPoint(0, 0)), control->size());
-    setGeometry(onParent.adjusted(-band, -band, band, band));
+    const int width = band(m_kind);
+    setGeometry(onParent.adjusted(-width, -width, width, width));
     raise();
     show();
     update();
@@ -44,19 +54,26 @@ void ControlMark::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor fill = colour(m_kind);
-    // The band, edged in black on both sides so that it stands out from any background.
+    const int band = ControlMark::band(m_kind);
     const QRect outer = rect();
     const QRect inner = rect().adjusted(band, band, -band, -band);
-    QPainterPath ring;
-    ring.addRect(outer);
-    ring.addRect(inner);
-    ring.setFillRule(Qt::OddEvenFill);
-    painter.fillPath(ring, Qt::black);
-    QPainterPath middle;
-    middle.addRect(outer.adjusted(1, 1, -1, -1));
-    middle.addRect(inner.adjusted(-1, -1, 1, 1));
-    middle.setFillRule(Qt::OddEvenFill);
-    painter.fillPath(middle, fill);
+    // The area between two rectangles, `in` pixels inside the outer and `out` outside the inner.
+    const auto ring = [&](int in, int out) {
+        QPainterPath path;
+        path.addRect(outer.adjusted(in, in, -in, -in));
+        path.addRect(inner.adjusted(-out, -out, out, out));
+        path.setFillRule(Qt::OddEvenFill);
+        return path;
+    };
+    if (m_kind == Kind::Focus) {
+        // The ring's blue, and white next to the control.
+        painter.fillPath(ring(0, 0), fill);
+        painter.fillPath(ring(band - 1, 0), Qt::white);
+        return;
+    }
+    // The band, edged in black on both sides so that it stands out from any background.
+    painter.fillPath(ring(0, 0), Qt::black);
+    painter.fillPath(ring(1, 1), fill);
     if (m_kind == Kind::Highlight)
         return;
 

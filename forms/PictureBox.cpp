@@ -1,6 +1,6 @@
 #include "forms/PictureBox.h"
 
-#include "forms/FocusRing.h"
+#include "forms/ControlMark.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -93,19 +93,31 @@ void PictureBox::click()
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
+    if (m_picture.isNull())
+        return;
     QPainter painter(this);
     const QRect inside = contentsRect();
-    if (!m_picture.isNull()) {
-        painter.save();
-        painter.setClipRect(inside);
-        // A twin for a denser screen (ratio 2) keeps the picture's logical size: drawn as it is
-        // at ratio 2, smoothly scaled at ratios in between. A picture of ratio 1 is never smoothed.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, m_picture.devicePixelRatio() > 1.0);
-        painter.drawPixmap(inside.topLeft(), m_picture);
-        painter.restore();
-    }
-    if (hasFocus())
-        FocusRing::paint(painter, inside);
+    painter.setClipRect(inside);
+    // A twin for a denser screen (ratio 2) keeps the picture's logical size: drawn as it is at
+    // ratio 2, smoothly scaled at ratios in between. A picture of ratio 1 is never smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_picture.devicePixelRatio() > 1.0);
+    painter.drawPixmap(inside.topLeft(), m_picture);
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    if (!m_focusRing && parentWidget())
+        m_focusRing = new ControlMark(ControlMark::Kind::Focus, parentWidget());
+    if (m_focusRing)
+        m_focusRing->mark(this);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    if (m_focusRing)
+        m_focusRing->mark(nullptr);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent *event)

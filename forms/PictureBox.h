@@ -2,12 +2,15 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QPointer>
+
+class ControlMark;
 
 // A picture box: a sunken 3-D border around a picture drawn at its own size from the top-left
 // corner, clipped, never scaled (a picture with a device pixel ratio above 1 at its own logical
 // size). A single click is clicked(); the second press of a double
 // click is not, unless the first press never reached the box. With the focus, it shows the
-// focus ring, and Space or Enter is a click. Assistive technology sees a box that does something
+// focus ring around it (a picture fills the box), and Space or Enter is a click. Assistive technology sees a box that does something
 // on a click as a button that can be pressed, any other as a picture.
 class PictureBox : public QFrame
 {
@@ -30,12 +33,15 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QPixmap m_picture;
+    QPointer<ControlMark> m_focusRing;
     bool m_pressed = false;
     bool m_hadPress = false;
     quint64 m_lastPress = 0; // time of the last press this box received

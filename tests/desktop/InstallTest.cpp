@@ -153,7 +153,8 @@ private slots:
         QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/") + desktop.value("Exec").toString())));
         QCOMPARE(desktop.value("Icon").toString(), appId);
         // Its second entry starts the program with one-switch scanning, for that start only.
-        QCOMPARE(desktop.value("Actions").toString(), QStringLiteral("switch-access;"));
+        // (QSettings takes the list's closing ";" for the start of a comment.)
+        QCOMPARE(desktop.value("Actions").toString(), QStringLiteral("switch-access"));
         desktop.endGroup();
         desktop.beginGroup(QStringLiteral("Desktop Action switch-access"));
         QCOMPARE(desktop.value("Name").toString(), QStringLiteral("Tessary (switch access)"));

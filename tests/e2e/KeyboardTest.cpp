@@ -21,14 +21,16 @@ private:
         return ToneDetector::joinSplit(m_session->soundsUpToNow(mark), SinkRecorder::rate / 8);
     }
 
-    bool ringOn(const DesktopWindow &window, const QRect &control)
+    // Whether the focus ring shows on a button, or around a picture box.
+    bool ringOn(const DesktopWindow &window, const QRect &control, bool picture = false)
     {
-        return Places::shows(m_session->colourAt(window, Places::focusRingOf(control)), Places::focusRing);
+        const QPoint at = picture ? Places::pictureFocusRingOf(control) : Places::focusRingOf(control);
+        return Places::shows(m_session->colourAt(window, at), Places::focusRing);
     }
 
-    bool waitForRing(const DesktopWindow &window, const QRect &control)
+    bool waitForRing(const DesktopWindow &window, const QRect &control, bool picture = false)
     {
-        return waitUntil([&] { return ringOn(window, control); }, Session::patience);
+        return waitUntil([&] { return ringOn(window, control, picture); }, Session::patience);
     }
 
     // The program from its splash to its menu by a key, long before the splash's five seconds.
@@ -108,7 +110,7 @@ private slots:
         const DesktopWindow learn = s.waitSettled(Screen::Learn);
         QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
         // The window opens with the focus, seen, on its picture.
-        QVERIFY2(waitForRing(learn, Places::learnPicture), "no focus ring on the picture");
+        QVERIFY2(waitForRing(learn, Places::learnPicture, true), "no focus ring on the picture");
         QCOMPARE(s.itemShown(learn, Places::learnPicture, k), 1);
         QCOMPARE(ToneDetector::tonesOf(heardSince(mark)), QList<int>{tone(1)});
 
@@ -152,7 +154,7 @@ private slots:
         s.pressKey("Return");
         const DesktopWindow match = s.waitSettled(Screen::Match);
         QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
-        QVERIFY2(waitForRing(match, Places::matchPicture(1)), "the game does not open with the focus on the first picture");
+        QVERIFY2(waitForRing(match, Places::matchPicture(1), true), "the game does not open with the focus on the first picture");
 
         int focus = 1; // the picture with the focus: answers leave it there
         int expectedScore = 0;
@@ -179,11 +181,14 @@ private slots:
                 s.pressKey(QByteArray::number(answer).constData());
                 continue;
             }
-            for (; focus < answer; ++focus)
-                s.pressKey("Right");
-            for (; focus > answer; --focus)
-                s.pressKey("Left");
-            QVERIFY2(waitForRing(match, Places::matchPicture(answer)), qPrintable(QStringLiteral("try %1").arg(attempt)));
+            // One key at a time, each seen to move the ring: two presses in the same instant
+            // look to the toolkit like a key held down, which counts once.
+            while (focus != answer) {
+                const bool toTheRight = focus < answer;
+                s.pressKey(toTheRight ? "Right" : "Left");
+                focus += toTheRight ? 1 : -1;
+                QVERIFY2(waitForRing(match, Places::matchPicture(focus), true), qPrintable(QStringLiteral("try %1").arg(attempt)));
+            }
             if (attempt == 2)
                 s.snapshot(QStringLiteral("keys-match"));
             mark = s.soundMark();

@@ -121,20 +121,24 @@ private slots:
         QVERIFY(waitForHighlight(menu, Places::menuLearn(1)));
         QTest::qWait(1500); // three steps of the kept one-switch setting, which this run does not use
         QVERIFY2(highlighted(menu, Places::menuLearn(1)), "the highlight moved by itself");
-        // Learn Foods, Match Game Foods, Learn Kitchen, Match Game Kitchen.
-        for (int i = 0; i < 3; ++i)
+        // Learn Foods, Match Game Foods, Learn Kitchen, Match Game Kitchen; one press at a time,
+        // each seen to move the highlight (two in the same instant look like a key held down).
+        for (const QRect &next : {Places::menuMatch(1), Places::menuLearn(2), Places::menuMatch(k)}) {
             s.pressKey("space");
-        QVERIFY(waitForHighlight(menu, Places::menuMatch(k)));
+            QVERIFY(waitForHighlight(menu, next));
+        }
         const qint64 mark = s.soundMark();
         s.pressKey("Return");
         const DesktopWindow match = s.waitSettled(Screen::Match);
         QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
         playThreeTriesAndLeave(match, mark, [&](const QRect &choice) {
             // Pictures 1 to 3, then Sound, then Exit.
-            const int steps = choice == Places::matchExit ? 4 : (choice.left() - 16) / 152;
-            for (int i = 0; i < steps; ++i)
+            const QList<QRect> choices{Places::matchPicture(1), Places::matchPicture(2), Places::matchPicture(3),
+                                       Places::matchSound, Places::matchExit};
+            for (qsizetype at = 1; at <= choices.indexOf(choice); ++at) {
                 s.pressKey("space");
-            QVERIFY2(waitForHighlight(match, choice), "Space did not bring the highlight to the choice");
+                QVERIFY2(waitForHighlight(match, choices.at(at)), "Space did not move the highlight on");
+            }
             s.pressKey("Return");
         });
     }

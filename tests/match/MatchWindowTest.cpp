@@ -334,7 +334,7 @@ private slots:
         const auto marks = [&] {
             QStringList shown;
             for (ControlMark *mark : fixture.windows.match().window()->findChildren<ControlMark *>())
-                if (mark->control())
+                if (mark->control() && mark->kind() != ControlMark::Kind::Focus)
                     shown << QStringLiteral("%1 %2")
                                  .arg(mark->kind() == ControlMark::Kind::Right ? "right" : "wrong", mark->control()->objectName());
             shown.sort();
