@@ -6,7 +6,9 @@
 #include "match/FrmMatch.h"
 #include "match/MatchTexts.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <algorithm>
 
 FrmMenu::FrmMenu(Shell &shell, FrmLearn &learn, FrmMatch &match)
     : Form(shell, QStringLiteral("frmMenu"))
@@ -96,10 +98,55 @@ const LayoutTable &FrmMenu::table()
 void FrmMenu::build(const Controls &controls)
 {
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
-        onClick(controls.get<QPushButton>(cmdLrn(k)), [this, k] { openLearn(k); });
-        onClick(controls.get<QPushButton>(cmdMatch(k)), [this, k] { openMatch(k); });
+        QPushButton *learn = controls.get<QPushButton>(cmdLrn(k));
+        QPushButton *match = controls.get<QPushButton>(cmdMatch(k));
+        m_grid[std::size_t(k - 1)] = {learn, match};
+        // Five buttons read "Learn" and five "Match Game": the name says which category.
+        learn->setAccessibleName(QStringLiteral("Learn ") + Catalog::categoryName(k));
+        match->setAccessibleName(QStringLiteral("Match Game ") + Catalog::categoryName(k));
+        onClick(learn, [this, k] { openLearn(k); });
+        onClick(match, [this, k] { openMatch(k); });
     }
-    onClick(controls.get<QPushButton>(cmdExit), [this] { exit(); });
+    for (const Row &r : rows)
+        controls.get(QStringLiteral("Picture1(%1)").arg(r.picture))->setAccessibleName(Catalog::categoryName(r.category));
+    m_exit = controls.get<QPushButton>(cmdExit);
+    onClick(m_exit, [this] { exit(); });
+    onKey(QKeySequence(Qt::Key_Up), [this] { moveFocus(-1, 0); });
+    onKey(QKeySequence(Qt::Key_Down), [this] { moveFocus(1, 0); });
+    onKey(QKeySequence(Qt::Key_Left), [this] { moveFocus(0, -1); });
+    onKey(QKeySequence(Qt::Key_Right), [this] { moveFocus(0, 1); });
+    // On arrival the focus is where a child starts, on a button, not on a category picture.
+    m_grid[0][0]->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget *> FrmMenu::scanChoices() const
+{
+    QList<QWidget *> choices;
+    for (const auto &row : m_grid)
+        choices << row[0] << row[1];
+    choices << m_exit;
+    return choices;
+}
+
+void FrmMenu::moveFocus(int rows, int columns)
+{
+    QWidget *focused = window()->focusWidget();
+    int row = 0;
+    int column = 0;
+    bool inGrid = false;
+    for (int r = 0; r < int(m_grid.size()) && !inGrid; ++r)
+        for (int c = 0; c < 2 && !inGrid; ++c)
+            if (m_grid[std::size_t(r)][std::size_t(c)] == focused) {
+                row = r;
+                column = c;
+                inGrid = true;
+            }
+    // From anywhere else the arrows go to the first button.
+    if (inGrid) {
+        row = std::clamp(row + rows, 0, int(m_grid.size()) - 1);
+        column = std::clamp(column + columns, 0, 1);
+    }
+    m_grid[std::size_t(row)][std::size_t(column)]->setFocus(Qt::TabFocusReason);
 }
 
 void FrmMenu::start()

@@ -3,6 +3,7 @@
 #include "forms/Shell.h"
 #include "state/Context.h"
 
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTimer>
 
@@ -51,6 +52,11 @@ const LayoutTable &FrmSplash::table()
 void FrmSplash::build(const Controls &controls)
 {
     onClick(controls.get<QPushButton>(Command1), [this] { goToMenu(); });
+    // A key goes on at once, as Begin does.
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        onKey(QKeySequence(key), [this] { goToMenu(); });
+    // Its caption is empty (no title bar); assistive technology gets the program's name.
+    window()->setAccessibleName(QStringLiteral("Tessary"));
 
     // The timer belongs to the window and goes with it, so only the first trigger hands over.
     auto *timer = new QTimer(window());

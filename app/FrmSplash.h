@@ -5,7 +5,7 @@
 class Context;
 
 // The start-up window: reads the catalogue, then hands over to the menu on "Begin" or after
-// five seconds, whichever comes first.
+// five seconds, whichever comes first; Space, Enter or Escape goes on at once.
 class FrmSplash : public Form
 {
 public:

@@ -15,11 +15,12 @@ void nameApplication()
     QApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
 }
 
-int run(Context &context, Messages &messages, const std::function<void()> &afterFirstWindow)
+int run(Context &context, Messages &messages, const ScanSettings &scan, const std::function<void()> &afterFirstWindow)
 {
     // Windows come and go by the program's own rule; between two of them none may be open.
     QApplication::setQuitOnLastWindowClosed(false);
     Shell shell(messages);
+    shell.setScan(scan);
     Windows windows(shell, context);
     shell.handle([&windows] { windows.splash().show(); });
     if (!shell.hasEnded()) {

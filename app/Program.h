@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/ScanSettings.h"
+
 #include <functional>
 
 class Context;
 class Messages;
 
 // The run of the program: the splash window first, then the event loop until no window is
-// left. afterFirstWindow runs once the splash is up (slow start-up work goes there).
+// left, every window with the switch access given. afterFirstWindow runs once the splash is up
+// (slow start-up work goes there).
 namespace Program {
 // Names the application as the desktop knows it: the class of its windows (Tessary) and its
 // launcher (org.tessary.Tessary.desktop), by which docks and Wayland compositors tie the windows
 // to the launcher and its icon.
 void nameApplication();
 
-int run(Context &context, Messages &messages, const std::function<void()> &afterFirstWindow);
+int run(Context &context, Messages &messages, const ScanSettings &scan, const std::function<void()> &afterFirstWindow);
 }

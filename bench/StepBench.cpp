@@ -1,13 +1,16 @@
 // bench_steps: with sound off, the time from a click to the window painted, in process on the
 // offscreen platform with the shipped content: a Learn step (Next or Back), a Match try (one of
 // the nine answers that lead to the next try), and as the floor a click on a bare button in a
-// bare window of the Learn window's size, repainted the same way.
+// bare window of the Learn window's size, repainted the same way. The 0.6 s for which a Match
+// answer's sign stays on screen is a wait by design, not work: the player here lets it pass at
+// once, so the figure is the program's own work from the click to the next try painted.
 #include "Median.h"
 #include "app/Windows.h"
 #include "forms/Appearance.h"
 #include "forms/Messages.h"
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
+#include "media/SoundPlayer.h"
 #include "state/Context.h"
 
 #include <QApplication>
@@ -127,12 +130,21 @@ std::vector<double> matchTries(Windows &windows)
 
 } // namespace
 
+// Sound is off: nothing is played; a pause for the answer's sign passes at once.
+class NoWait : public SoundPlayer
+{
+public:
+    void play(const QString &) override {}
+    void pause(int) override {}
+};
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Appearance::apply(app);
-    Context context(QStringLiteral(TESSARY_PROGRAM_DIR), nullptr);
+    NoWait player;
+    Context context(QStringLiteral(TESSARY_PROGRAM_DIR), &player);
     Quiet messages;
     Shell shell(messages);
     Windows windows(shell, context);

@@ -42,6 +42,9 @@ CommandLine::CommandLine(Program program, const QStringList &arguments)
             optionsEnded = true;
         } else if (!optionsEnded && (isHelp(argument) || isVersion(argument))) {
             requestSeen = true;
+        } else if (!optionsEnded && m_program.takesScan && takeScanOption(argument)) {
+            if (m_action == Action::Refuse)
+                return;
         } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             refuse(argument);
             return;
@@ -62,10 +65,37 @@ CommandLine::CommandLine(Program program, int argc, char *argv[])
 {
 }
 
-void CommandLine::refuse(const QString &argument)
+void CommandLine::refuse(const QString &argument, const QString &why)
 {
     m_action = Action::Refuse;
     m_refused = argument;
+    m_why = why;
+}
+
+bool CommandLine::takeScanOption(const QString &argument)
+{
+    if (argument == QLatin1String("--keep")) {
+        m_keep = true;
+        return true;
+    }
+    if (argument == QLatin1String("--two-switches")) {
+        m_scan = ScanSettings{ScanSettings::Mode::TwoSwitches, m_scan ? m_scan->stepMs : ScanSettings::defaultStepMs};
+        return true;
+    }
+    const QLatin1String scan("--scan");
+    if (argument != scan && !argument.startsWith(scan + QLatin1Char('=')))
+        return false;
+    ScanSettings settings{ScanSettings::Mode::OneSwitch, ScanSettings::defaultStepMs};
+    if (argument.size() > scan.size()
+        && !ScanSettings::parseSeconds(argument.mid(scan.size() + 1), &settings.stepMs)) {
+        refuse(argument, QStringLiteral("--scan takes the seconds between two steps, from 0.5 to 10"));
+        return true;
+    }
+    // --two-switches stays two switches whatever comes after it.
+    if (m_scan && m_scan->mode == ScanSettings::Mode::TwoSwitches)
+        settings.mode = ScanSettings::Mode::TwoSwitches;
+    m_scan = settings;
+    return true;
 }
 
 int CommandLine::answer() const
@@ -84,9 +114,9 @@ int CommandLine::answer() const
     }
     const bool option = m_refused.startsWith(QLatin1Char('-')) && m_refused.size() > 1 && !isHelp(m_refused)
                         && !isVersion(m_refused);
-    std::fputs(qPrintable(QStringLiteral("%1: %2 \"%3\"\n\n")
-                              .arg(m_program.name,
-                                   QLatin1String(option ? "unknown option" : "unexpected argument"), m_refused)
+    const QString what = !m_why.isEmpty() ? m_why
+                         : QLatin1String(option ? "unknown option" : "unexpected argument");
+    std::fputs(qPrintable(QStringLiteral("%1: %2 \"%3\"\n\n").arg(m_program.name, what, m_refused)
                           + m_program.usage),
                stderr);
     return 2;

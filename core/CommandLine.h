@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/ScanSettings.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The command line of Tessary's three programs, read before anything else starts, so that it
 // needs no display: -h or --help alone prints the usage, -v or --version alone the version, and
@@ -17,6 +20,8 @@ public:
         QString version; // the line --version prints
         QString usage;   // what --help prints, starting with its "Usage:" line
         bool takesFolder = false;
+        // Switch access: --scan[=SECONDS], --two-switches, and --keep to keep them for later starts.
+        bool takesScan = false;
     };
 
     enum class Action { Run, Help, Version, Refuse };
@@ -28,6 +33,10 @@ public:
     Action action() const { return m_action; }
     // The folder given, empty when none.
     const QString &folder() const { return m_folder; }
+    // The switch access asked for on the command line, none when it says nothing of it.
+    const std::optional<ScanSettings> &scan() const { return m_scan; }
+    // Whether what the command line says of switch access is to be kept for later starts.
+    bool keep() const { return m_keep; }
 
     // For any action but Run: prints the usage or the version on standard output, or for a
     // refused command line what was wrong and the usage on standard error; returns the exit
@@ -35,10 +44,15 @@ public:
     int answer() const;
 
 private:
-    void refuse(const QString &argument);
+    void refuse(const QString &argument, const QString &why = {});
+    // Takes a switch-access option; false when the argument is none.
+    bool takeScanOption(const QString &argument);
 
     Program m_program;
     Action m_action = Action::Run;
     QString m_folder;
     QString m_refused; // the argument refused
+    QString m_why;     // what is wrong with it, when it is an option with a wrong value
+    std::optional<ScanSettings> m_scan;
+    bool m_keep = false;
 };

@@ -1,6 +1,9 @@
 #include "forms/CommandButton.h"
 
+#include "forms/FocusRing.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
@@ -17,4 +20,14 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Inside the raised edge, over the style's faint dotted ring.
+    QPainter painter(this);
+    FocusRing::paint(painter, rect().adjusted(2, 2, -2, -2));
 }

@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 // A push button that, like a classic command button, is also pressed by Enter while it has the
-// focus (space works anyway). It is never a window's default button.
+// focus (space works anyway). It is never a window's default button. The focus shows as a thick
+// ring (FocusRing), not the style's faint dotted one.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -13,4 +14,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -2,9 +2,12 @@
 
 #include "forms/FormWindow.h"
 #include "forms/PictureBox.h"
+#include "forms/Scanning.h"
 #include "forms/Shell.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 
 Form::Form(Shell &shell, QString name)
@@ -46,6 +49,9 @@ void Form::load()
     try {
         build(Layout::build(window->client(), layout()));
         start();
+        const QList<QWidget *> choices = scanChoices();
+        if (m_shell.scan().isOn() && !choices.isEmpty())
+            m_scanning = new Scanning(m_shell.scan(), window, window->client(), choices);
     } catch (...) {
         // A failed load leaves nothing half-built behind.
         unload();
@@ -72,13 +78,30 @@ void Form::centre()
     m_window->centreOnScreen();
 }
 
+void Form::handleInput(const std::function<void()> &handler)
+{
+    FormWindow *window = m_window;
+    m_shell.handle(handler);
+    // Still this window's own (not unloaded or loaded anew by the handler).
+    if (m_scanning && window && m_window == window && window->isVisible())
+        m_scanning->restart();
+}
+
 void Form::onClick(QAbstractButton *button, std::function<void()> handler)
 {
     QObject::connect(button, &QAbstractButton::clicked, button,
-                     [this, handler = std::move(handler)] { m_shell.handle(handler); });
+                     [this, handler = std::move(handler)] { handleInput(handler); });
 }
 
 void Form::onClick(PictureBox *box, std::function<void()> handler)
 {
-    QObject::connect(box, &PictureBox::clicked, box, [this, handler = std::move(handler)] { m_shell.handle(handler); });
+    QObject::connect(box, &PictureBox::clicked, box, [this, handler = std::move(handler)] { handleInput(handler); });
+}
+
+void Form::onKey(const QKeySequence &key, std::function<void()> handler)
+{
+    auto *shortcut = new QShortcut(key, m_window);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                     [this, handler = std::move(handler)] { handleInput(handler); });
 }

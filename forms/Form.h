@@ -10,6 +10,8 @@
 
 class PictureBox;
 class QAbstractButton;
+class QKeySequence;
+class Scanning;
 class Shell;
 
 // A window object of the program: it lives for the whole run and keeps its members, while its
@@ -62,11 +64,20 @@ protected:
     // Runs handler through the shell on every click of the button or picture box.
     void onClick(QAbstractButton *button, std::function<void()> handler);
     void onClick(PictureBox *box, std::function<void()> handler);
+    // Runs handler through the shell on every press of the key while the window is active; a
+    // key held down counts once.
+    void onKey(const QKeySequence &key, std::function<void()> handler);
+    // What switch access steps through, in order: buttons and picture boxes taken in build().
+    // None (the default): the window is not scanned.
+    virtual QList<QWidget *> scanChoices() const { return {}; }
 
 private:
     void load();
+    // Runs a handler of this window's input; switch access then starts again at the first choice.
+    void handleInput(const std::function<void()> &handler);
 
     Shell &m_shell;
     QString m_name;
     QPointer<FormWindow> m_window;
+    QPointer<Scanning> m_scanning;
 };

@@ -1,13 +1,70 @@
 #include "forms/PictureBox.h"
 
+#include "forms/ControlMark.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
 
+namespace {
+
+// What assistive technology sees of a picture box: a picture, or where a click on it does
+// something (a Match answer), a button with a press action that does the same.
+class AccessiblePictureBox : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePictureBox(PictureBox *box)
+        : QAccessibleWidget(box, QAccessible::Graphic)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return box()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (box()->isClickable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && box()->isClickable())
+            box()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
+};
+
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
+        return new AccessiblePictureBox(static_cast<PictureBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
@@ -22,6 +79,17 @@ void PictureBox::setPicture(const QPixmap &picture)
     update();
 }
 
+bool PictureBox::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
+void PictureBox::click()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
@@ -34,6 +102,34 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // ratio 2, smoothly scaled at ratios in between. A picture of ratio 1 is never smoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, m_picture.devicePixelRatio() > 1.0);
     painter.drawPixmap(inside.topLeft(), m_picture);
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    if (!m_focusRing && parentWidget())
+        m_focusRing = new ControlMark(ControlMark::Kind::Focus, parentWidget());
+    if (m_focusRing)
+        m_focusRing->mark(this);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    if (m_focusRing)
+        m_focusRing->mark(nullptr);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    // Like a button: Space or Enter on the box that has the focus is a click on it.
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

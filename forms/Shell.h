@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScanSettings.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -35,6 +37,10 @@ public:
     bool hasEnded() const { return m_ended; }
     int exitStatus() const { return m_status; }
 
+    // Switch access for every window loaded from now on (none unless set).
+    void setScan(const ScanSettings &scan) { m_scan = scan; }
+    const ScanSettings &scan() const { return m_scan; }
+
     // The window objects of the run; each adds itself when it is made.
     void add(Form *form);
     void remove(Form *form);
@@ -48,4 +54,5 @@ private:
     int m_depth = 0;
     bool m_ended = false;
     int m_status = 0;
+    ScanSettings m_scan;
 };

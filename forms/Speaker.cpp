@@ -5,22 +5,41 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QWidget>
+#include <chrono>
+#include <thread>
 
 Speaker::Speaker(SoundPlayer *player)
     : m_player(player)
 {
 }
 
-void Speaker::play(const QString &path)
+void Speaker::paintWindows()
 {
-    m_gate.close();
-    const auto reopen = qScopeGuard([this] { m_gate.open(); });
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
             window->repaint();
     }
+}
+
+void Speaker::play(const QString &path)
+{
+    m_gate.close();
+    const auto reopen = qScopeGuard([this] { m_gate.open(); });
+    paintWindows();
     if (m_player)
         m_player->play(path);
+    InputGate::drain();
+}
+
+void Speaker::hold(int ms)
+{
+    m_gate.close();
+    const auto reopen = qScopeGuard([this] { m_gate.open(); });
+    paintWindows();
+    if (m_player)
+        m_player->pause(ms);
+    else if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     InputGate::drain();
 }
 

@@ -17,12 +17,18 @@ public:
     // Plays the file to its end; an empty path or a file that does not play gives the player's
     // default sound.
     void play(const QString &path);
+    // Keeps what is shown on screen for `ms` more, painted first, with input dropped as during a
+    // sound (a sign shown after an answer).
+    void hold(int ms);
     // A sound may come soon (a button is being pressed): the player may get ready meanwhile.
     void prepare();
 
     bool isPlaying() const { return m_gate.isClosed(); }
 
 private:
+    // Nothing can paint while the thread waits: what the windows show is painted first.
+    static void paintWindows();
+
     SoundPlayer *m_player;
     InputGate m_gate;
 };

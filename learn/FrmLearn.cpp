@@ -6,6 +6,7 @@
 #include "forms/WordLabel.h"
 #include "state/Context.h"
 
+#include <QKeySequence>
 #include <QPushButton>
 
 FrmLearn::FrmLearn(Shell &shell, Context &context, Form &menu)
@@ -40,7 +41,7 @@ const LayoutTable &FrmLearn::table()
 {
     using K = ControlKind;
     static const LayoutTable table = {
-        {.name = cmdSound, .kind = K::CommandButton, .caption = "Sound On/Off", .left = 240, .top = 240,
+        {.name = cmdSound, .kind = K::CommandButton, .caption = "&Sound On/Off", .left = 240, .top = 240,
          .width = 1215, .height = 495, .tabIndex = 1},
         {.name = pic1, .kind = K::PictureBox, .left = 2280, .top = 240, .width = 2055, .height = 2055,
          .tabIndex = 0},
@@ -62,16 +63,39 @@ void FrmLearn::build(const Controls &controls)
     m_word = controls.get<WordLabel>(lbl1);
     m_back = controls.get<QPushButton>(cmdBack);
     m_next = controls.get<QPushButton>(cmdNext);
+    m_sound = controls.get<QPushButton>(cmdSound);
+    m_exit = controls.get<QPushButton>(cmdExit);
+    // Named by what they do, without the arrows of their captions.
+    m_back->setAccessibleName(QStringLiteral("Back"));
+    m_next->setAccessibleName(QStringLiteral("Next"));
+    m_sound->setCheckable(true);
     onClick(m_next, [this] { showNext(); });
     onClick(m_back, [this] { showPrevious(); });
-    onClick(controls.get<QPushButton>(cmdSound), [this] { toggleSound(); });
-    onClick(controls.get<QPushButton>(cmdExit), [this] { backToMenu(); });
+    onClick(m_sound, [this] { toggleSound(); });
+    onClick(m_exit, [this] { backToMenu(); });
+    // The arrows do what the buttons do, and only while the button works.
+    onKey(QKeySequence(Qt::Key_Right), [this] {
+        if (m_next->isEnabled())
+            showNext();
+    });
+    onKey(QKeySequence(Qt::Key_Left), [this] {
+        if (m_back->isEnabled())
+            showPrevious();
+    });
+    onKey(QKeySequence(Qt::Key_S), [this] { toggleSound(); });
+    onKey(QKeySequence(Qt::Key_Escape), [this] { backToMenu(); });
+}
+
+QList<QWidget *> FrmLearn::scanChoices() const
+{
+    return {m_back, m_next, m_sound, m_exit};
 }
 
 void FrmLearn::start()
 {
     centre();
     m_browser.open(m_context.catalog().count(m_category));
+    m_sound->setChecked(m_context.soundOn());
     showButtons();
     showItem();
 }
@@ -82,6 +106,7 @@ void FrmLearn::showItem()
     const Catalog::Item &item = m_context.catalog().item(m_category, m_browser.position());
     m_context.showPicture(*m_picture, item.picture);
     m_word->setWord(item.word);
+    m_picture->setAccessibleName(item.word);
     m_context.playSound(item.sound);
 }
 
@@ -108,6 +133,7 @@ void FrmLearn::showPrevious()
 void FrmLearn::toggleSound()
 {
     m_context.toggleSound();
+    m_sound->setChecked(m_context.soundOn());
 }
 
 void FrmLearn::backToMenu()

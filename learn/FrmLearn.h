@@ -8,7 +8,8 @@ class PictureBox;
 class QPushButton;
 class WordLabel;
 
-// Steps through the items of a category: picture, word and spoken word.
+// Steps through the items of a category: picture, word and spoken word. Right and Left arrows
+// step as Next and Back do while they work, S switches the sound, Escape goes back to the menu.
 class FrmLearn : public Form
 {
 public:
@@ -45,6 +46,7 @@ public:
 protected:
     void build(const Controls &controls) override;
     void start() override;
+    QList<QWidget *> scanChoices() const override;
 
 private:
     void showItem();
@@ -59,4 +61,6 @@ private:
     WordLabel *m_word = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
+    QPushButton *m_sound = nullptr;
+    QPushButton *m_exit = nullptr;
 };

@@ -6,12 +6,18 @@
 #include <array>
 
 class Context;
+class ControlMark;
 class PictureBox;
 class QLabel;
+class QPushButton;
 class WordLabel;
 
 // The Match game's window: ten tries of one word and three pictures, a cue for each answer,
-// the score at the end. The game itself is a MatchGame; the window shows it.
+// the score at the end. The game itself is a MatchGame; the window shows it. Keys 1, 2 and 3
+// answer with a picture, Left and Right move the focus among the pictures (Space or Enter answers
+// with the one that has it), S switches the sound, Escape goes back to the menu; the window opens
+// with the focus on the first picture. After each answer the chosen picture is framed green with
+// a tick or red with a cross (the right one green), while the cue sounds and at least cueMs.
 class FrmMatch : public Form
 {
 public:
@@ -22,6 +28,8 @@ public:
     static inline const QString cmdSound = QStringLiteral("cmdSound(0)"); // the one member of the group cmdSound
     static inline const QString cmdExit = QStringLiteral("cmdExit");
     static QString pic(int position); // "pic1" .. "pic3"
+
+    static constexpr int cueMs = 600; // the least time an answer's sign is shown, sound on or off
 
     // menu is where the game hands over to, by "Exit to Main Menu" and after the last try; the
     // draws come from random, reseeded from clock at every try.
@@ -47,8 +55,12 @@ public:
 protected:
     void build(const Controls &controls) override;
     void start() override;
+    QList<QWidget *> scanChoices() const override;
 
 private:
+    // Moves the focus to the picture `by` places to the left or right, staying among the three.
+    void moveFocus(int by);
+    void showProgress();
     // The next try on screen, or at the end of the game the score and the way back to the menu.
     void showNextTry();
 
@@ -60,5 +72,9 @@ private:
     QLabel *m_try = nullptr;
     QLabel *m_score = nullptr;
     WordLabel *m_word = nullptr;
+    QPushButton *m_sound = nullptr;
+    QPushButton *m_exit = nullptr;
     std::array<PictureBox *, 3> m_pictures{};
+    ControlMark *m_rightMark = nullptr;
+    ControlMark *m_wrongMark = nullptr;
 };

@@ -8,6 +8,12 @@ namespace MatchTexts {
 // The message at the end of a game, e.g. "YOU SCORED = 7/10 !".
 QString scoreMessage(int score);
 
+// The try and the score as one sentence for assistive technology: "Try 3 of 10, score 2".
+QString progress(int tryNumber, int score);
+
+// The name assistive technology gives the picture at a position: "Picture 1", never its word.
+QString pictureName(int position);
+
 // Why a category with fewer than three items cannot be played.
 QString tooFewPictures();
 

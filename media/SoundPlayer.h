@@ -14,4 +14,6 @@ public:
     // A sound may come soon (a button is being pressed): a player whose device rests may get it
     // ready meanwhile. Returns at once.
     virtual void prepare() {}
+    // Lets `ms` milliseconds pass, as a stretch of silence would: returns when they are over.
+    virtual void pause(int ms);
 };

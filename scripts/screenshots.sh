@@ -2,7 +2,8 @@
 # scripts/screenshots.sh: photographs the real program on a virtual X server for the README.
 # Builds Tessary, starts it under Xvfb with the openbox window manager, clicks through the menu,
 # a Learn window and a Match Game with xdotool, and saves each window with its frame as
-# docs/screenshots/menu.png, learn.png and match.png; then tessary-record while a word is
+# docs/screenshots/menu.png, learn.png and match.png; a Match Game played by two switches with
+# its highlight on the third picture (scanning.png); then tessary-record while a word is
 # said into it (record.png), its microphone the monitor of a private PulseAudio server's null
 # sink. Installs what it needs with apt-get.
 set -euo pipefail
@@ -86,6 +87,22 @@ menu=$(window Tessary "$learn")
 click "$menu" 568 116
 match=$(window Match "$menu")
 shoot "$match" match.png
+
+kill "$program" 2>/dev/null || true
+
+# Switch access by two switches, in a settings folder of its own: Space moves the highlight from
+# Learn Foods to Match Game Foods, Enter opens the game, two more Spaces bring it to picture 3.
+XDG_CONFIG_HOME=$pulse_dir QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$build_dir/tessary/tessary" --two-switches &
+program=$!
+pids=("$program" "${pids[@]}")
+splash=$(window Tessary)
+xdotool key Return
+menu=$(window Tessary "$splash")
+xdotool key space Return
+match=$(window Match "$menu")
+xdotool key space space
+sleep 0.5
+shoot "$match" scanning.png
 
 kill "$program" 2>/dev/null || true
 

@@ -39,6 +39,9 @@ public:
     // looked at.
     void playSound(const QString &name);
 
+    // Keeps what is on screen for `ms` more with input held back, sound on or off.
+    void hold(int ms) { m_speaker.hold(ms); }
+
     // With sound on, tells the player that a sound may come soon.
     void prepareSound();
 

@@ -63,16 +63,19 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QStringList>("tabOrder");
+        QTest::addColumn<QString>("opensOn"); // where the focus is when the window comes up
         QTest::addRow("splash") << "frmSplash" << "" << QSize(497, 291)
-                                << QStringList{"Picture1(0)", "Picture1(1)", "Picture1(2)", "Command1"};
+                                << QStringList{"Picture1(0)", "Picture1(1)", "Picture1(2)", "Command1"} << "Picture1(0)";
         QStringList menuOrder{"Picture1(0)", "Picture1(2)", "Picture1(3)", "Picture1(4)", "Picture1(5)", "cmdLrn5",
                               "cmdLrn1", "cmdLrn3", "cmdLrn2", "cmdLrn4", "cmdMatch1", "cmdMatch2", "cmdMatch3",
                               "cmdMatch4", "cmdMatch5", "cmdExit"};
-        QTest::addRow("menu") << "frmMenu" << "Tessary" << QSize(650, 511) << menuOrder;
+        // The menu opens on a button a child presses, not on a category picture; the Match Game
+        // on its first picture, so that the first Space answers rather than leaves the game.
+        QTest::addRow("menu") << "frmMenu" << "Tessary" << QSize(650, 511) << menuOrder << "cmdLrn1";
         QTest::addRow("learn") << "frmLearn" << "Learn" << QSize(458, 232)
-                               << QStringList{"pic1", "cmdSound(0)", "cmdExit", "cmdNext", "cmdBack"};
+                               << QStringList{"pic1", "cmdSound(0)", "cmdExit", "cmdNext", "cmdBack"} << "pic1";
         QTest::addRow("match") << "frmMatch" << "Match" << QSize(476, 329)
-                               << QStringList{"cmdExit", "cmdSound(0)", "pic1", "pic2", "pic3"};
+                               << QStringList{"cmdExit", "cmdSound(0)", "pic1", "pic2", "pic3"} << "pic1";
     }
 
     void windowsMatchTheirLayouts()
@@ -138,8 +141,8 @@ private slots:
             }
         }
         QCOMPARE(focusOrder(top, tabOrder.first()), tabOrder);
-        // The window opens with the focus on the first control in tab order.
-        QCOMPARE(top->focusWidget() ? top->focusWidget()->objectName() : QString(), tabOrder.first());
+        QFETCH(QString, opensOn);
+        QCOMPARE(top->focusWidget() ? top->focusWidget()->objectName() : QString(), opensOn);
     }
 
     void layoutTextsAreReplacedBeforeShowing()

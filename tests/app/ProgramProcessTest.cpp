@@ -215,9 +215,21 @@ private slots:
                                    << program + ": unexpected argument \"there\"\n\n" + usage << helpEnd;
                 row("help and a folder") << QStringList{"--help", "here"} << noDisplay << 2 << ""
                                          << program + ": unexpected argument \"here\"\n\n" + usage << helpEnd;
+                row("switch access") << QStringList{"--scan"} << withDisplay << 2 << ""
+                                     << program + ": unknown option \"--scan\"\n\n" + usage << helpEnd;
             } else {
                 row("an argument") << QStringList{"picdata.txt"} << withDisplay << 2 << ""
                                    << program + ": unexpected argument \"picdata.txt\"\n\n" + usage << helpEnd;
+                // A step time that is no number, or outside 0.5 to 10 seconds.
+                const QString scanWhy = program + QStringLiteral(": --scan takes the seconds between two steps, from 0.5 to 10 ");
+                for (const char *wrong : {"--scan=", "--scan=fast", "--scan=0.4", "--scan=10.5", "--scan=-1", "--scan=nan"})
+                    row(wrong) << QStringList{wrong} << withDisplay << 2 << ""
+                               << scanWhy + QLatin1Char('"') + QLatin1String(wrong) + "\"\n\n" + usage << helpEnd;
+                row("--scan and help") << QStringList{"--help", "--scan"} << noDisplay << 2 << ""
+                                       << program + ": unknown option \"--scan\"\n\n" + usage << helpEnd;
+                row("--scan=2, no display") << QStringList{"--scan=2"} << noDisplay << 1 << "" << noDesktop << noDesktop;
+                row("--scan, --two-switches, --keep, no display")
+                    << QStringList{"--scan=0.5", "--two-switches", "--keep"} << noDisplay << 1 << "" << noDesktop << noDesktop;
             }
             if (program == QLatin1String("tessary-check")) {
                 // Its own folder's content, shipped whole.

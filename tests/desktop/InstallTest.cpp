@@ -152,6 +152,16 @@ private slots:
         desktop.beginGroup(QStringLiteral("Desktop Entry"));
         QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/") + desktop.value("Exec").toString())));
         QCOMPARE(desktop.value("Icon").toString(), appId);
+        // Its second entry starts the program with one-switch scanning, for that start only.
+        // (QSettings takes the list's closing ";" for the start of a comment.)
+        QCOMPARE(desktop.value("Actions").toString(), QStringLiteral("switch-access"));
+        desktop.endGroup();
+        desktop.beginGroup(QStringLiteral("Desktop Action switch-access"));
+        QCOMPARE(desktop.value("Name").toString(), QStringLiteral("Tessary (switch access)"));
+        const QStringList action = desktop.value("Exec").toString().split(QLatin1Char(' '));
+        QCOMPARE(action.mid(1), QStringList{QStringLiteral("--scan")});
+        QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/") + action.first())));
+        desktop.endGroup();
         const QByteArray metainfo = contents(installed("share/metainfo/" + appId + ".metainfo.xml"));
         QVERIFY(metainfo.contains("<id>" + appId.toUtf8() + "</id>"));
         QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">" + appId.toUtf8() + ".desktop</launchable>"));

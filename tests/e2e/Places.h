@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRgb>
 #include <QRect>
 #include <QSize>
 
@@ -30,5 +31,22 @@ inline constexpr QRect learnNext(304, 120, 81, 33);
 inline constexpr QRect matchPicture(int position) { return {16 + 152 * (position - 1), 64, 137, 137}; }
 inline constexpr QRect matchSound(16, 280, 81, 33);
 inline constexpr QRect matchExit(376, 280, 81, 33);
+inline constexpr QRect matchWord(24, 216, 425, 49);
+
+// What the program draws over its controls, seen from outside.
+// The keyboard focus: a ring 3 pixels wide just inside a button's raised edge (2 pixels), or
+// around a picture box, with one white pixel between (a picture fills its box).
+inline constexpr QRgb focusRing = 0xff0030c0;
+inline constexpr QPoint focusRingOf(const QRect &button) { return {button.left() + 3, button.center().y()}; }
+inline constexpr QPoint pictureFocusRingOf(const QRect &box) { return {box.left() - 3, box.center().y()}; }
+// Switch access's highlight, and the signs of a right and a wrong answer: a band 7 pixels wide
+// around the control, its colour between a black pixel on either side; read outside a picture
+// box's focus ring.
+inline constexpr QRgb highlight = 0xffffb000;
+inline constexpr QRgb rightSign = 0xff00b000;
+inline constexpr QRgb wrongSign = 0xffe00000;
+inline constexpr QPoint bandOf(const QRect &control) { return {control.left() - 5, control.center().y()}; }
+// Whether a pixel read from the screen has that colour.
+inline constexpr bool shows(QRgb pixel, QRgb colour) { return (pixel & 0xffffff) == (colour & 0xffffff); }
 
 } // namespace Places

@@ -49,7 +49,7 @@ bool Session::restartSoundServer(QString *error)
 }
 
 bool Session::launch(const ContentFolder &content, QString *error, const QString &program,
-                     const QList<int> &moreTones)
+                     const QList<int> &moreTones, const QStringList &arguments)
 {
     endProgram();
     m_content = &content;
@@ -65,13 +65,15 @@ bool Session::launch(const ContentFolder &content, QString *error, const QString
     // any address libdbus (under SDL) would fork to start one, which can hang a sanitized run.
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=") + m_scratch.filePath(QStringLiteral("no-session-bus")));
+    // Settings kept by one launch are found by the next, never the desktop's own.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_scratch.filePath(QStringLiteral("config")));
     environment.insert(m_programEnvironment);
     m_program->setProcessEnvironment(environment);
     m_program->setWorkingDirectory(m_scratch.path());
     // To a file: a pipe nobody reads while the test waits could fill up and stop the program.
     m_program->setStandardOutputFile(QProcess::nullDevice());
     m_program->setStandardErrorFile(m_scratch.filePath(QStringLiteral("program.log")));
-    m_program->start(program.isEmpty() ? content.program() : content.path() + QLatin1Char('/') + program, {});
+    m_program->start(program.isEmpty() ? content.program() : content.path() + QLatin1Char('/') + program, arguments);
     if (!m_program->waitForStarted(10000)) {
         *error = QStringLiteral("the program did not start: %1").arg(m_program->errorString());
         return false;

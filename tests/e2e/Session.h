@@ -39,9 +39,10 @@ public:
     bool restartSoundServer(QString *error);
 
     // Starts the program of a written content folder, its sound going to the private server;
-    // or another program in that folder (a content tool), which may play tones of its own.
+    // or another program in that folder (a content tool), which may play tones of its own. Its
+    // settings are kept in this session's own configuration folder.
     bool launch(const ContentFolder &content, QString *error, const QString &program = {},
-                const QList<int> &moreTones = {});
+                const QList<int> &moreTones = {}, const QStringList &arguments = {});
     // The server loses its sink (and with it every device, or all but a silent input), as a
     // machine whose only output is unplugged; soundDevicesBack() plugs it in again and records on.
     bool dropSoundDevices(bool keepAnInput, QString *error);
@@ -73,6 +74,8 @@ public:
     // handled, and every sound it started has been played.
     bool waitIdle(const DesktopWindow &window, int timeoutMs = patience);
     QRgb colourAt(const DesktopWindow &window, const QPoint &point);
+    // Presses a key (an X keysym name: "Return", "space", "1", "Right") on the active window.
+    void pressKey(const char *keysymName) { m_desktop.pressKey(keysymName); }
     // The item of category k whose colour a picture box shows, 0 for none.
     int itemShown(const DesktopWindow &window, const QRect &pictureBox, int k);
     QString readText(const DesktopWindow &window, QString *error);

@@ -165,6 +165,68 @@ private slots:
         QCOMPARE(player.played().size(), 2);
     }
 
+    // The keys as a child presses them on the active window: R(ight) steps as Next, L(eft) as
+    // Back (neither while its button is disabled), S switches the sound (the button shows it),
+    // E(scape) goes back to the menu. Keys pressed while a word is said are dropped.
+    void keys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("item");    // on show afterwards, 0 when the window is gone
+        QTest::addColumn<int>("words");   // said since the window opened
+        QTest::addColumn<bool>("soundOn");
+        QTest::addRow("Right, Right") << "RR" << 3 << 2 << true;
+        QTest::addRow("Left on the first item does nothing") << "L" << 1 << 0 << true;
+        QTest::addRow("Right past the last does nothing") << "RRRR" << 3 << 2 << true;
+        QTest::addRow("Right, Left") << "RL" << 1 << 2 << true;
+        QTest::addRow("S, Right: silent") << "SR" << 2 << 0 << false;
+        QTest::addRow("S, S, Right: heard") << "SSR" << 2 << 1 << true;
+        QTest::addRow("Escape") << "E" << 0 << 0 << true;
+        QTest::addRow("Right during a word: one step") << "R*" << 2 << 1 << true;
+    }
+
+    void keys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, item);
+        QFETCH(int, words);
+        QFETCH(bool, soundOn);
+        ProgramFixture fixture({3, 3, 3, 3, 3});
+        LearnScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(1);
+        QWidget *window = fixture.windows.learn().window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        player.clear();
+        const auto press = [](QChar key) {
+            QTest::keyClick(QApplication::focusWidget(), key == QLatin1Char('L')   ? Qt::Key_Left
+                                                         : key == QLatin1Char('S') ? Qt::Key_S
+                                                         : key == QLatin1Char('E') ? Qt::Key_Escape
+                                                                                   : Qt::Key_Right);
+        };
+        if (keys.endsWith(QLatin1Char('*'))) {
+            // Another Right, and Left, while the word of the first step is being said.
+            player.setDuringPlay([&](const QString &) {
+                press(QLatin1Char('R'));
+                press(QLatin1Char('L'));
+            });
+            keys.chop(1);
+        }
+        for (QChar key : keys)
+            press(key);
+        QCOMPARE(fixture.windows.learn().isLoaded() ? fixture.windows.learn().browser().position() : 0, item);
+        QCOMPARE(int(player.played().size()), words);
+        QCOMPARE(fixture.context.soundOn(), soundOn);
+        if (item != 0) {
+            QVERIFY(screen.button(QStringLiteral("cmdSound(0)"))->isCheckable());
+            QCOMPARE(screen.button(QStringLiteral("cmdSound(0)"))->isChecked(), soundOn);
+            QCOMPARE(ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("pic1"))->accessibleName(),
+                     ProgramFixture::word(1, item));
+        } else {
+            QVERIFY(fixture.windows.menu().isLoaded());
+        }
+    }
+
     // With no item there is nothing to show: the menu says so and stays.
     void emptyCategoryIsRefused()
     {

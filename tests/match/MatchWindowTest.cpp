@@ -1,6 +1,8 @@
 #include "app/Windows.h"
 #include "app/FrmMenu.h"
 #include "forms/Appearance.h"
+#include "forms/ControlMark.h"
+#include "forms/FormWindow.h"
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
 #include "match/FrmMatch.h"
@@ -78,7 +80,8 @@ private slots:
         QCOMPARE(screen.text(QStringLiteral("lbl1")), ProgramFixture::word(2, right));
         // The word is heard while the menu is still up, before the window shows.
         QCOMPARE(player.played(), QStringList{fixture.soundPath(2, right)});
-        QCOMPARE(fixture.windows.match().window()->focusWidget()->objectName(), QStringLiteral("cmdExit"));
+        // Space or Enter right away answers with the first picture rather than leaving the game.
+        QCOMPARE(fixture.windows.match().window()->focusWidget()->objectName(), QStringLiteral("pic1"));
     }
 
     // Ten answers, right where the pattern says so; the cues, counters and the closing message.
@@ -219,14 +222,16 @@ private slots:
         QVERIFY(fixture.fatalErrors.isEmpty());
     }
 
-    void keysActivateTheFocusedExitButton_data()
+    // The window opens with the focus on the first picture: Space or Enter, the keys a child
+    // bangs first, answer with it and never leave the game.
+    void keysRightAfterOpeningAnswerWithTheFirstPicture_data()
     {
         QTest::addColumn<int>("key");
         QTest::addRow("Enter") << int(Qt::Key_Return);
         QTest::addRow("space") << int(Qt::Key_Space);
     }
 
-    void keysActivateTheFocusedExitButton()
+    void keysRightAfterOpeningAnswerWithTheFirstPicture()
     {
         QFETCH(int, key);
         ProgramFixture fixture;
@@ -234,10 +239,141 @@ private slots:
         RecordingPlayer &player = fixture.player;
         screen.open(2);
         QWidget *focus = fixture.windows.match().window()->focusWidget();
-        QCOMPARE(focus->objectName(), QStringLiteral("cmdExit"));
+        QCOMPARE(focus->objectName(), QStringLiteral("pic1"));
+        const bool right = screen.rightPosition() == 1;
+        player.clear();
         QTest::keyClick(focus, Qt::Key(key));
-        QVERIFY(!fixture.windows.match().isLoaded());
-        QVERIFY(fixture.windows.menu().isLoaded());
+        QVERIFY(fixture.windows.match().isLoaded());
+        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("2"));
+        QCOMPARE(screen.text(QStringLiteral("lblScore")), QString::number(right ? 1 : 0));
+        QCOMPARE(player.played().first(), fixture.cuePath(right ? "ding.wav" : "boing.wav"));
+    }
+
+    // Keys of the window, pressed on the active window as a child presses them.
+    void keys_data()
+    {
+        QTest::addColumn<QString>("keys");   // in order: 1-3, L(eft), R(ight), E(scape), S, ' ' (space)
+        QTest::addColumn<QString>("answers"); // the positions answered, in order
+        QTest::addColumn<bool>("exits");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addRow("1, 2, 3 answer") << "123" << "123" << false << true;
+        QTest::addRow("3 twice: two tries") << "33" << "33" << false << true;
+        QTest::addRow("Right, Right, space") << "RR " << "3" << false << true;
+        QTest::addRow("Right stops at the third") << "RRRR " << "3" << false << true;
+        QTest::addRow("Left stops at the first") << "RLL " << "1" << false << true;
+        QTest::addRow("Escape goes back to the menu") << "E" << "" << true << true;
+        QTest::addRow("S switches the sound off") << "S" << "" << false << false;
+        QTest::addRow("S twice: on again") << "SS" << "" << false << true;
+    }
+
+    void keys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, answers);
+        QFETCH(bool, exits);
+        QFETCH(bool, soundOn);
+        ProgramFixture fixture;
+        MatchScreen screen{fixture};
+        screen.open(1);
+        QWidget *window = fixture.windows.match().window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QString answered;
+        for (QChar key : keys) {
+            const int tryBefore = fixture.windows.match().game().tryNumber();
+            const int scoreBefore = fixture.windows.match().game().score();
+            const int right = screen.rightPosition();
+            const Qt::Key code = key == QLatin1Char('L')   ? Qt::Key_Left
+                                 : key == QLatin1Char('R') ? Qt::Key_Right
+                                 : key == QLatin1Char('E') ? Qt::Key_Escape
+                                 : key == QLatin1Char('S') ? Qt::Key_S
+                                 : key == QLatin1Char(' ') ? Qt::Key_Space
+                                                           : Qt::Key(Qt::Key_0 + key.digitValue());
+            QTest::keyClick(QApplication::focusWidget(), code);
+            if (!fixture.windows.match().isLoaded())
+                break;
+            if (fixture.windows.match().game().tryNumber() == tryBefore)
+                continue;
+            // Which picture answered: the score says whether it was the right one.
+            const bool wasRight = fixture.windows.match().game().score() > scoreBefore;
+            if (key.isDigit())
+                QCOMPARE(wasRight, key.digitValue() == right);
+            answered += key.isDigit() ? key : QChar(QLatin1Char('0' + QApplication::focusWidget()->objectName().back().digitValue()));
+        }
+        QCOMPARE(answered, answers);
+        QCOMPARE(!fixture.windows.match().isLoaded(), exits);
+        QCOMPARE(fixture.context.soundOn(), soundOn);
+        if (!exits)
+            QCOMPARE(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("cmdSound(0)"))->isChecked(), soundOn);
+        QVERIFY(fixture.fatalErrors.isEmpty());
+    }
+
+    // After each answer the pictures are marked while the cue plays, the answer held for at least
+    // 0.6 s: the chosen one green (right) or red (wrong), the right one green besides; then the
+    // next try comes unmarked.
+    void answerIsMarked_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addRow("right, sound on") << true << true;
+        QTest::addRow("wrong, sound on") << false << true;
+        QTest::addRow("right, sound off") << true << false;
+        QTest::addRow("wrong, sound off") << false << false;
+    }
+
+    void answerIsMarked()
+    {
+        QFETCH(bool, right);
+        QFETCH(bool, soundOn);
+        ProgramFixture fixture;
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(4);
+        if (!soundOn)
+            fixture.handle([&] { fixture.windows.match().toggleSound(); });
+        const auto marks = [&] {
+            QStringList shown;
+            for (ControlMark *mark : fixture.windows.match().window()->findChildren<ControlMark *>())
+                if (mark->control() && mark->kind() != ControlMark::Kind::Focus)
+                    shown << QStringLiteral("%1 %2")
+                                 .arg(mark->kind() == ControlMark::Kind::Right ? "right" : "wrong", mark->control()->objectName());
+            shown.sort();
+            return shown;
+        };
+        const int rightPosition = screen.rightPosition();
+        const int chosen = right ? rightPosition : screen.wrongPosition();
+        QStringList duringCue;
+        player.setDuringPlay([&](const QString &path) {
+            if (path.endsWith(QLatin1String("ding.wav")) || path.endsWith(QLatin1String("boing.wav")))
+                duringCue = marks();
+        });
+        QStringList expected{QStringLiteral("right pic%1").arg(rightPosition)};
+        if (!right)
+            expected << QStringLiteral("wrong pic%1").arg(chosen);
+        expected.sort();
+        player.clear();
+        QTest::mouseClick(screen.picture(chosen), Qt::LeftButton);
+        if (soundOn)
+            QCOMPARE(duringCue, expected);
+        // The recording player plays in no time: the rest of the 0.6 s is held.
+        QCOMPARE(player.pauses(), QList<int>{600});
+        QCOMPARE(marks(), QStringList());
+        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("2"));
+    }
+
+    // Assistive technology reads the try and the score as one sentence and the pictures by
+    // their places, never by their words.
+    void accessibleNames()
+    {
+        ProgramFixture fixture;
+        MatchScreen screen{fixture};
+        screen.open(1);
+        QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
+        QTest::mouseClick(screen.picture(screen.wrongPosition()), Qt::LeftButton);
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lblTry"))->accessibleName(),
+                 QStringLiteral("Try 3 of 10, score 1"));
+        for (int p = 1; p <= 3; ++p)
+            QCOMPARE(screen.picture(p)->accessibleName(), QStringLiteral("Picture %1").arg(p));
     }
 
     void smallCategoryIsRefused_data()

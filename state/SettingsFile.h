@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/ScanSettings.h"
+
+#include <QString>
+
+// The few settings a parent makes once and the program keeps from one start to the next: for
+// now the switch access. A small text file of "name=value" lines in the user's configuration
+// folder, replaced whole on writing, so that it is never found half written. Reading never
+// fails: a missing or unreadable file, or a line that makes no sense, gives the defaults.
+class SettingsFile
+{
+public:
+    // <configuration folder>/Tessary/settings.conf, as the desktop names the folder.
+    static QString defaultPath();
+
+    static ScanSettings read(const QString &path);
+    // False with the reason in *error when the file could not be written.
+    static bool write(const QString &path, const ScanSettings &scan, QString *error);
+};

@@ -1,0 +1,220 @@
+#include "ContentFolder.h"
+#include "E2eTest.h"
+#include "Places.h"
+#include "Session.h"
+#include "Wait.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+// What a screen reader or a switch-access tool finds of the program: read from outside through
+// the accessibility bus of a private D-Bus session (at-spi2-core), with pyatspi, by the script
+// beside this test; and the Next of Learn and a Match picture pressed through it.
+class AccessibilityTest : public E2eTest
+{
+    Q_OBJECT
+
+public:
+    ~AccessibilityTest() override
+    {
+        m_bus.terminate();
+        m_bus.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_bus;
+    QString m_busAddress;
+
+    struct Node
+    {
+        QString role;
+        QString name;
+        QStringList states;
+        QStringList actions;
+    };
+
+    QProcessEnvironment scriptEnvironment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+        environment.insert(QStringLiteral("DISPLAY"), m_session->desktop().displayName());
+        return environment;
+    }
+
+    // Runs the script; its standard output, or a null string when it failed.
+    QString script(const QStringList &arguments)
+    {
+        QProcess run;
+        run.setProcessEnvironment(scriptEnvironment());
+        run.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(TESSARY_ACCESSIBLE_TREE)} + arguments);
+        if (!run.waitForFinished(20000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+            run.kill();
+            qWarning("accessible-tree.py %s: %s", qPrintable(arguments.join(QLatin1Char(' '))),
+                     qPrintable(QString::fromUtf8(run.readAllStandardError())));
+            return {};
+        }
+        // Empty, not null, when it printed nothing.
+        return QString::fromUtf8(run.readAllStandardOutput()).append(QLatin1String(""));
+    }
+
+    // Presses the control of that name through the accessibility bus.
+    bool press(const QString &name) { return !script({QStringLiteral("press"), name}).isNull(); }
+
+    QList<Node> tree()
+    {
+        QList<Node> nodes;
+        const QString out = script({QStringLiteral("dump")});
+        for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+            nodes << Node{o.value(QLatin1String("role")).toString(), o.value(QLatin1String("name")).toString(),
+                          o.value(QLatin1String("states")).toVariant().toStringList(),
+                          o.value(QLatin1String("actions")).toVariant().toStringList()};
+        }
+        return nodes;
+    }
+
+    // Waits until the tree holds a node of this role and name (and, when given, with or without
+    // a state), and returns it.
+    Node waitForNode(const QString &role, const QString &name, const QString &state = {}, bool withState = true)
+    {
+        Node found;
+        const bool seen = waitUntil([&] {
+            for (const Node &node : tree())
+                if (node.role == role && node.name == name && (state.isEmpty() || node.states.contains(state) == withState)) {
+                    found = node;
+                    return true;
+                }
+            return false;
+        }, Session::patience, 200);
+        if (!seen)
+            qWarning("no %s \"%s\" %s%s", qPrintable(role), qPrintable(name), withState ? "" : "without ", qPrintable(state));
+        return found;
+    }
+
+    static QString describe(const QList<Node> &nodes)
+    {
+        QStringList lines;
+        for (const Node &node : nodes)
+            lines << QStringLiteral("%1 \"%2\"").arg(node.role, node.name);
+        return lines.join(QStringLiteral("; "));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(setUp(&error, {3, 4, 3, 3, 3}), qPrintable(error));
+        // A session bus of its own: the accessibility bus is started on it when first asked for.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_session->desktop().displayName());
+        m_bus.setProcessEnvironment(environment);
+        m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        QVERIFY2(m_bus.waitForStarted(10000), "dbus-daemon did not start");
+        QVERIFY(waitUntil([&] { return m_bus.canReadLine(); }, 10000));
+        m_busAddress = QString::fromUtf8(m_bus.readLine()).trimmed();
+        m_session->setProgramEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+        m_session->setProgramEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    }
+
+    void namesAndRoles()
+    {
+        Session &s = *m_session;
+        QString error;
+        QVERIFY2(s.launch(*m_content, &error), qPrintable(error));
+        const DesktopWindow splash = s.waitFor(Screen::Splash);
+        QVERIFY2(!splash.isNull(), qPrintable(s.describeWindows()));
+
+        // Every window by its title; the splash, which has none, by the program's name.
+        QVERIFY(!waitForNode(QStringLiteral("filler"), QStringLiteral("Tessary")).name.isEmpty());
+        if (!s.find(Screen::Splash).isNull())
+            s.pressKey("Return");
+        const DesktopWindow menu = s.waitSettled(Screen::Menu);
+        QVERIFY2(!menu.isNull() && s.waitGone(Screen::Splash), qPrintable(s.describeWindows()));
+
+        // Each button says which category it opens; each category picture is named.
+        QVERIFY(!waitForNode(QStringLiteral("push button"), QStringLiteral("Match Game Animals")).name.isEmpty());
+        QList<Node> nodes = tree();
+        for (const char *category : {"Foods", "Kitchen", "Around the House", "Clothing", "Animals"}) {
+            for (const QString &button : {QStringLiteral("Learn "), QStringLiteral("Match Game ")}) {
+                const auto it = std::find_if(nodes.cbegin(), nodes.cend(), [&](const Node &n) {
+                    return n.role == QLatin1String("push button") && n.name == button + QLatin1String(category);
+                });
+                QVERIFY2(it != nodes.cend() && it->actions.contains(QStringLiteral("Press")),
+                         qPrintable(button + QLatin1String(category) + QStringLiteral(" in ") + describe(nodes)));
+            }
+            QVERIFY2(std::any_of(nodes.cbegin(), nodes.cend(), [&](const Node &n) {
+                         return n.role == QLatin1String("image") && n.name == QLatin1String(category);
+                     }), category);
+        }
+        // No button is named by its caption alone.
+        QVERIFY(std::none_of(nodes.cbegin(), nodes.cend(), [](const Node &n) {
+            return n.role == QLatin1String("push button") && (n.name == QLatin1String("Learn") || n.name == QLatin1String("Match Game"));
+        }));
+
+        // Learn, opened and stepped through the accessibility bus.
+        QVERIFY(press(QStringLiteral("Learn Foods")));
+        const DesktopWindow learn = s.waitSettled(Screen::Learn);
+        QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
+        QVERIFY(!waitForNode(QStringLiteral("filler"), QStringLiteral("Learn")).name.isEmpty());
+        QVERIFY(!waitForNode(QStringLiteral("image"), m_content->item(1, 1).word).name.isEmpty());
+        const Node back = waitForNode(QStringLiteral("push button"), QStringLiteral("Back"));
+        QVERIFY2(!back.name.isEmpty() && !back.states.contains(QStringLiteral("enabled")), "Back, disabled on the first item");
+        QVERIFY(!waitForNode(QStringLiteral("push button"), QStringLiteral("Next"), QStringLiteral("enabled")).name.isEmpty());
+        // The sound switch says that it is on.
+        QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked")).name.isEmpty());
+
+        const qint64 mark = s.soundMark();
+        QVERIFY(press(QStringLiteral("Next")));
+        QVERIFY2(waitUntil([&] { return s.itemShown(learn, Places::learnPicture, 1) == 2; }, Session::patience),
+                 "Next pressed through the accessibility bus did not step");
+        s.waitForSounds(mark, 1);
+        QCOMPARE(ToneDetector::tonesOf(s.soundsUpToNow(mark)), QList<int>{m_content->item(1, 2).toneHz});
+        QVERIFY(!waitForNode(QStringLiteral("image"), m_content->item(1, 2).word).name.isEmpty());
+        QVERIFY(press(QStringLiteral("Sound On/Off")));
+        QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked"), false).name.isEmpty());
+        QVERIFY(press(QStringLiteral("Sound On/Off")));
+        QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked")).name.isEmpty());
+
+        // The Match Game: the pictures by their places, pressed through the bus; the try and
+        // score as one sentence.
+        QVERIFY(press(QStringLiteral("Exit to Main Menu")));
+        QVERIFY2(!s.waitSettled(Screen::Menu).isNull(), qPrintable(s.describeWindows()));
+        qint64 matchMark = s.soundMark();
+        QVERIFY(!waitForNode(QStringLiteral("push button"), QStringLiteral("Match Game Kitchen")).name.isEmpty());
+        QVERIFY(press(QStringLiteral("Match Game Kitchen")));
+        const DesktopWindow match = s.waitSettled(Screen::Match);
+        QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
+        QVERIFY(!waitForNode(QStringLiteral("filler"), QStringLiteral("Match")).name.isEmpty());
+        QVERIFY(!waitForNode(QStringLiteral("label"), QStringLiteral("Try 1 of 10, score 0")).name.isEmpty());
+        nodes = tree();
+        for (int p = 1; p <= 3; ++p) {
+            const QString name = QStringLiteral("Picture %1").arg(p);
+            QVERIFY2(std::any_of(nodes.cbegin(), nodes.cend(), [&](const Node &n) {
+                         return n.role == QLatin1String("push button") && n.name == name && n.actions.contains(QStringLiteral("Press"));
+                     }), qPrintable(name + QStringLiteral(" in ") + describe(nodes)));
+        }
+        // The word is not given away by any picture's name.
+        for (const ContentFolder::Item &item : m_content->category(2))
+            QVERIFY(std::none_of(nodes.cbegin(), nodes.cend(), [&](const Node &n) {
+                return n.role != QLatin1String("label") && n.name == item.word;
+            }));
+        s.waitForSounds(matchMark, 1);
+        QVERIFY(s.waitIdle(match));
+        const int wanted = m_content->itemOfTone(2, s.soundsUpToNow(matchMark).last().hz);
+        int position = 0;
+        for (int p = 1; p <= 3; ++p)
+            if (s.itemShown(match, Places::matchPicture(p), 2) == wanted)
+                position = p;
+        QVERIFY(position != 0);
+        matchMark = s.soundMark();
+        QVERIFY(press(QStringLiteral("Picture %1").arg(position)));
+        const QList<ToneDetector::Burst> heard = s.waitForSounds(matchMark, 2);
+        QVERIFY2(!heard.isEmpty() && heard.first().hz == ContentFolder::dingHz, qPrintable(s.describe(heard)));
+        QVERIFY(!waitForNode(QStringLiteral("label"), QStringLiteral("Try 2 of 10, score 1")).name.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
