@@ -11,6 +11,7 @@
 #include "support/WindowLog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -352,11 +353,17 @@ private slots:
             expected << QStringLiteral("wrong pic%1").arg(chosen);
         expected.sort();
         player.clear();
+        QElapsedTimer answering;
+        answering.start();
         QTest::mouseClick(screen.picture(chosen), Qt::LeftButton);
+        const qint64 took = answering.elapsed();
         if (soundOn)
             QCOMPARE(duringCue, expected);
-        // The recording player plays in no time: the rest of the 0.6 s is held.
-        QCOMPARE(player.pauses(), QList<int>{600});
+        // The recording player plays in no time: what is left of the 0.6 s once the sign was
+        // painted is held.
+        QCOMPARE(player.pauses().size(), 1);
+        QVERIFY2(player.pauses().first() <= 600 && player.pauses().first() >= 600 - took,
+                 qPrintable(QStringLiteral("held %1 ms of 600 after %2 ms").arg(player.pauses().first()).arg(took)));
         QCOMPARE(marks(), QStringList());
         QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("2"));
     }
