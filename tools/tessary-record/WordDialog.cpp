@@ -44,6 +44,7 @@ WordDialog::WordDialog(QWidget *parent, const QString &title, int pictureSide,
     auto *choose = new QPushButton(QStringLiteral("Choose..."), this);
     choose->setObjectName(cmdChoose);
     choose->setGeometry(494, 31, 134, 30);
+    choose->setAutoDefault(false); // Enter in the file name opens the file, not the file chooser
     QObject::connect(choose, &QPushButton::clicked, this, [this] { this->choose(); });
     QObject::connect(m_file, &QLineEdit::returnPressed, this, [this] { openFile(m_file->text().trimmed()); });
 
