@@ -88,11 +88,31 @@ QImage PictureLoader::loadForScreen(const QString &programFolder, const QString 
         return plain;
     try {
         QImage sharp = load(twin.path);
-        if (sharp.size() != plain.size() * 2)
+        if (sharp.size() != plain.size() * 2 || !isTwinOf(sharp, plain))
             return plain;
         sharp.setDevicePixelRatio(2.0);
         return sharp;
     } catch (const ProgramError &) {
         return plain; // tessary-check reports it; the picture itself still shows
     }
+}
+
+bool PictureLoader::isTwinOf(const QImage &twin, const QImage &picture)
+{
+    if (twin.isNull() || picture.isNull() || twin.size() != picture.size() * 2)
+        return false;
+    const QImage small = twin.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage plain = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    qint64 difference = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(small.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
+        for (int x = 0; x < plain.width(); ++x) {
+            difference += qAbs(qRed(a[x]) - qRed(b[x])) + qAbs(qGreen(a[x]) - qGreen(b[x]))
+                          + qAbs(qBlue(a[x]) - qBlue(b[x])) + qAbs(qAlpha(a[x]) - qAlpha(b[x]));
+        }
+    }
+    const qint64 channels = 4 * qint64(plain.width()) * plain.height();
+    return difference <= twinDifference * channels;
 }

@@ -22,6 +22,14 @@ public:
     // that loads, marked with ratio 2 so that it keeps the picture's place and size; otherwise
     // the picture itself, as load() gives it. The picture is always loaded, so it fails as at
     // ratio 1 (FileNotFound with the formed path when it is missing); a twin that is missing,
-    // unreadable or not exactly twice the size is passed over.
+    // unreadable, not exactly twice the size or not the same picture (isTwinOf) is passed over.
     static QImage loadForScreen(const QString &programFolder, const QString &name, qreal deviceRatio);
+
+    // True when `twin` is `picture` drawn at twice its size: brought down to the picture's size,
+    // it differs from it by at most twinDifference on average per channel. A twin made from the
+    // same drawing differs by a few levels at the edges; a picture a parent put in place of a
+    // shipped one, its old twin left beside it, differs by far more, and the parent's picture
+    // must show on every screen.
+    static bool isTwinOf(const QImage &twin, const QImage &picture);
+    static constexpr int twinDifference = 12;
 };

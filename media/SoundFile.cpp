@@ -33,11 +33,25 @@ SoundFile::Read SoundFile::read(const QString &path)
         result.problem = file.errorString();
         return result;
     }
-    // It may have grown since it was looked at.
-    result.bytes = file.read(maxBytes + 1);
-    if (result.bytes.size() > maxBytes) {
-        result.bytes.clear();
-        result.problem = QStringLiteral("it is larger than the %1 MiB the program reads").arg(maxBytes >> 20);
+    // Read in pieces up to the limit, as it may have grown since it was looked at: a read of
+    // the limit at once would set aside 256 MiB for every sound.
+    result.bytes.reserve(qsizetype(status.st_size));
+    char piece[1 << 16];
+    for (;;) {
+        const qint64 got = file.read(piece, sizeof piece);
+        if (got < 0) {
+            result.bytes.clear();
+            result.problem = file.errorString();
+            break;
+        }
+        if (got == 0)
+            break;
+        if (result.bytes.size() + got > maxBytes) {
+            result.bytes.clear();
+            result.problem = QStringLiteral("it is larger than the %1 MiB the program reads").arg(maxBytes >> 20);
+            break;
+        }
+        result.bytes.append(piece, qsizetype(got));
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include "catalog/CatalogReader.h"
 #include "core/ProgramError.h"
 #include "media/ContentPath.h"
+#include "media/PictureLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -474,7 +475,7 @@ void ContentTest::twins_data()
 }
 
 // Every picture has its twin for screens of twice the density: exactly twice its size, and the
-// same picture, drawn finer (scaled down, it matches the picture to within a few shades).
+// same picture, drawn finer, as the program tells it.
 void ContentTest::twins()
 {
     QFETCH(QString, name);
@@ -486,19 +487,9 @@ void ContentTest::twins()
     QVERIFY2(!twin.isNull(), qPrintable(twinReader.fileName() + ": " + twinReader.errorString()));
     QCOMPARE(twin.size(), picture.size() * 2);
 
-    twin.setDevicePixelRatio(1.0);
-    const QImage reduced = twin.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    double difference = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb a = picture.pixel(x, y), b = reduced.pixel(x, y);
-            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-    const double mean = difference / (3.0 * picture.width() * picture.height());
     // Each is drawn from the artwork at its own size, outline and all, so they differ by a few
-    // shades along the lines; another picture differs by tens.
-    QVERIFY2(mean < 8.0, qPrintable(QStringLiteral("the twin, scaled down, differs from the picture by %1 a channel on average")
-                                        .arg(mean)));
+    // shades along the lines; the program takes the twin only when it is the same picture.
+    QVERIFY2(PictureLoader::isTwinOf(twin, picture), "the twin, scaled down, is not the picture");
 }
 
 void ContentTest::sounds_data()

@@ -1,5 +1,7 @@
 #include "ContentFolder.h"
 
+#include "support/SmallFolder.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -70,8 +72,7 @@ bool ContentFolder::write(QString *error)
     for (const QList<Item> &items : m_categories) {
         catalogue += QByteArray::number(items.size()) + "\r\n";
         for (const Item &item : items) {
-            catalogue += "\"" + item.picture.toUtf8() + "\",\"" + item.word.toUtf8() + "\",\"" + item.sound.toUtf8()
-                         + "\"\r\n";
+            catalogue += SmallFolder::itemLine(item.picture, item.word, item.sound) + "\r\n";
             if (item.writePicture) {
                 QImage image(128, 128, QImage::Format_RGB32);
                 image.fill(item.colour);

@@ -365,7 +365,13 @@ void PictureTest::denserScreensTakeTheTwin_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("twinShown");
 
-    const QByteArray twin = encode(flat(QSize(40, 20), Qt::blue), "png");
+    // The picture is red; its twin is red too, drawn finer: a blue speck at (4, 4) to (7, 7)
+    // that the picture, at half the size, has not.
+    QImage finer = flat(QSize(40, 20), Qt::red);
+    for (int y = 4; y < 8; ++y)
+        for (int x = 4; x < 8; ++x)
+            finer.setPixel(x, y, QColor(Qt::blue).rgb());
+    const QByteArray twin = encode(finer, "png");
     QTest::addRow("ratio 1 keeps the picture") << "cat.png" << "cat@2x.png" << twin << 1.0 << false;
     QTest::addRow("ratio 2 takes the twin") << "cat.png" << "cat@2x.png" << twin << 2.0 << true;
     QTest::addRow("ratio 1.5 takes the twin") << "cat.png" << "cat@2x.png" << twin << 1.5 << true;
@@ -373,8 +379,11 @@ void PictureTest::denserScreensTakeTheTwin_data()
     QTest::addRow("twin of a name without suffix") << "cow" << "cow@2x" << twin << 2.0 << true;
     QTest::addRow("a parent's picture without a twin") << "cat.png" << QString() << QByteArray() << 2.0 << false;
     QTest::addRow("twin not twice the size") << "cat.png" << "cat@2x.png"
-                                             << encode(flat(QSize(30, 15), Qt::blue), "png") << 2.0 << false;
+                                             << encode(flat(QSize(30, 15), Qt::red), "png") << 2.0 << false;
     QTest::addRow("twin no picture") << "cat.png" << "cat@2x.png" << QByteArray("not a picture") << 2.0 << false;
+    // A parent's own picture put in place of a shipped one, whose twin is still beside it.
+    QTest::addRow("twin of another picture") << "cat.png" << "cat@2x.png" << encode(flat(QSize(40, 20), Qt::blue), "png")
+                                             << 2.0 << false;
 }
 
 // Above ratio 1 a picture's twin takes its place at the same logical size; the picture itself

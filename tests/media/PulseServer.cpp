@@ -308,6 +308,11 @@ std::vector<qint16> PulseServer::stopRecording()
         m_recorder.kill();
         m_recorder.waitForFinished(2000);
     }
+    return recorded();
+}
+
+std::vector<qint16> PulseServer::recorded() const
+{
     QFile file(m_dir.filePath(QStringLiteral("recording.raw")));
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -54,6 +54,8 @@ public:
     // back one channel.
     bool startRecording(int rate);
     std::vector<qint16> stopRecording();
+    // What the recorder has written so far; it goes on recording.
+    std::vector<qint16> recorded() const;
 
     // The sink's state as pactl names it (RUNNING, IDLE, SUSPENDED); empty when unknown.
     QByteArray sinkState() const;

@@ -31,6 +31,19 @@ std::size_t droppableOn(Daemon daemon)
     return daemon == Daemon::PipeWire ? 1024 : 0;
 }
 
+// The recording once it holds the sounds, or after a few seconds: a recorder on a busy machine
+// writes the last sound some time after the player has handed it on.
+std::vector<qint16> recordingOf(PulseServer &server, const std::vector<WavWriter::Sound> &sounds, Daemon daemon)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeAllowance(5000)
+           && !HeardSounds::compare(server.recorded(), sounds, droppableOn(daemon)).holdsAll)
+        QTest::qWait(100);
+    QTest::qWait(100);
+    return server.stopRecording();
+}
+
 // The sounds, in full and in order, are all the recording holds.
 void verifyHeard(const std::vector<qint16> &recording, const std::vector<WavWriter::Sound> &sounds, Daemon daemon)
 {
@@ -148,10 +161,9 @@ void SoundServerTest::wordAfterIdlePlaysInFull()
     }
     QVERIFY2(server->startRecording(rate), qPrintable(server->errorString()));
     const qint64 ms = msToPlay(player, second.path);
-    QTest::qWait(300); // for the recorder to receive the last period
-    const std::vector<qint16> recording = server->stopRecording();
-    QVERIFY2(ms >= 500 && ms < 500 + waitedMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     QFETCH(Daemon, daemon);
+    const std::vector<qint16> recording = recordingOf(*server, {second.sound}, daemon);
+    QVERIFY2(ms >= 500 && ms < 500 + waitedMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     verifyHeard(recording, {second.sound}, daemon);
 }
 
@@ -239,10 +251,9 @@ void SoundServerTest::soundComesBackAfterRestart()
     qInfo("sound back %lld ms after the server", backAfter);
     for (std::size_t i = 1; i < after.size(); ++i)
         QVERIFY(msToPlay(player, after[i].path) >= 400);
-    QTest::qWait(300);
-    const std::vector<qint16> recording = server->stopRecording();
     QFETCH(Daemon, daemon);
-    verifyHeard(recording, {after[0].sound, after[1].sound, after[2].sound}, daemon);
+    const std::vector<WavWriter::Sound> heard = {after[0].sound, after[1].sound, after[2].sound};
+    verifyHeard(recordingOf(*server, heard, daemon), heard, daemon);
 }
 
 QTEST_GUILESS_MAIN(SoundServerTest)

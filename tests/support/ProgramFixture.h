@@ -5,6 +5,7 @@
 #include "forms/Shell.h"
 #include "state/Context.h"
 #include "support/RecordingPlayer.h"
+#include "support/SmallFolder.h"
 
 #include <QColor>
 #include <QDir>
@@ -32,8 +33,7 @@ public:
         for (int k = 1; k <= 5; ++k) {
             catalogue += QByteArray::number(counts[k - 1]) + "\r\n";
             for (int i = 1; i <= counts[k - 1]; ++i) {
-                catalogue += "\"" + pictureName(k, i).toUtf8() + "\",\"" + word(k, i).toUtf8() + "\",\""
-                             + soundName(k, i).toUtf8() + "\"\r\n";
+                catalogue += SmallFolder::itemLine(pictureName(k, i), word(k, i), soundName(k, i)) + "\r\n";
                 QImage image(40, 30, QImage::Format_RGB32);
                 image.fill(colour(k, i));
                 image.save(m_dir.path() + QStringLiteral("/pics/") + pictureName(k, i));

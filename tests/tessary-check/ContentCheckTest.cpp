@@ -4,6 +4,7 @@
 #include "media/WavWriter.h"
 #include "support/ContentFixture.h"
 #include "support/ControlCharacters.h"
+#include "support/SmallFolder.h"
 #include "tools/tessary-check/ContentCheck.h"
 
 #include <QDirIterator>
@@ -23,113 +24,12 @@
 namespace {
 
 using Severity = ContentCheck::Severity;
+using Item = SmallFolder::Item;
 
-struct Item
-{
-    QString picture, word, sound;
-};
-
-// Five categories of three items each, every file present: p11.png, "w11", s11.wav and so on.
-// Line 1 is the first count; item i of category k stands on line 4(k-1) + 1 + i.
-class Content
-{
-public:
-    Content()
-    {
-        for (int k = 1; k <= 5; ++k)
-            for (int i = 1; i <= 3; ++i)
-                m_items[k - 1].push_back(defaultItem(k, i));
-    }
-
-    static Item defaultItem(int k, int i)
-    {
-        const QString n = QStringLiteral("%1%2").arg(k).arg(i);
-        return {QStringLiteral("p") + n + QStringLiteral(".png"), QStringLiteral("w") + n,
-                QStringLiteral("s") + n + QStringLiteral(".wav")};
-    }
-    static int lineOf(int k, int i) { return 4 * (k - 1) + 1 + i; }
-
-    Content &item(int k, int i, const Item &item)
-    {
-        m_items[k - 1][i - 1] = item;
-        return *this;
-    }
-    // The count line of category k says n, whatever number of items follows.
-    Content &count(int k, const QByteArray &n)
-    {
-        m_counts[k - 1] = n;
-        return *this;
-    }
-    // Item i of category k's line exactly as given.
-    Content &rawItem(int k, int i, const QByteArray &line)
-    {
-        m_raw[{k, i}] = line;
-        return *this;
-    }
-    // Text after the last item of Animals.
-    Content &after(const QByteArray &text)
-    {
-        m_after = text;
-        return *this;
-    }
-    Content &picture(int k, int i, const QString &name) { return item(k, i, {name, defaultItem(k, i).word, defaultItem(k, i).sound}); }
-    Content &word(int k, int i, const QString &word) { return item(k, i, {defaultItem(k, i).picture, word, defaultItem(k, i).sound}); }
-    Content &sound(int k, int i, const QString &name) { return item(k, i, {defaultItem(k, i).picture, defaultItem(k, i).word, name}); }
-    Content &items(int k, int n)
-    {
-        m_items[k - 1].resize(n);
-        for (int i = 1; i <= n; ++i)
-            m_items[k - 1][i - 1] = defaultItem(k, i);
-        return *this;
-    }
-    // n items in category k, all with item 1's picture and sound, each with a word of its own.
-    Content &manyItems(int k, int n)
-    {
-        m_items[k - 1].resize(n);
-        for (int i = 1; i <= n; ++i)
-            m_items[k - 1][i - 1] = {defaultItem(k, 1).picture, QStringLiteral("many%1").arg(i), defaultItem(k, 1).sound};
-        return *this;
-    }
-    // Every field on a line of its own, as the format allows.
-    Content &oneFieldToALine()
-    {
-        m_fieldPerLine = true;
-        return *this;
-    }
-
-    QByteArray catalogue() const
-    {
-        QByteArray out;
-        for (int k = 1; k <= 5; ++k) {
-            const std::vector<Item> &category = m_items[k - 1];
-            out += (m_counts[k - 1].isNull() ? QByteArray::number(qsizetype(category.size())) : m_counts[k - 1]) + "\r\n";
-            for (int i = 1; i <= int(category.size()); ++i) {
-                if (m_raw.contains({k, i})) {
-                    out += m_raw.value({k, i}) + "\r\n";
-                    continue;
-                }
-                const Item &it = category[i - 1];
-                QByteArrayList quoted;
-                for (const QString &f : {it.picture, it.word, it.sound})
-                    quoted << "\"" + f.toUtf8() + "\"";
-                out += quoted.join(m_fieldPerLine ? "\r\n" : ",") + "\r\n";
-            }
-        }
-        return out + m_after;
-    }
-
-private:
-    std::array<std::vector<Item>, 5> m_items;
-    std::array<QByteArray, 5> m_counts;
-    QMap<std::pair<int, int>, QByteArray> m_raw;
-    QByteArray m_after;
-    bool m_fieldPerLine = false;
-};
-
-QByteArray png(int side)
+QByteArray png(int side, Qt::GlobalColor colour = Qt::darkCyan)
 {
     QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -142,7 +42,8 @@ QByteArray wav(int ms = 50, double amplitude = 0.5)
     return WavWriter::bytes(WavWriter::tone(22050, ms, {440}, amplitude));
 }
 
-// "kind:path": png (a small picture), png2x (its twin, twice the size), bigpng (one larger
+// "kind:path": png (a small picture), png2x (its twin, twice the size), otherpng2x (a twin of
+// another colour), bigpng (one larger
 // than a picture box), wav, text;
 // tone<ms>, quiet<ms> (a tone at -40 dB), silence<ms> for sounds of a length.
 QByteArray fileOfKind(const QString &kind)
@@ -151,6 +52,8 @@ QByteArray fileOfKind(const QString &kind)
         return png(40);
     if (kind == QLatin1String("png2x"))
         return png(80);
+    if (kind == QLatin1String("otherpng2x"))
+        return png(80, Qt::darkYellow);
     if (kind == QLatin1String("bigpng"))
         return png(300);
     if (kind == QLatin1String("wav"))
@@ -162,20 +65,11 @@ QByteArray fileOfKind(const QString &kind)
     return "this is not what its name says\n";
 }
 
-// Writes the default files of every item, the answer cues, then extras, then removes some
+// Writes the catalogue, the default files of every item and the answer cues, then extras, then removes some
 // (a path ending in / is a folder). "locked:path" takes every permission from a file.
 bool makeFolder(const QString &root, const QByteArray &catalogue, const QStringList &extra, const QStringList &removed)
 {
-    bool ok = ContentFixture::writeFile(root, QStringLiteral("picdata.txt"), catalogue);
-    for (int k = 1; k <= 5; ++k) {
-        for (int i = 1; i <= 3; ++i) {
-            const Item it = Content::defaultItem(k, i);
-            ok = ok && ContentFixture::writeFile(root, QStringLiteral("pics/") + it.picture, png(40));
-            ok = ok && ContentFixture::writeFile(root, QStringLiteral("sounds/") + it.sound, wav());
-        }
-    }
-    for (const char *cue : {"ding.wav", "boing.wav"})
-        ok = ok && ContentFixture::writeFile(root, QStringLiteral("sounds/") + QLatin1String(cue), wav());
+    bool ok = SmallFolder::write(root, catalogue, wav());
     for (const QString &spec : extra) {
         const QString kind = spec.section(QLatin1Char(':'), 0, 0);
         const QString path = spec.section(QLatin1Char(':'), 1);
@@ -241,7 +135,7 @@ private slots:
     void cleanContentPasses()
     {
         QTemporaryDir dir;
-        QVERIFY(makeFolder(dir.path(), Content().catalogue(), {}, {}));
+        QVERIFY(makeFolder(dir.path(), SmallFolder().catalogue(), {}, {}));
         const ContentCheck::Report report = ContentCheck::check(dir.path());
         QVERIFY2(report.findings.isEmpty(), qPrintable(listed(report)));
         QVERIFY(report.catalogueRead);
@@ -263,125 +157,128 @@ private slots:
         const QString longWord = QStringLiteral("hippopotamuses and giraffes");
         const QString endlessWord = QString(90, QLatin1Char('m'));
 
-        QTest::addRow("picture missing") << Content().picture(1, 2, "gone.png").catalogue() << none << none << true
-                                         << Content::lineOf(1, 2) << "Foods, item 2 (\"w12\"): the picture \"gone.png\" is missing from pics/";
+        QTest::addRow("picture missing") << SmallFolder().picture(1, 2, "gone.png").catalogue() << none << none << true
+                                         << SmallFolder::lineOf(1, 2) << "Foods, item 2 (\"w12\"): the picture \"gone.png\" is missing from pics/";
         QTest::addRow("picture missing, one field to a line")
-            << Content().picture(2, 3, "gone.png").oneFieldToALine().catalogue() << none << none << true
+            << SmallFolder().picture(2, 3, "gone.png").oneFieldToALine().catalogue() << none << none << true
             << 1 + 9 + 1 + 2 * 3 + 1 << "Kitchen, item 3 (\"w23\"): the picture \"gone.png\" is missing";
-        QTest::addRow("picture not an image") << Content().picture(1, 1, "broken.png").catalogue()
-                                              << QStringList{"text:pics/broken.png"} << none << true << Content::lineOf(1, 1)
+        QTest::addRow("picture not an image") << SmallFolder().picture(1, 1, "broken.png").catalogue()
+                                              << QStringList{"text:pics/broken.png"} << none << true << SmallFolder::lineOf(1, 1)
                                               << "the picture \"broken.png\" cannot be loaded";
-        QTest::addRow("picture is a folder") << Content().picture(1, 1, "album").catalogue()
+        QTest::addRow("picture is a folder") << SmallFolder().picture(1, 1, "album").catalogue()
                                              << QStringList{"png:pics/album/inside.png"} << none << true
-                                             << Content::lineOf(1, 1) << "the picture \"album\" cannot be loaded";
-        QTest::addRow("no picture named") << Content().picture(3, 1, "").catalogue() << none << none << true
-                                          << Content::lineOf(3, 1) << "Around the House, item 1 (\"w31\"): no picture file is named";
-        QTest::addRow("picture larger than its box") << Content().picture(1, 3, "big.png").catalogue()
+                                             << SmallFolder::lineOf(1, 1) << "the picture \"album\" cannot be loaded";
+        QTest::addRow("no picture named") << SmallFolder().picture(3, 1, "").catalogue() << none << none << true
+                                          << SmallFolder::lineOf(3, 1) << "Around the House, item 1 (\"w31\"): no picture file is named";
+        QTest::addRow("picture larger than its box") << SmallFolder().picture(1, 3, "big.png").catalogue()
                                                      << QStringList{"bigpng:pics/big.png"} << none << false
-                                                     << Content::lineOf(1, 3) << "is 300 x 300 pixels; a picture box shows only its top left 133 x 133";
+                                                     << SmallFolder::lineOf(1, 3) << "is 300 x 300 pixels; a picture box shows only its top left 133 x 133";
         QTest::addRow("picture in curly quotes, as a word processor writes them")
-            << Content().rawItem(1, 2, "\u201Cp12.png\u201D,\"w12\",\"s12.wav\"").catalogue() << none << none << true
-            << Content::lineOf(1, 2)
+            << SmallFolder().rawItem(1, 2, "\u201Cp12.png\u201D,\"w12\",\"s12.wav\"").catalogue() << none << none << true
+            << SmallFolder::lineOf(1, 2)
             << "Foods, item 2 (\"w12\"): the picture \"\u201Cp12.png\u201D\" is missing from pics/: the program stops "
                "with an error when it comes to show it. It stands in curly quotes (\u201C \u201D), as a word processor "
                "writes them; they are not field quotes";
         QTest::addRow("sound in curly quotes, saved as Windows-1252")
-            << Content().rawItem(3, 1, "\"p31.png\",\"w31\",\x93s31.wav\x94").catalogue() << none << none << true
-            << Content::lineOf(3, 1)
+            << SmallFolder().rawItem(3, 1, "\"p31.png\",\"w31\",\x93s31.wav\x94").catalogue() << none << none << true
+            << SmallFolder::lineOf(3, 1)
             << "the sound \"\u201Cs31.wav\u201D\" is missing from sounds/: the program plays its chime instead. It stands "
                "in curly quotes";
-        QTest::addRow("twin of a picture not twice its size") << Content().catalogue() << QStringList{"png:pics/p12@2x.png"}
-                                                              << none << false << Content::lineOf(1, 2)
+        QTest::addRow("twin of a picture not twice its size") << SmallFolder().catalogue() << QStringList{"png:pics/p12@2x.png"}
+                                                              << none << false << SmallFolder::lineOf(1, 2)
                                                               << "the twin \"p12@2x.png\" of the picture is 40 x 40 pixels, not "
                                                                  "twice its 40 x 40: screens of a higher density show the picture itself";
-        QTest::addRow("twin of a picture that is no picture") << Content().catalogue() << QStringList{"text:pics/p21@2x.png"}
-                                                              << none << false << Content::lineOf(2, 1)
+        QTest::addRow("twin of a picture that is no picture") << SmallFolder().catalogue() << QStringList{"text:pics/p21@2x.png"}
+                                                              << none << false << SmallFolder::lineOf(2, 1)
                                                               << "the twin \"p21@2x.png\" of the picture cannot be loaded";
-        QTest::addRow("sound missing") << Content().sound(4, 2, "gone.wav").catalogue() << none << none << true
-                                       << Content::lineOf(4, 2) << "Clothing, item 2 (\"w42\"): the sound \"gone.wav\" is missing from sounds/: the program plays its chime instead";
-        QTest::addRow("sound not a WAV") << Content().sound(5, 1, "noise.wav").catalogue()
-                                         << QStringList{"text:sounds/noise.wav"} << none << true << Content::lineOf(5, 1)
+        QTest::addRow("twin of another picture") << SmallFolder().catalogue() << QStringList{"otherpng2x:pics/p13@2x.png"}
+                                                 << none << false << SmallFolder::lineOf(1, 3)
+                                                 << "the twin \"p13@2x.png\" of the picture shows another picture";
+        QTest::addRow("sound missing") << SmallFolder().sound(4, 2, "gone.wav").catalogue() << none << none << true
+                                       << SmallFolder::lineOf(4, 2) << "Clothing, item 2 (\"w42\"): the sound \"gone.wav\" is missing from sounds/: the program plays its chime instead";
+        QTest::addRow("sound not a WAV") << SmallFolder().sound(5, 1, "noise.wav").catalogue()
+                                         << QStringList{"text:sounds/noise.wav"} << none << true << SmallFolder::lineOf(5, 1)
                                          << "Animals, item 1 (\"w51\"): the sound \"noise.wav\" is no WAV file the program can play";
-        QTest::addRow("no sound named") << Content().sound(2, 2, "").catalogue() << none << none << true
-                                        << Content::lineOf(2, 2) << "no sound file is named";
+        QTest::addRow("no sound named") << SmallFolder().sound(2, 2, "").catalogue() << none << none << true
+                                        << SmallFolder::lineOf(2, 2) << "no sound file is named";
         QTest::addRow("picture found only in another letter case")
-            << Content().picture(1, 1, "P11.PNG").catalogue() << none << none << false << Content::lineOf(1, 1)
+            << SmallFolder().picture(1, 1, "P11.PNG").catalogue() << none << none << false << SmallFolder::lineOf(1, 1)
             << "the picture \"P11.PNG\" is found only as \"pics/p11.png\"";
         QTest::addRow("sound found only in another letter case")
-            << Content().sound(1, 1, "S11.wav").catalogue() << none << none << false << Content::lineOf(1, 1)
+            << SmallFolder().sound(1, 1, "S11.wav").catalogue() << none << none << false << SmallFolder::lineOf(1, 1)
             << "the sound \"S11.wav\" is found only as \"sounds/s11.wav\"";
         QTest::addRow("several files differ only in letter case")
-            << Content().picture(1, 1, "TWIN.png").catalogue() << QStringList{"png:pics/Twin.png", "png:pics/twin.png"}
-            << none << true << Content::lineOf(1, 1) << "several files there differ from it only in letter case";
-        QTest::addRow("picture name climbs out of pics") << Content().picture(1, 2, "../picdata.txt").catalogue() << none
-                                                         << none << true << Content::lineOf(1, 2)
+            << SmallFolder().picture(1, 1, "TWIN.png").catalogue() << QStringList{"png:pics/Twin.png", "png:pics/twin.png"}
+            << none << true << SmallFolder::lineOf(1, 1) << "several files there differ from it only in letter case";
+        QTest::addRow("picture name climbs out of pics") << SmallFolder().picture(1, 2, "../picdata.txt").catalogue() << none
+                                                         << none << true << SmallFolder::lineOf(1, 2)
                                                          << "the picture \"../picdata.txt\" leads outside the folder pics/";
-        QTest::addRow("sound name is absolute") << Content().sound(1, 2, "/etc/hostname").catalogue() << none << none
-                                                << true << Content::lineOf(1, 2)
+        QTest::addRow("sound name is absolute") << SmallFolder().sound(1, 2, "/etc/hostname").catalogue() << none << none
+                                                << true << SmallFolder::lineOf(1, 2)
                                                 << "the sound \"/etc/hostname\" leads outside the folder sounds/";
-        QTest::addRow("category with no items") << Content().items(3, 0).catalogue() << none << none << false << 0
+        QTest::addRow("category with no items") << SmallFolder().items(3, 0).catalogue() << none << none << false << 0
                                                 << "Around the House has no items: Learn shows a message instead of opening";
         QTest::addRow("category too small for the Match Game")
-            << Content().items(4, 2).catalogue() << none << none << true << Content::lineOf(4, 1)
+            << SmallFolder().items(4, 2).catalogue() << none << none << true << SmallFolder::lineOf(4, 1)
             << "Clothing has 2 items: the Match Game needs at least 3 and will not start";
         QTest::addRow("word repeated in a category, other letter case")
-            << Content().word(5, 3, "W51").catalogue() << none << none << true << Content::lineOf(5, 3)
+            << SmallFolder().word(5, 3, "W51").catalogue() << none << none << true << SmallFolder::lineOf(5, 3)
             << "Animals, item 3 (\"W51\"): the same word as item 1 (line 18)";
-        QTest::addRow("word shown smaller") << Content().word(2, 1, longWord).catalogue() << none << none << false
-                                            << Content::lineOf(2, 1) << "is too wide for the word label at 48 pixels and will be shown smaller, at ";
+        QTest::addRow("word shown smaller") << SmallFolder().word(2, 1, longWord).catalogue() << none << none << false
+                                            << SmallFolder::lineOf(2, 1) << "is too wide for the word label at 48 pixels and will be shown smaller, at ";
         QTest::addRow("word too wide even at the smallest size")
-            << Content().word(2, 1, endlessWord).catalogue() << none << none << true << Content::lineOf(2, 1)
+            << SmallFolder().word(2, 1, endlessWord).catalogue() << none << none << true << SmallFolder::lineOf(2, 1)
             << "too wide for the word label even at the smallest size, 10 pixels";
-        QTest::addRow("answer cue missing") << Content().catalogue() << none << QStringList{"sounds/boing.wav"} << true
+        QTest::addRow("answer cue missing") << SmallFolder().catalogue() << none << QStringList{"sounds/boing.wav"} << true
                                             << 0 << "The Match Game's answer cue: the sound \"boing.wav\" is missing";
-        QTest::addRow("empty word") << Content().word(2, 2, "").catalogue() << none << none << true << Content::lineOf(2, 2)
+        QTest::addRow("empty word") << SmallFolder().word(2, 2, "").catalogue() << none << none << true << SmallFolder::lineOf(2, 2)
                                     << "Kitchen, item 2 (\"\"): the word is empty: Learn shows a blank label, and a "
                                        "Match Game try with it cannot be answered";
-        QTest::addRow("word of blanks only") << Content().word(4, 1, "   ").catalogue() << none << none << true
-                                             << Content::lineOf(4, 1) << "the word is empty";
+        QTest::addRow("word of blanks only") << SmallFolder().word(4, 1, "   ").catalogue() << none << none << true
+                                             << SmallFolder::lineOf(4, 1) << "the word is empty";
         QTest::addRow("double quote inside a quoted word")
-            << Content().word(5, 3, "say \"hi\" now").catalogue() << none << none << true << Content::lineOf(5, 3)
+            << SmallFolder().word(5, 3, "say \"hi\" now").catalogue() << none << none << true << SmallFolder::lineOf(5, 3)
             << "Animals, item 3 (\"say \"): the word is written \"say \"hi\" now\" but read as \"say \": a quoted field "
                "ends at its next double quote";
         QTest::addRow("double quote inside a quoted picture name")
-            << Content().picture(1, 1, "p11.png\" (old)").catalogue() << none << none << true << Content::lineOf(1, 1)
+            << SmallFolder().picture(1, 1, "p11.png\" (old)").catalogue() << none << none << true << SmallFolder::lineOf(1, 1)
             << "the picture file name is written \"p11.png\" (old)\" but read as \"p11.png\"";
-        QTest::addRow("sound of silence") << Content().sound(3, 3, "quiet.wav").catalogue()
+        QTest::addRow("sound of silence") << SmallFolder().sound(3, 3, "quiet.wav").catalogue()
                                           << QStringList{"silence800:sounds/quiet.wav"} << none << false
-                                          << Content::lineOf(3, 3) << "Around the House, item 3 (\"w33\"): the sound "
+                                          << SmallFolder::lineOf(3, 3) << "Around the House, item 3 (\"w33\"): the sound "
                                                                       "\"quiet.wav\" is silent";
         QTest::addRow("sound with a header and no samples")
-            << Content().sound(3, 3, "none.wav").catalogue() << QStringList{"silence0:sounds/none.wav"} << none << false
-            << Content::lineOf(3, 3) << "the sound \"none.wav\" is silent";
-        QTest::addRow("silent answer cue") << Content().catalogue() << QStringList{"silence300:sounds/ding.wav"} << none
+            << SmallFolder().sound(3, 3, "none.wav").catalogue() << QStringList{"silence0:sounds/none.wav"} << none << false
+            << SmallFolder::lineOf(3, 3) << "the sound \"none.wav\" is silent";
+        QTest::addRow("silent answer cue") << SmallFolder().catalogue() << QStringList{"silence300:sounds/ding.wav"} << none
                                            << false << 0 << "The Match Game's answer cue: the sound \"ding.wav\" is silent";
         QTest::addRow("sound longer than 3 seconds")
-            << Content().sound(1, 2, "long.wav").catalogue() << QStringList{"tone3500:sounds/long.wav"} << none << false
-            << Content::lineOf(1, 2) << "Foods, item 2 (\"w12\"): the sound \"long.wav\" lasts 3.5 seconds, and while it "
+            << SmallFolder().sound(1, 2, "long.wav").catalogue() << QStringList{"tone3500:sounds/long.wav"} << none << false
+            << SmallFolder::lineOf(1, 2) << "Foods, item 2 (\"w12\"): the sound \"long.wav\" lasts 3.5 seconds, and while it "
                                         "plays the program takes no input, not even its close box";
         QTest::addRow("items after the last one, count not raised")
-            << Content().after("\"p51.png\",\"w54\",\"s51.wav\"\r\n\r\n\"p52.png\",\"w55\",\"s52.wav\"\r\n").catalogue()
-            << none << none << true << Content::lineOf(5, 3) + 1
+            << SmallFolder().after("\"p51.png\",\"w54\",\"s51.wav\"\r\n\r\n\"p52.png\",\"w55\",\"s52.wav\"\r\n").catalogue()
+            << none << none << true << SmallFolder::lineOf(5, 3) + 1
             << "Animals: lines 21 and 23 after the last item look like items: these items are not read: raise the count "
                "of Animals on line 17 from 3 to 5.";
         QTest::addRow("one item after the last one")
-            << Content().after("p51.png,w54,s51.wav\r\n").catalogue() << none << none << true << Content::lineOf(5, 3) + 1
+            << SmallFolder().after("p51.png,w54,s51.wav\r\n").catalogue() << none << none << true << SmallFolder::lineOf(5, 3) + 1
             << "Animals: line 21 after the last item looks like items: these items are not read: raise the count of "
                "Animals on line 17 from 3 to 4.";
         QTest::addRow("items after the last one of a full category")
-            << Content().manyItems(5, 50).after("p51.png,more,s51.wav\r\n").catalogue() << none << none << true << 68
+            << SmallFolder().manyItems(5, 50).after("p51.png,more,s51.wav\r\n").catalogue() << none << none << true << 68
             << "Animals: line 68 after the last item looks like items: these items are not read: raise the count of "
                "Animals on line 17; at most 50 items fit in a category.";
         QTest::addRow("picture that may not be read")
-            << Content().catalogue() << QStringList{"locked:pics/p12.png"} << none << true << Content::lineOf(1, 2)
+            << SmallFolder().catalogue() << QStringList{"locked:pics/p12.png"} << none << true << SmallFolder::lineOf(1, 2)
             << "Foods, item 2 (\"w12\"): the picture \"p12.png\" cannot be loaded. The file cannot be read: Permission "
                "denied.";
         QTest::addRow("sound that may not be read")
-            << Content().catalogue() << QStringList{"locked:sounds/s21.wav"} << none << true << Content::lineOf(2, 1)
+            << SmallFolder().catalogue() << QStringList{"locked:sounds/s21.wav"} << none << true << SmallFolder::lineOf(2, 1)
             << "Kitchen, item 1 (\"w21\"): the sound \"s21.wav\" cannot be read (Permission denied)";
-        QTest::addRow("no pics folder") << Content().catalogue() << none << QStringList{"pics/"} << true << 0
+        QTest::addRow("no pics folder") << SmallFolder().catalogue() << none << QStringList{"pics/"} << true << 0
                                         << "There is no folder pics/ in ";
-        QTest::addRow("no sounds folder") << Content().catalogue() << none << QStringList{"sounds/"} << true << 0
+        QTest::addRow("no sounds folder") << SmallFolder().catalogue() << none << QStringList{"sounds/"} << true << 0
                                           << "There is no folder sounds/ in ";
     }
 
@@ -424,30 +321,30 @@ private slots:
                "astray before that: line 4 holds 2 fields, where an item has three."
             << lookBefore;
         QTest::addRow("an item with a field too many")
-            << Content().rawItem(3, 2, "\"p32.png\",\"w32\",\"s32.wav\",\"s33.wav\"").catalogue() << 12
+            << SmallFolder().rawItem(3, 2, "\"p32.png\",\"w32\",\"s32.wav\",\"s33.wav\"").catalogue() << 12
             << "The field reads \"s33.wav\". Reading went astray before that: line 11 holds 4 fields, where an item "
                "has three." << lookBefore;
         QTest::addRow("count one too small")
-            << Content().count(2, "2").catalogue() << Content::lineOf(2, 3)
+            << SmallFolder().count(2, "2").catalogue() << SmallFolder::lineOf(2, 3)
             << "Type mismatch. The count of category 3 is not a number. The field reads \"p23.png\". Reading went astray "
                "before that: the count of Kitchen on line 5 says 2, but 3 items follow it."
             << lookBefore;
         QTest::addRow("count one too large")
-            << Content().count(2, "4").catalogue() << Content::lineOf(3, 1)
+            << SmallFolder().count(2, "4").catalogue() << SmallFolder::lineOf(3, 1)
             << "The field reads \"s31.wav\". Reading went astray before that: the count of Kitchen on line 5 says 4, but "
                "3 items follow it." << lookBefore;
         QTest::addRow("last count too large")
-            << Content().count(5, "4").catalogue() << Content::lineOf(5, 3)
+            << SmallFolder().count(5, "4").catalogue() << SmallFolder::lineOf(5, 3)
             << "Input past end of file. The file ends before item 4 of category 5 (its picture file name). Reading went "
                "astray before that: the count of Animals on line 17 says 4, but 3 items follow it." << lookBefore;
         QTest::addRow("one field to a line: the lines cannot tell")
-            << Content().count(2, "2").oneFieldToALine().catalogue() << 1 + 9 + 1 + 2 * 3 + 1
+            << SmallFolder().count(2, "2").oneFieldToALine().catalogue() << 1 + 9 + 1 + 2 * 3 + 1
             << "The field reads \"p23.png\". An item with a field too many or too few moves every later field: "
                + lookBefore << "astray";
-        QTest::addRow("negative count") << Content().count(2, "-1").catalogue() << 5
+        QTest::addRow("negative count") << SmallFolder().count(2, "-1").catalogue() << 5
                                         << "Type mismatch. The count of category 2 is negative. The field reads \"-1\"."
                                         << "not a number";
-        QTest::addRow("text count") << Content().count(4, "three").catalogue() << 13
+        QTest::addRow("text count") << SmallFolder().count(4, "three").catalogue() << 13
                                     << "Type mismatch. The count of category 4 is not a number. The field reads \"three\". "
                                        "The program stops" << lookBefore;
         QTest::addRow("count above 50") << QByteArray("51\r\n" + item.repeated(51)) << 1
@@ -461,7 +358,7 @@ private slots:
                                               "file\"." << lookBefore;
         QTest::addRow("picdata.txt of blank lines") << QByteArray("\r\n  \r\n\r\n") << 0
                                                     << "picdata.txt is empty" << lookBefore;
-        const QByteArray text = Content().catalogue();
+        const QByteArray text = SmallFolder().catalogue();
         const QString utf16 = QStringLiteral("picdata.txt is saved as UTF-16 (what Notepad calls \"Unicode\"); the "
                                              "program reads UTF-8 or Windows-1252 and stops at start with \"Type "
                                              "mismatch\". Save it as UTF-8.");
@@ -503,20 +400,20 @@ private slots:
         QTest::addColumn<QByteArray>("catalogue");
         QTest::addColumn<QStringList>("extraFiles");
 
-        QTest::addRow("notes after the last item") << Content().after("Made by Anna, 2026\r\n0\r\n,,\r\n").catalogue()
+        QTest::addRow("notes after the last item") << SmallFolder().after("Made by Anna, 2026\r\n0\r\n,,\r\n").catalogue()
                                                    << QStringList{};
         QTest::addRow("blanks after a closing quote")
-            << Content().rawItem(1, 1, "\"p11.png\"  ,\"w11\"\t,\"s11.wav\"  ").catalogue() << QStringList{};
+            << SmallFolder().rawItem(1, 1, "\"p11.png\"  ,\"w11\"\t,\"s11.wav\"  ").catalogue() << QStringList{};
         QTest::addRow("a quote inside an unquoted word")
-            << Content().rawItem(1, 1, "p11.png,say \"hi\",s11.wav").catalogue() << QStringList{};
-        QTest::addRow("a quiet sound is no silence") << Content().sound(2, 1, "soft.wav").catalogue()
+            << SmallFolder().rawItem(1, 1, "p11.png,say \"hi\",s11.wav").catalogue() << QStringList{};
+        QTest::addRow("a quiet sound is no silence") << SmallFolder().sound(2, 1, "soft.wav").catalogue()
                                                      << QStringList{"quiet500:sounds/soft.wav"};
-        QTest::addRow("a sound of 3 seconds") << Content().sound(2, 1, "three.wav").catalogue()
+        QTest::addRow("a sound of 3 seconds") << SmallFolder().sound(2, 1, "three.wav").catalogue()
                                               << QStringList{"tone3000:sounds/three.wav"};
         QTest::addRow("pictures with twins of twice their size")
-            << Content().picture(1, 1, "farm/p11.png").catalogue()
+            << SmallFolder().picture(1, 1, "farm/p11.png").catalogue()
             << QStringList{"png:pics/farm/p11.png", "png2x:pics/farm/p11@2x.png", "png2x:pics/p12@2x.png"};
-        QTest::addRow("Windows-1252 words") << QByteArray(Content().catalogue()).replace("w11", "caf\xE9") << QStringList{};
+        QTest::addRow("Windows-1252 words") << QByteArray(SmallFolder().catalogue()).replace("w11", "caf\xE9") << QStringList{};
     }
 
     void quietContent()
@@ -535,13 +432,13 @@ private slots:
     void everyProblemInOneRun()
     {
         QTemporaryDir dir;
-        const QByteArray catalogue = Content().picture(1, 1, "gone.png").sound(3, 2, "gone.wav").word(5, 2, "w51").catalogue();
+        const QByteArray catalogue = SmallFolder().picture(1, 1, "gone.png").sound(3, 2, "gone.wav").word(5, 2, "w51").catalogue();
         QVERIFY(makeFolder(dir.path(), catalogue, {}, {}));
         const ContentCheck::Report report = ContentCheck::check(dir.path());
         QVERIFY2(report.findings.size() == 3, qPrintable(listed(report)));
-        QCOMPARE(report.findings[0].line, Content::lineOf(1, 1));
-        QCOMPARE(report.findings[1].line, Content::lineOf(3, 2));
-        QCOMPARE(report.findings[2].line, Content::lineOf(5, 2));
+        QCOMPARE(report.findings[0].line, SmallFolder::lineOf(1, 1));
+        QCOMPARE(report.findings[1].line, SmallFolder::lineOf(3, 2));
+        QCOMPARE(report.findings[2].line, SmallFolder::lineOf(5, 2));
         QCOMPARE(report.count(Severity::Problem), 3);
     }
 
@@ -555,7 +452,7 @@ private slots:
             QSKIP("ImageMagick's convert is not installed");
         }
         QTemporaryDir dir;
-        QVERIFY(makeFolder(dir.path(), Content().picture(1, 3, "my photo.png").catalogue(), {}, {}));
+        QVERIFY(makeFolder(dir.path(), SmallFolder().picture(1, 3, "my photo.png").catalogue(), {}, {}));
         // A landscape photo: blue at the sides, red in the middle.
         QImage photo(400, 250, QImage::Format_RGB32);
         photo.fill(Qt::blue);
@@ -643,14 +540,14 @@ private slots:
         QStringList args = options;
         QString workingDirectory = QDir::tempPath(); // never the program folder
         if (fixture == QLatin1String("missing") || fixture == QLatin1String("catalogue")) {
-            QVERIFY(makeFolder(dir.path(), Content().picture(1, 2, "gone.png").catalogue(), {}, {}));
+            QVERIFY(makeFolder(dir.path(), SmallFolder().picture(1, 2, "gone.png").catalogue(), {}, {}));
             args << (fixture == QLatin1String("catalogue") ? dir.filePath(QStringLiteral("picdata.txt")) : dir.path());
         } else if (fixture == QLatin1String("case")) {
-            QVERIFY(makeFolder(dir.path(), Content().picture(1, 1, "P11.png").catalogue(), {}, {}));
+            QVERIFY(makeFolder(dir.path(), SmallFolder().picture(1, 1, "P11.png").catalogue(), {}, {}));
             args << dir.path();
         } else if (fixture == QLatin1String("dash")) {
             const QString folder = dir.filePath(QStringLiteral("-folder"));
-            QVERIFY(makeFolder(folder, Content().picture(1, 2, "gone.png").catalogue(), {}, {}));
+            QVERIFY(makeFolder(folder, SmallFolder().picture(1, 2, "gone.png").catalogue(), {}, {}));
             args << QStringLiteral("-folder");
             workingDirectory = dir.path();
         } else if (fixture == QLatin1String("nowhere")) {

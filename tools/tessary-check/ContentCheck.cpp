@@ -259,7 +259,7 @@ private:
             if (!m_measures.pictureRoom().isEmpty() && (image.width() > m_measures.pictureRoom().width()
                                                         || image.height() > m_measures.pictureRoom().height()))
                 warning(line, pictureTooLarge(item, name, image.size()));
-            checkTwin(line, item, name, image.size());
+            checkTwin(line, item, name, image);
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
@@ -287,10 +287,11 @@ private:
             .arg(path, box);
     }
 
-    // A picture's twin for denser screens is optional; one that is there must load and be
-    // exactly twice the picture's size, or those screens show the picture itself.
-    void checkTwin(int line, const QString &item, const QString &name, QSize pictureSize)
+    // A picture's twin for denser screens is optional; one that is there must load, be exactly
+    // twice the picture's size and show the same picture, or those screens show the picture itself.
+    void checkTwin(int line, const QString &item, const QString &name, const QImage &picture)
     {
+        const QSize pictureSize = picture.size();
         const QString twinName = ContentPath::twinName(name);
         const ContentPath::Resolution twin = ContentPath::resolve(m_folder, QLatin1String(ContentPath::pictureFolder), twinName);
         if (!twin.exists())
@@ -306,6 +307,11 @@ private:
                                   .arg(pictureSize.width())
                                   .arg(pictureSize.height())
                                   .arg(consequence));
+            else if (!PictureLoader::isTwinOf(image, picture))
+                warning(line, QStringLiteral("%1: the twin %2 of the picture shows another picture (one put in the "
+                                             "picture's place, its old twin left beside it?): %3. Remove the twin, or "
+                                             "make it again from the picture at twice its size.")
+                                  .arg(item, quoted(twinName), consequence));
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
