@@ -540,7 +540,8 @@ void FrmRecord::edited(const CatalogEditor::Outcome &outcome)
         return;
     }
     if (outcome.reloaded) {
-        if (m_editor->catalog().count(item().category) == 0 && RecordingFolder::itemsOf(m_editor->catalog()).isEmpty())
+        // Emptied meanwhile: there is no word left to show.
+        if (RecordingFolder::itemsOf(m_editor->catalog()).isEmpty())
             throw ProgramError(ProgramError::Kind::InputPastEndOfFile, outcome.message);
         reload(item().category, item().number);
     }

@@ -52,6 +52,8 @@ void tell(Shell &shell, QWidget *parent, const QString &text)
 // copied, or nothing when they would rather not.
 std::optional<QString> offerCopy(Shell &shell, const QString &folder, const QString &refusal)
 {
+    // Said on the terminal as it stands, with its commands, for a parent who would rather type them.
+    QTextStream(stderr) << "tessary-record: " << refusal << "\n";
     QString target = ParentCopy::suggestedFolder();
     for (;;) {
         const QString question =
