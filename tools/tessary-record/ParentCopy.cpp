@@ -118,7 +118,8 @@ ParentCopy::Made ParentCopy::make(const QString &from, const QString &to, const 
     }
     made.problem = copyTree(QFileInfo(from).absoluteFilePath(), partial.path());
     if (made.problem.isEmpty() && !icon.save(partial.path() + QLatin1Char('/') + QLatin1String(iconFile), "PNG"))
-        made.problem = QStringLiteral("The icon cannot be written into the copy.");
+        made.problem = QStringLiteral("The icon cannot be written into the copy%1.")
+                           .arg(icon.isNull() ? QStringLiteral(" (there is none to write)") : QString());
     if (!made.problem.isEmpty())
         return made;
     if (target.exists())
