@@ -1,5 +1,8 @@
 #include "catalog/FieldReader.h"
 
+#include <algorithm>
+#include <iterator>
+
 // One pass over the bytes, never looking outside the buffer. Every loop below moves forward
 // through the bytes, so the work is linear in the size of the input whatever it holds.
 
@@ -122,7 +125,31 @@ FieldReader::FieldReader(QByteArrayView bytes)
     if (m_utf8 && m_size >= 3 && m_data[0] == 0xEF && m_data[1] == 0xBB && m_data[2] == 0xBF) {
         m_data += 3;
         m_size -= 3;
+        m_markLength = 3;
     }
+}
+
+QString FieldReader::fromWindows1252(QByteArrayView bytes)
+{
+    return decodeBytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), false);
+}
+
+std::optional<QByteArray> FieldReader::toWindows1252(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out.append(char(c));
+            continue;
+        }
+        const char16_t *const high = std::find(std::begin(cp1252High), std::end(cp1252High), c);
+        if (high == std::end(cp1252High))
+            return std::nullopt;
+        out.append(char(0x80 + (high - std::begin(cp1252High))));
+    }
+    return out;
 }
 
 bool FieldReader::next(Field *field)

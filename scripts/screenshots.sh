@@ -5,7 +5,8 @@
 # docs/screenshots/menu.png, learn.png and match.png; a Match Game played by two switches with
 # its highlight on the third picture (scanning.png); then tessary-record while a word is
 # said into it (record.png), its microphone the monitor of a private PulseAudio server's null
-# sink. Installs what it needs with apt-get.
+# sink, and its word dialog adding a word from a phone photo to a copy of the folder
+# (record-add.png). Installs what it needs with apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -135,3 +136,39 @@ for _ in $(seq 40); do
 done
 [ "$lit" = yes ] || echo "The meter never lit: no word reached tessary-record's microphone" >&2
 echo "Saved $out/record.png"
+
+# tessary-record adding a word, on a copy of the program folder so that the build's stays as
+# it is: a photo as a phone stores it (the sensor's picture turned, and an EXIF orientation
+# saying how to turn it back), its name typed into the word dialog, then the word.
+kill "$program" 2>/dev/null || true
+copy=$(mktemp -d)
+trap 'cleanup; rm -rf "$pulse_dir" "$copy"' EXIT
+cp -r "$build_dir/tessary/." "$copy/"
+convert -size 1600x1200 gradient:'#f3e7c9-#c9a877' \
+    -fill '#d83a2e' -draw 'circle 800,640 800,260' \
+    -fill '#f6b0a8' -draw 'circle 680,500 680,440' \
+    -fill '#2f6f3a' -draw 'rectangle 0,1020 1600,1200' \
+    -rotate -90 -quality 90 "$copy/sensor.jpg"
+# The EXIF orientation 6 (turn a quarter clockwise to show), in an APP1 segment after the
+# start-of-image marker.
+{
+    head -c 2 "$copy/sensor.jpg"
+    printf '\xff\xe1\x00\x22Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08\x00\x01'
+    printf '\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00'
+    tail -c +3 "$copy/sensor.jpg"
+} >"$copy/ball-photo.jpg"
+QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio "$copy/tessary-record" &
+program=$!
+pids=("$program" "${pids[@]}")
+record=$(window "Record Words")
+click "$record" 500 238
+# (The search by name also finds the window it belongs to.)
+dialog=$(window "Add a word to Foods" "$record")
+click "$dialog" 200 46
+xdotool type --delay 20 "$copy/ball-photo.jpg"
+xdotool key Return
+sleep 3
+click "$dialog" 500 332
+xdotool type --delay 20 "ball"
+sleep 1
+shoot "$dialog" record-add.png

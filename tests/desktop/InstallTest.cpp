@@ -184,7 +184,7 @@ private slots:
     {
         const InstalledProgram::Result result = InstalledProgram::run(installed(QStringLiteral("bin/tessary-record")), {"--help"});
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-        QVERIFY2(result.output.contains(QLatin1String("Records your own voice")), qPrintable(result.output));
+        QVERIFY2(result.output.contains(QLatin1String("record your own voice")), qPrintable(result.output));
     }
 
     // The program started through its link reads its catalogue and reaches the menu; the same

@@ -108,6 +108,7 @@ private slots:
         QTest::addRow("a shipped sound") << "cow.wav" << FolderFixture::shippedSound() << int(VoiceStore::Voice::Other);
         QTest::addRow("not a sound at all") << "cow.wav" << QByteArray("hello") << int(VoiceStore::Voice::Other);
         QTest::addRow("missing") << "pig.wav" << take(200) << int(VoiceStore::Voice::Missing);
+        QTest::addRow("kept silent, the chime") << "cow.wav" << VoiceWav::encodeChime(22050) << int(VoiceStore::Voice::Chime);
     }
 
     void voices()

@@ -3,6 +3,7 @@
 #include "Microphone.h"
 #include "Question.h"
 #include "VoiceWav.h"
+#include "WordDialog.h"
 #include "catalog/Catalog.h"
 #include "core/ProgramError.h"
 #include "forms/PictureBox.h"
@@ -14,6 +15,7 @@
 #include "media/PictureLoader.h"
 
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -30,6 +32,8 @@ QString voiceText(VoiceStore::Voice voice)
         return QStringLiteral("recorded voice");
     case VoiceStore::Voice::Other:
         return QStringLiteral("not recorded yet");
+    case VoiceStore::Voice::Chime:
+        return QStringLiteral("kept silent (Tessary plays its chime)");
     case VoiceStore::Voice::Missing:
         return QStringLiteral("no sound yet (Tessary plays its chime)");
     }
@@ -60,7 +64,7 @@ FrmRecord::FrmRecord(Shell &shell, const QString &folder, QList<RecordingFolder:
 
 Form::WindowSpec FrmRecord::spec()
 {
-    return {QStringLiteral("Record Words"), 6870, 4920, false};
+    return {QStringLiteral("Record Words"), 11280, 4920, false};
 }
 
 const LayoutTable &FrmRecord::table()
@@ -92,6 +96,22 @@ const LayoutTable &FrmRecord::table()
             {.name = cmdUnrecorded, .kind = K::CommandButton, .caption = "Next word not recorded", .left = 3840,
              .top = 3360, .width = 2775, .height = 420, .tabIndex = 7},
             {.name = lblStatus, .kind = K::Label, .left = 240, .top = 3960, .width = 6375, .height = 735},
+            // Beside the recorder: the folder's words, and the changes a parent makes to them.
+            {.name = lblWords, .kind = K::Label, .left = 6840, .top = 240, .width = 4200, .height = 2970},
+            {.name = cmdAddWord, .kind = K::CommandButton, .caption = "Add word...", .left = 6840, .top = 3360,
+             .width = 1365, .height = 420, .tabIndex = 8},
+            {.name = cmdChange, .kind = K::CommandButton, .caption = "Change...", .left = 8265, .top = 3360,
+             .width = 1365, .height = 420, .tabIndex = 9},
+            {.name = cmdRemove, .kind = K::CommandButton, .caption = "Remove...", .left = 9690, .top = 3360,
+             .width = 1350, .height = 420, .tabIndex = 10},
+            {.name = cmdUp, .kind = K::CommandButton, .caption = "Up", .left = 6840, .top = 3960, .width = 660,
+             .height = 420, .tabIndex = 11},
+            {.name = cmdDown, .kind = K::CommandButton, .caption = "Down", .left = 7560, .top = 3960, .width = 660,
+             .height = 420, .tabIndex = 12},
+            {.name = lblMoveTo, .kind = K::Label, .caption = "Move to", .left = 8340, .top = 4035, .width = 720,
+             .height = 255, .transparent = true},
+            {.name = cboMoveTo, .kind = K::ComboBox, .left = 9060, .top = 3975, .width = 1980, .height = 390,
+             .tabIndex = 13},
         };
         // The picture and the word stand where the Learn window has them.
         for (const ControlSpec &spec : FrmLearn::table()) {
@@ -123,12 +143,60 @@ void FrmRecord::build(const Controls &controls)
     onClick(m_buttons.unrecorded, [this] { nextUnrecorded(); });
     QObject::connect(m_categories, &QComboBox::activated, m_categories,
                      [this](int row) { shell().handle([this, row] { goToCategory(row + 1); }); });
+
+    m_edit = {controls.get<QPushButton>(cmdAddWord), controls.get<QPushButton>(cmdChange),
+              controls.get<QPushButton>(cmdRemove), controls.get<QPushButton>(cmdUp), controls.get<QPushButton>(cmdDown)};
+    m_moveTo = controls.get<QComboBox>(cboMoveTo);
+    onClick(m_edit.add, [this] { addWord(); });
+    onClick(m_edit.change, [this] { changeWord(); });
+    onClick(m_edit.remove, [this] { removeWord(); });
+    onClick(m_edit.up, [this] { moveWord(-1); });
+    onClick(m_edit.down, [this] { moveWord(+1); });
+    QObject::connect(m_moveTo, &QComboBox::activated, m_moveTo, [this](int row) {
+        shell().handle([this, row] {
+            if (row > 0)
+                moveWordTo(row);
+        });
+    });
+    // The list fills its place in the layout; a click on a word goes to it.
+    auto *place = controls.get<QLabel>(lblWords);
+    m_list = new QTreeWidget(place);
+    m_list->setObjectName(trvWords);
+    m_list->setGeometry(place->rect());
+    m_list->setHeaderHidden(true);
+    m_list->setIconSize(QSize(32, 32));
+    m_list->setRootIsDecorated(true);
+    QObject::connect(m_list, &QTreeWidget::itemClicked, m_list, [this](QTreeWidgetItem *row, int) {
+        shell().handle([this, row] {
+            const int index = row->data(0, Qt::UserRole).toInt();
+            if (index >= 0 && m_steps.buttons().jump && index != m_steps.index()) {
+                m_note.clear();
+                m_steps.goTo(index);
+                showItem();
+            }
+        });
+    });
+    // Sized from the Learn window's picture box as built: the inside its pictures fill.
+    m_editor.emplace(m_store.folder(), m_picture->contentsRect().width());
 }
 
 void FrmRecord::start()
 {
     centre();
     m_status->setWordWrap(true);
+    const QString unreadable = m_editor->load();
+    if (!unreadable.isEmpty())
+        throw ProgramError(ProgramError::Kind::FileNotFound, unreadable);
+    fillCategories();
+    m_moveTo->addItem(QStringLiteral("(a category)"));
+    for (int k = 1; k <= Catalog::categoryCount; ++k)
+        m_moveTo->addItem(Catalog::categoryName(k));
+    showItem();
+}
+
+void FrmRecord::fillCategories()
+{
+    m_categories->clear();
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
         const int words = int(std::count_if(m_items.cbegin(), m_items.cend(),
                                             [k](const RecordingFolder::Item &it) { return it.category == k; }));
@@ -137,7 +205,46 @@ void FrmRecord::start()
                                                             : words == 1 ? QStringLiteral("1 word")
                                                                          : QStringLiteral("%1 words").arg(words)));
     }
-    showItem();
+}
+
+void FrmRecord::fillWordList()
+{
+    const int current = m_steps.index();
+    m_list->clear();
+    QTreeWidgetItem *shown = nullptr;
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        const int count = m_editor->catalog().count(k);
+        auto *category = new QTreeWidgetItem(m_list, {QStringLiteral("%1 (%2 of %3)")
+                                                          .arg(Catalog::categoryName(k))
+                                                          .arg(count)
+                                                          .arg(Catalog::capacity)});
+        category->setData(0, Qt::UserRole, -k); // a category: where a new word goes
+        for (int i = 0; i < m_items.size(); ++i) {
+            const RecordingFolder::Item &it = m_items[i];
+            if (it.category != k)
+                continue;
+            QString text = it.word;
+            if (m_voices[i] == VoiceStore::Voice::Recorded)
+                text += QStringLiteral("  (your voice)");
+            else if (m_voices[i] == VoiceStore::Voice::Chime || m_voices[i] == VoiceStore::Voice::Missing)
+                text += QStringLiteral("  (silent)");
+            auto *row = new QTreeWidgetItem(category, {text});
+            row->setData(0, Qt::UserRole, i);
+            try {
+                row->setIcon(0, QIcon(QPixmap::fromImage(PictureLoader::load(
+                                    ContentPath::resolve(m_store.folder(), QLatin1String(ContentPath::pictureFolder), it.picture).path))));
+            } catch (const ProgramError &) {
+                // No picture to show; tessary-check names it.
+            }
+            if (i == current)
+                shown = row;
+        }
+        category->setExpanded(k == item().category);
+    }
+    if (shown) {
+        m_list->setCurrentItem(shown);
+        m_list->scrollToItem(shown);
+    }
 }
 
 void FrmRecord::showItem()
@@ -155,6 +262,7 @@ void FrmRecord::showItem()
     m_picture->setPicture(picture);
     m_word->setWord(item().word);
     m_categories->setCurrentIndex(item().category - 1);
+    fillWordList();
     showMeter(0);
     showStatus();
     updateButtons();
@@ -196,13 +304,20 @@ void FrmRecord::updateButtons()
     m_buttons.back->setEnabled(on.back);
     m_buttons.unrecorded->setEnabled(on.jump);
     m_categories->setEnabled(on.jump);
+    // Words change only while nothing is being recorded.
+    for (QWidget *control : std::initializer_list<QWidget *>{m_edit.add, m_edit.change, m_edit.remove, m_moveTo, m_list})
+        control->setEnabled(on.jump);
+    m_edit.up->setEnabled(on.jump && item().number > 1);
+    m_edit.down->setEnabled(on.jump && item().number < item().count);
 }
 
 void FrmRecord::disableButtons()
 {
     for (QWidget *control : std::initializer_list<QWidget *>{m_buttons.record, m_buttons.stop, m_buttons.play,
                                                             m_buttons.keep, m_buttons.skip, m_buttons.back,
-                                                            m_buttons.unrecorded, m_categories})
+                                                            m_buttons.unrecorded, m_categories, m_edit.add,
+                                                            m_edit.change, m_edit.remove, m_edit.up, m_edit.down,
+                                                            m_moveTo, m_list})
         control->setEnabled(false);
 }
 
@@ -391,4 +506,148 @@ void FrmRecord::back()
     m_note.clear();
     m_steps.back();
     showItem();
+}
+
+int FrmRecord::categoryForNewWord() const
+{
+    const QTreeWidgetItem *row = m_list->currentItem();
+    const int data = row ? row->data(0, Qt::UserRole).toInt() : 0;
+    return data < 0 ? -data : item().category;
+}
+
+void FrmRecord::reload(int category, int number)
+{
+    m_items = RecordingFolder::itemsOf(m_editor->catalog());
+    m_voices.clear();
+    for (const RecordingFolder::Item &it : std::as_const(m_items))
+        m_voices << m_store.voice(it.sound);
+    int index = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].category < category || (m_items[i].category == category && m_items[i].number <= number))
+            index = i;
+    }
+    m_steps = RecorderSteps(int(m_items.size()), m_microphone.available());
+    m_steps.goTo(index);
+    fillCategories();
+    showItem();
+}
+
+void FrmRecord::edited(const CatalogEditor::Outcome &outcome)
+{
+    if (outcome.done) {
+        m_note = outcome.message;
+        reload(outcome.category, outcome.number);
+        return;
+    }
+    if (outcome.reloaded) {
+        // Emptied meanwhile: there is no word left to show.
+        if (RecordingFolder::itemsOf(m_editor->catalog()).isEmpty())
+            throw ProgramError(ProgramError::Kind::InputPastEndOfFile, outcome.message);
+        reload(item().category, item().number);
+    }
+    shell().message(window(), outcome.message);
+}
+
+void FrmRecord::addWord()
+{
+    if (!m_steps.buttons().jump)
+        return;
+    const int category = categoryForNewWord();
+    if (const QString full = m_editor->refusedAdd(category); !full.isEmpty()) {
+        shell().message(window(), full);
+        return;
+    }
+    std::optional<CatalogEditor::Outcome> outcome;
+    WordDialog dialog(window(), QStringLiteral("Add a word to %1").arg(Catalog::categoryName(category)),
+                      m_editor->pictureSide(), [&](const WordDialog &d) {
+                          const CatalogEditor::Outcome tried = m_editor->add(category, d.picture(), d.square(), d.word());
+                          if (!tried.done && !tried.reloaded)
+                              return tried.message;
+                          outcome = tried;
+                          return QString();
+                      });
+    dialog.exec();
+    if (!outcome)
+        return;
+    edited(*outcome);
+    if (outcome->done) {
+        m_note += QStringLiteral(" It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.");
+        showStatus();
+    }
+}
+
+void FrmRecord::changeWord()
+{
+    if (!m_steps.buttons().jump)
+        return;
+    const int category = item().category, number = item().number;
+    std::optional<CatalogEditor::Outcome> outcome;
+    WordDialog dialog(window(), QStringLiteral("Change \"%1\"").arg(item().word), m_editor->pictureSide(),
+                      [&](const WordDialog &d) {
+                          CatalogEditor::Outcome tried;
+                          if (d.word().trimmed() != item().word) {
+                              tried = m_editor->changeWord(category, number, d.word());
+                              if (!tried.done && !tried.reloaded)
+                                  return tried.message;
+                              outcome = tried;
+                              if (!tried.done)
+                                  return QString();
+                          }
+                          if (d.pictureChanged()) {
+                              tried = m_editor->changePicture(category, number, d.picture(), d.square());
+                              if (!tried.done && !tried.reloaded)
+                                  return tried.message;
+                              if (outcome && outcome->done && tried.done)
+                                  tried.message = outcome->message + QLatin1Char(' ') + tried.message;
+                              outcome = tried;
+                          }
+                          return QString();
+                      });
+    dialog.setWord(item().word);
+    try {
+        dialog.setPicture(PictureLoader::loadForScreen(m_store.folder(), item().picture, 2.0));
+    } catch (const ProgramError &) {
+        // No picture yet: the parent chooses one.
+    }
+    dialog.exec();
+    if (outcome)
+        edited(*outcome);
+}
+
+void FrmRecord::removeWord()
+{
+    if (!m_steps.buttons().jump)
+        return;
+    if (m_items.size() == 1) {
+        shell().message(window(), QStringLiteral("\"%1\" is the folder's last word, and Tessary needs at least one. "
+                                                 "Add another word first.")
+                                      .arg(item().word));
+        return;
+    }
+    const QString question = QStringLiteral("Remove \"%1\" from %2? Its picture and sound are kept in the folders "
+                                            "pics/%3 and sounds/%3, not deleted.")
+                                 .arg(item().word, Catalog::categoryName(item().category),
+                                      QLatin1String(CatalogEditor::backupFolder));
+    if (Question::ask(window(), question, {QStringLiteral("Remove"), QStringLiteral("Cancel")}) != 0)
+        return;
+    edited(m_editor->remove(item().category, item().number));
+}
+
+void FrmRecord::moveWord(int step)
+{
+    if (!m_steps.buttons().jump)
+        return;
+    edited(m_editor->moveBy(item().category, item().number, step));
+}
+
+void FrmRecord::moveWordTo(int category)
+{
+    m_moveTo->setCurrentIndex(0);
+    if (!m_steps.buttons().jump)
+        return;
+    if (item().count == 1 && m_items.size() == 1) {
+        shell().message(window(), QStringLiteral("Add another word first."));
+        return;
+    }
+    edited(m_editor->moveTo(item().category, item().number, category));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogEditor.h"
 #include "RecorderSteps.h"
 #include "RecordingFolder.h"
 #include "TakeEnding.h"
@@ -10,11 +11,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <optional>
+
 class Microphone;
 class PictureBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 class Speaker;
 class WordLabel;
 
@@ -38,6 +43,16 @@ public:
     static inline const QString lblCategory = QStringLiteral("lblCategory");
     static inline const QString cboCategory = QStringLiteral("cboCategory");
     static inline const QString cmdUnrecorded = QStringLiteral("cmdUnrecorded");
+    // The words of the folder, and what a parent does to them.
+    static inline const QString lblWords = QStringLiteral("lblWords");
+    static inline const QString cmdAddWord = QStringLiteral("cmdAddWord");
+    static inline const QString cmdChange = QStringLiteral("cmdChange");
+    static inline const QString cmdRemove = QStringLiteral("cmdRemove");
+    static inline const QString cmdUp = QStringLiteral("cmdUp");
+    static inline const QString cmdDown = QStringLiteral("cmdDown");
+    static inline const QString lblMoveTo = QStringLiteral("lblMoveTo");
+    static inline const QString cboMoveTo = QStringLiteral("cboMoveTo");
+    static inline const QString trvWords = QStringLiteral("trvWords");
 
     // How often the meter moves and a full recording is noticed.
     static constexpr int tickMs = 40;
@@ -69,6 +84,16 @@ public:
     // The next word, after this one and round past the last, without a recorded voice.
     void nextUnrecorded();
 
+    // A new word in the category chosen in the list (or this word's), through the word dialog.
+    void addWord();
+    // This word's word or picture, through the word dialog.
+    void changeWord();
+    // This word out of the catalogue, its files into the backup folders, after asking.
+    void removeWord();
+    void moveWord(int step);
+    void moveWordTo(int category);
+    const CatalogEditor &editor() const { return *m_editor; }
+
 protected:
     void build(const Controls &controls) override;
     void start() override;
@@ -87,6 +112,13 @@ private:
     void updateButtons();
     // Every control that acts, while nothing is taken.
     void disableButtons();
+    void fillCategories();
+    void fillWordList();
+    // After an edit: the words read from the catalogue again, this one at (category, number).
+    void reload(int category, int number);
+    // An edit's outcome: the parent told, the words shown anew.
+    void edited(const CatalogEditor::Outcome &outcome);
+    int categoryForNewWord() const;
 
     VoiceStore m_store;
     QList<RecordingFolder::Item> m_items;
@@ -107,6 +139,13 @@ private:
                     *back = nullptr, *unrecorded = nullptr;
     } m_buttons;
     QComboBox *m_categories = nullptr;
+    std::optional<CatalogEditor> m_editor;
+    struct EditButtons
+    {
+        QPushButton *add = nullptr, *change = nullptr, *remove = nullptr, *up = nullptr, *down = nullptr;
+    } m_edit;
+    QComboBox *m_moveTo = nullptr;
+    QTreeWidget *m_list = nullptr;
     PictureBox *m_picture = nullptr;
     WordLabel *m_word = nullptr;
     QLabel *m_level = nullptr;

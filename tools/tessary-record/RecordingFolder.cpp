@@ -4,6 +4,9 @@
 #include "WriteAdvice.h"
 #include "catalog/Catalog.h"
 #include "catalog/CatalogFile.h"
+#include "media/ContentPath.h"
+
+#include <QFileInfo>
 
 RecordingFolder::Opened RecordingFolder::open(const QString &folder)
 {
@@ -14,19 +17,37 @@ RecordingFolder::Opened RecordingFolder::open(const QString &folder)
                              .arg(folder, QStringLiteral("Problem: ") + catalogue.locatedProblem());
         return opened;
     }
-    const Catalog &read = catalogue.read->catalog;
-    for (int k = 1; k <= Catalog::categoryCount; ++k) {
-        const int count = read.count(k);
-        for (int i = 1; i <= count; ++i) {
-            const Catalog::Item &item = read.item(k, i);
-            opened.items << Item{k, i, count, item.picture, item.word, item.sound};
+    opened.items = itemsOf(catalogue.read->catalog);
+    if (opened.items.isEmpty()) {
+        opened.problem = QStringLiteral("The catalogue of %1 names no words, so there is nothing to record.").arg(folder);
+        return opened;
+    }
+    // The folder itself takes picdata.txt; pics/ and sounds/ take a word's files.
+    QList<WriteAdvice::Refusal> refusals{VoiceStore(folder).refusal(), WriteAdvice::probe(folder)};
+    if (const QString pictures = folder + QLatin1Char('/') + QLatin1String(ContentPath::pictureFolder);
+        QFileInfo(pictures).isDir())
+        refusals << WriteAdvice::probe(pictures);
+    for (const WriteAdvice::Refusal &refusal : std::as_const(refusals)) {
+        if (refusal.error != 0) {
+            opened.refusal = refusal;
+            opened.problem = WriteAdvice::atStart(folder, refusal);
+            break;
         }
     }
-    if (opened.items.isEmpty())
-        opened.problem = QStringLiteral("The catalogue of %1 names no words, so there is nothing to record.").arg(folder);
-    else if (const WriteAdvice::Refusal refusal = VoiceStore(folder).refusal(); refusal.error != 0)
-        opened.problem = WriteAdvice::atStart(folder, refusal);
     return opened;
+}
+
+QList<RecordingFolder::Item> RecordingFolder::itemsOf(const Catalog &catalog)
+{
+    QList<Item> items;
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        const int count = catalog.count(k);
+        for (int i = 1; i <= count; ++i) {
+            const Catalog::Item &item = catalog.item(k, i);
+            items << Item{k, i, count, item.picture, item.word, item.sound};
+        }
+    }
+    return items;
 }
 
 QString RecordingFolder::noInput()

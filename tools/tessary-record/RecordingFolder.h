@@ -1,7 +1,11 @@
 #pragma once
 
+#include "WriteAdvice.h"
+
 #include <QList>
 #include <QString>
+
+class Catalog;
 
 // A program folder opened for recording: its words in the order the menu and Learn show them,
 // category by category, or what keeps tessary-record from recording into it.
@@ -20,10 +24,16 @@ public:
     {
         QList<Item> items;
         QString problem; // empty when the folder can be recorded into
+        // Set when the problem is that the folder cannot be changed (a copy would do).
+        WriteAdvice::Refusal refusal;
     };
 
-    // Reads the catalogue as the program does and makes sure a take can be kept.
+    // Reads the catalogue as the program does and makes sure a take can be kept and the
+    // words changed (picdata.txt, pics/ and sounds/ can be written).
     static Opened open(const QString &folder);
+
+    // The catalogue's words in the menu's order.
+    static QList<Item> itemsOf(const Catalog &catalog);
 
     static QString noInput();
 };

@@ -73,7 +73,9 @@ VoiceStore::Voice VoiceStore::voice(const QString &soundName) const
     if (soundName.isEmpty() || !found.exists() || !QFileInfo(found.path).isFile())
         return Voice::Missing;
     const SoundFile::Read file = SoundFile::read(found.path);
-    return file.ok() && VoiceWav::isRecorded(file.bytes) ? Voice::Recorded : Voice::Other;
+    if (file.ok() && VoiceWav::isRecorded(file.bytes))
+        return Voice::Recorded;
+    return file.ok() && VoiceWav::isChime(file.bytes) ? Voice::Chime : Voice::Other;
 }
 
 QString VoiceStore::keep(const QString &soundName, const QByteArray &wav) const

@@ -19,6 +19,7 @@ public:
     enum class Voice {
         Recorded, // a take kept by tessary-record
         Other,    // a sound from elsewhere: the shipped voice, or one made by hand
+        Chime,    // kept silent: the file is the program's chime
         Missing,  // no file (the program plays its chime)
     };
 

@@ -1,6 +1,11 @@
 #include "VoiceWav.h"
 
+#include "media/DefaultChime.h"
+
 #include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
 
 #include <cstring>
 
@@ -39,6 +44,19 @@ quint32 get32(QByteArrayView bytes, qsizetype at)
 
 QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate)
 {
+    return encode(samples, rate, software);
+}
+
+QByteArray VoiceWav::encodeChime(int rate)
+{
+    std::vector<std::int16_t> samples;
+    for (float s : DefaultChime::samples(rate))
+        samples.push_back(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767)));
+    return encode(samples, rate, chimeSoftware);
+}
+
+QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate, const char *madeBy)
+{
     QByteArray format;
     put16(format, 1); // PCM
     put16(format, 1); // mono
@@ -53,7 +71,7 @@ QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate)
         put16(data, quint16(s));
 
     QByteArray info("INFO", 4);
-    chunk(info, "ISFT", QByteArray(software) + '\0');
+    chunk(info, "ISFT", QByteArray(madeBy) + '\0');
 
     QByteArray body("WAVE", 4);
     chunk(body, "fmt ", format);
@@ -67,8 +85,18 @@ QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate)
 
 bool VoiceWav::isRecorded(QByteArrayView bytes)
 {
+    return softwareOf(bytes) == QByteArrayView(software);
+}
+
+bool VoiceWav::isChime(QByteArrayView bytes)
+{
+    return softwareOf(bytes) == QByteArrayView(chimeSoftware);
+}
+
+QByteArrayView VoiceWav::softwareOf(QByteArrayView bytes)
+{
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return false;
+        return {};
     // Walks the chunks of the RIFF, then those of each LIST INFO.
     for (qsizetype at = 12; at + 8 <= bytes.size();) {
         const qsizetype size = get32(bytes, at + 4);
@@ -80,12 +108,12 @@ bool VoiceWav::isRecorded(QByteArrayView bytes)
                 if (std::memcmp(bytes.data() + in, "ISFT", 4) == 0) {
                     const QByteArrayView value = bytes.sliced(in + 8, std::min(inner, end - in - 8));
                     const qsizetype nul = value.indexOf('\0');
-                    return (nul < 0 ? value : value.first(nul)) == QByteArrayView(software);
+                    return nul < 0 ? value : value.first(nul);
                 }
                 in += 8 + inner + (inner % 2);
             }
         }
         at += 8 + size + (size % 2);
     }
-    return false;
+    return {};
 }

@@ -1,4 +1,6 @@
 #include "FrmRecord.h"
+#include "ParentCopy.h"
+#include "Question.h"
 #include "RecordingFolder.h"
 #include "SdlCapture.h"
 #include "core/CommandLine.h"
@@ -10,7 +12,11 @@
 #include "media/SdlSoundPlayer.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 
@@ -21,14 +27,15 @@ CommandLine::Program commandLineProgram()
     return {QLatin1String(name), QStringLiteral("tessary-record " TESSARY_VERSION),
             QStringLiteral("Usage: tessary-record [--help | --version] [FOLDER]\n"
                            "\n"
-                           "Records your own voice for every word of a Tessary program folder: each word's picture\n"
-                           "and word are shown, you record it from the microphone (up to 3 seconds), hear it, and\n"
-                           "keep it as the word's sound in sounds/. Takes are trimmed, freed of hum and brought to\n"
-                           "the loudness of Tessary's own words; a replaced sound is kept once in\n"
-                           "sounds/.tessary-record-backup/.\n"
+                           "Your own words for a Tessary program folder: add a word from a photo, change, remove\n"
+                           "or move words, and record your own voice for every word: each word's picture and word\n"
+                           "are shown, you record it from the microphone (up to 3 seconds), hear it, and keep it as\n"
+                           "the word's sound in sounds/. Takes are trimmed, freed of hum and brought to the loudness\n"
+                           "of Tessary's own words; a replaced sound is kept once in sounds/.tessary-record-backup/.\n"
+                           "A folder you may not change (the installed one) can be copied for you first.\n"
                            "\n"
                            "  FOLDER         the program folder to record into (default: the one this program is\n"
-                           "                 in); it must be one you can change: copy the installed one first\n"
+                           "                 in); one you may not change is offered to be copied first\n"
                            "  -h, --help     show this help and exit\n"
                            "  -v, --version  show the version and exit\n"),
             true};
@@ -39,6 +46,48 @@ void tell(Shell &shell, QWidget *parent, const QString &text)
 {
     QTextStream(stderr) << "tessary-record: " << text << "\n";
     shell.message(parent, text);
+}
+
+// Makes the parent's own copy of a folder they may not change, if they want one: the folder
+// copied, or nothing when they would rather not.
+std::optional<QString> offerCopy(Shell &shell, const QString &folder, const QString &refusal)
+{
+    // Said on the terminal as it stands, with its commands, for a parent who would rather type them.
+    QTextStream(stderr) << "tessary-record: " << refusal << "\n";
+    QString target = ParentCopy::suggestedFolder();
+    for (;;) {
+        const QString question =
+            refusal
+            + QStringLiteral("\n\ntessary-record can make your own copy of it in one step, with a launcher "
+                             "\"Tessary: %1\" in your desktop's menu so that your child starts your copy. Make it in %2?")
+                  .arg(QFileInfo(target).fileName(), target);
+        const int answer = Question::ask(nullptr, question,
+                                         {QStringLiteral("Make my copy"), QStringLiteral("Choose another folder..."),
+                                          QStringLiteral("Close")});
+        if (answer == 2)
+            return std::nullopt;
+        if (answer == 1) {
+            const QString chosen = QFileDialog::getSaveFileName(nullptr, QStringLiteral("A new folder for your copy"),
+                                                                target, QString(), nullptr,
+                                                                QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
+            if (chosen.isEmpty())
+                continue;
+            target = chosen;
+        }
+        const ParentCopy::Made made = ParentCopy::make(folder, target, QApplication::windowIcon().pixmap(256).toImage(),
+                                                       ParentCopy::applicationsFolder());
+        if (made.problem.isEmpty() || QFileInfo(target + QStringLiteral("/picdata.txt")).isFile()) {
+            tell(shell, nullptr,
+                 made.problem.isEmpty()
+                     ? QStringLiteral("Your copy is %1, and \"Tessary: %2\" in your desktop's menu starts Tessary on it. "
+                                      "Your words go into it now.")
+                           .arg(target, QFileInfo(target).fileName())
+                     : made.problem);
+            return target;
+        }
+        tell(shell, nullptr, made.problem);
+        target = ParentCopy::suggestedFolder();
+    }
 }
 
 } // namespace
@@ -60,11 +109,19 @@ int main(int argc, char *argv[])
     Appearance::applyWindowIcon(app);
 
     // Like the program, it finds its folder from its own real file, not the working directory.
-    const QString folder = commandLine.folder().isEmpty() ? QApplication::applicationDirPath() : commandLine.folder();
+    QString folder = commandLine.folder().isEmpty() ? QApplication::applicationDirPath() : commandLine.folder();
 
     MessageBoxes messages;
     Shell shell(messages);
-    const RecordingFolder::Opened opened = RecordingFolder::open(folder);
+    RecordingFolder::Opened opened = RecordingFolder::open(folder);
+    if (opened.refusal.error != 0) {
+        // A folder that may not be changed, such as the installed one: offer the parent a copy.
+        const std::optional<QString> copy = offerCopy(shell, folder, opened.problem);
+        if (!copy)
+            return 1;
+        folder = *copy;
+        opened = RecordingFolder::open(folder);
+    }
     if (!opened.problem.isEmpty()) {
         tell(shell, nullptr, opened.problem);
         return 1;

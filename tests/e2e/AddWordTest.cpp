@@ -1,0 +1,267 @@
+#include "ContentFolder.h"
+#include "E2eTest.h"
+#include "Places.h"
+#include "Session.h"
+#include "Wait.h"
+#include "media/WavWriter.h"
+#include "support/ExifJpeg.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+// A parent makes a word of their own with tessary-record: a 4000 x 3000 phone photo whose EXIF
+// data says to turn it a quarter clockwise, a word typed, their voice (a tone played into the
+// sink, whose monitor is the default input) recorded and kept; then a word moved to another
+// category and one removed. Tessary, started on the folder, shows the new word's picture
+// upright in Learn and says it in the parent's voice, and the Match Game uses it.
+class AddWordTest : public E2eTest
+{
+    Q_OBJECT
+
+private:
+    static constexpr int category = 1;
+    static constexpr int voiceHz = 2700;
+    static constexpr int voiceMs = 600;
+    // The photo as the sensor saw it: its left 1500 columns magenta, the rest teal. Upright (a
+    // quarter turn clockwise) the magenta is on top, and the centred square keeps its top third.
+    static constexpr QRgb topColour = qRgb(230, 0, 230);
+    static constexpr QRgb bottomColour = qRgb(0, 140, 140);
+
+    // The recording window, in its client area (layout twips / 15).
+    static constexpr QRect record{16, 16, 81, 33};
+    static constexpr QRect stop{16, 68, 81, 33};
+    static constexpr QRect keep{360, 16, 81, 33};
+    static constexpr QRect back{360, 120, 81, 33};
+    static constexpr QRect addWord{456, 224, 91, 28};
+    static constexpr QRect remove{646, 224, 90, 28};
+    static constexpr QRect moveTo{604, 265, 132, 26};
+    // The word dialog, in its client area.
+    static constexpr QRect pictureFile{12, 32, 470, 28};
+    static constexpr QRect word{390, 318, 238, 28};
+    static constexpr QRect keepWord{376, 434, 120, 30};
+    static constexpr QRect preview{442, 102, 133, 133};
+
+    static bool near(QRgb a, QRgb b)
+    {
+        return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
+    }
+
+    DesktopWindow windowNamed(const QString &name)
+    {
+        for (const DesktopWindow &w : m_session->desktop().windows())
+            if (w.name == name)
+                return w;
+        return {};
+    }
+
+    // Typed as from the keyboard, the shift key held for capitals and "_".
+    void type(const QString &text)
+    {
+        Desktop &d = m_session->desktop();
+        for (const QChar c : text) {
+            const QByteArray lower = QString(c.toLower()).toLatin1();
+            if (c == u'/')
+                d.pressKey("slash");
+            else if (c == u'.')
+                d.pressKey("period");
+            else if (c == u'-')
+                d.pressKey("minus");
+            else if (c == u'_')
+                d.pressKey("Shift_L", "minus");
+            else if (c == u' ')
+                d.pressKey("space");
+            else if (c.isUpper())
+                d.pressKey("Shift_L", lower.constData());
+            else
+                d.pressKey(lower.constData());
+        }
+    }
+
+    // The new word's picture in a picture box: magenta in its top third, teal below.
+    bool showsTheNewPicture(const DesktopWindow &window, const QRect &box)
+    {
+        const QPoint inside = box.topLeft() + QPoint(2, 2);
+        return near(m_session->colourAt(window, inside + QPoint(66, 12)), topColour)
+               && near(m_session->colourAt(window, inside + QPoint(66, 120)), bottomColour)
+               && near(m_session->colourAt(window, inside + QPoint(10, 120)), bottomColour);
+    }
+
+    static QList<int> words(const QList<ToneDetector::Burst> &bursts)
+    {
+        QList<int> tones = ToneDetector::tonesOf(bursts);
+        tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
+        return tones;
+    }
+
+    static QString catalogue(const QString &folder)
+    {
+        QFile file(folder + QStringLiteral("/picdata.txt"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        // Kitchen gives one word away and keeps the three a Match Game needs.
+        QVERIFY2(setUp(&error, {3, 4, 3, 3, 3}), qPrintable(error));
+        QVERIFY2(m_session->useSinkAsMicrophone(&error), qPrintable(error));
+        QVERIFY(QFile::copy(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-record"),
+                            m_content->path() + QStringLiteral("/tessary-record")));
+    }
+
+    void addAWordFromAPhotoAndHearItInTessary()
+    {
+        Session &s = *m_session;
+        QString error;
+        QImage sensor(4000, 3000, QImage::Format_RGB32);
+        sensor.fill(bottomColour);
+        for (int y = 0; y < 3000; ++y)
+            for (int x = 0; x < 1500; ++x)
+                sensor.setPixel(x, y, topColour);
+        const QString photo = s.scratch() + QStringLiteral("/photo.jpg");
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(ExifJpeg::bytes(sensor, 6)) > 0);
+        file.close();
+
+        QVERIFY2(s.launch(*m_content, &error, QStringLiteral("tessary-record"), {voiceHz}), qPrintable(error));
+        const DesktopWindow window = s.waitSettled([this] { return windowNamed(QStringLiteral("Record Words")); });
+        QVERIFY2(!window.isNull(), qPrintable(s.describeWindows()));
+
+        // Add word: the photo's file typed in, the preview upright, the word, Keep.
+        s.click(window, addWord);
+        const DesktopWindow dialog = s.waitSettled([this] { return windowNamed(QStringLiteral("Add a word to Foods")); });
+        QVERIFY2(!dialog.isNull(), qPrintable(s.describeWindows()));
+        s.click(dialog, pictureFile);
+        type(photo);
+        s.desktop().pressKey("Return");
+        QVERIFY2(waitUntil([&] { return showsTheNewPicture(dialog, preview.adjusted(-2, -2, 2, 2)); }, Session::patience),
+                 "the preview never showed the photo upright");
+        s.snapshot(QStringLiteral("add-word-preview"));
+        s.click(dialog, word);
+        type(QStringLiteral("sun"));
+        s.click(dialog, keepWord);
+        QVERIFY2(waitUntil([&] { return windowNamed(QStringLiteral("Add a word to Foods")).isNull(); }, Session::patience),
+                 "the word dialog stayed");
+        QVERIFY(s.waitIdle(window));
+        QVERIFY2(waitUntil([&] { return showsTheNewPicture(window, Places::learnPicture); }, Session::patience),
+                 "the recorder does not show the new word");
+
+        // The parent's voice, recorded and kept.
+        const QString voice = s.scratch() + QStringLiteral("/voice.wav");
+        QVERIFY(WavWriter::save(voice, WavWriter::tone(22050, voiceMs, {double(voiceHz)}, 0.3)));
+        s.click(window, record);
+        QVERIFY(s.waitIdle(window));
+        QProcess say;
+        say.start(QStringLiteral("paplay"), {voice});
+        QVERIFY2(say.waitForFinished(Session::patience) && say.exitCode() == 0, qPrintable(say.readAllStandardError()));
+        QTest::qWait(300); // the last of it through the server
+        s.click(window, stop);
+        QVERIFY(s.waitIdle(window));
+        s.click(window, keep);
+        QVERIFY(s.waitIdle(window));
+        // Kept, the next category's first word comes up: Kitchen's first, which moves to Animals.
+        QVERIFY2(waitUntil([&] { return s.itemShown(window, Places::learnPicture, 2) == 1; }, Session::patience),
+                 "Kitchen's first word did not come up after Keep");
+        const QString moved = m_content->item(2, 1).word;
+        s.click(window, moveTo);
+        QTest::qWait(500);
+        for (int i = 0; i < 5; ++i)
+            s.desktop().pressKey("Down");
+        s.desktop().pressKey("Return");
+        QVERIFY(s.waitIdle(window));
+        // It is Animals' last word now; Back goes to the third, which is removed.
+        const QString movedLine = QLatin1Char('"') + moved + QLatin1Char('"');
+        QVERIFY2(waitUntil([&] {
+                     const QString now = catalogue(m_content->path());
+                     return now.count(movedLine) == 1 && now.indexOf(movedLine) > now.indexOf(m_content->item(5, 3).picture);
+                 }, Session::patience),
+                 qPrintable(catalogue(m_content->path())));
+        s.click(window, back);
+        QVERIFY(s.waitIdle(window));
+        QVERIFY2(waitUntil([&] { return s.itemShown(window, Places::learnPicture, 5) == 3; }, Session::patience),
+                 "Back did not bring Animals' third word");
+        const QString removed = m_content->item(5, 3).word;
+        s.click(window, remove);
+        const DesktopWindow box = s.waitSettled([this] {
+            for (const DesktopWindow &w : m_session->desktop().windows())
+                if (w.name == QLatin1String("Tessary") && w.dialog)
+                    return w;
+            return DesktopWindow{};
+        });
+        QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
+        // "Remove" is the first answer; Cancel, the safe one, has the focus.
+        s.desktop().click(box.client.topLeft() + QPoint(3, 3));
+        s.desktop().pressKey("Shift_L", "Tab");
+        s.desktop().pressKey("space");
+        QVERIFY2(waitUntil([&] { return !catalogue(m_content->path()).contains(QLatin1Char('"') + removed + QLatin1Char('"')); }, Session::patience),
+                 qPrintable(catalogue(m_content->path())));
+        s.snapshot(QStringLiteral("add-word-done"));
+        s.desktop().pressKey("Alt_L", "F4");
+        QCOMPARE(s.waitForExit(), 0);
+
+        // The folder as the tool left it.
+        const QString folder = m_content->path();
+        QCOMPARE(QImage(folder + QStringLiteral("/pics/sun.png")).size(), QSize(133, 133));
+        QCOMPARE(QImage(folder + QStringLiteral("/pics/sun@2x.png")).size(), QSize(266, 266));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/sounds/.tessary-record-backup/") + m_content->item(5, 3).sound));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/pics/.tessary-record-backup/") + m_content->item(5, 3).picture));
+        QProcess check;
+        check.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check"), {folder});
+        QVERIFY(check.waitForFinished(Session::patience));
+        QVERIFY2(check.exitCode() == 0, qPrintable(QString::fromUtf8(check.readAllStandardOutput())));
+
+        // Tessary: Learn's fourth Foods word is the photo, upright, in the parent's voice.
+        QVERIFY2(s.launch(*m_content, &error, {}, {voiceHz}), qPrintable(error));
+        const DesktopWindow menu = s.openMenu(&error);
+        QVERIFY2(!menu.isNull(), qPrintable(error));
+        s.click(menu, Places::menuLearn(category));
+        DesktopWindow learn = s.waitFor(Screen::Learn);
+        QVERIFY(!learn.isNull());
+        for (int step = 2; step <= 4; ++step) {
+            QVERIFY(s.waitIdle(learn));
+            const qint64 mark = s.soundMark();
+            s.click(learn, Places::learnNext);
+            s.waitForSounds(mark, 1);
+            QVERIFY(s.waitIdle(learn));
+            if (step == 4) {
+                QVERIFY2(showsTheNewPicture(learn, Places::learnPicture), "Learn does not show the photo upright");
+                const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
+                QVERIFY2(words(heard) == QList<int>{voiceHz}, qPrintable(s.describe(heard)));
+                s.snapshot(QStringLiteral("add-word-learn"));
+            }
+        }
+        s.click(learn, Places::learnExit);
+
+        // The Match Game: the photo comes up among a try's pictures.
+        const DesktopWindow menuAgain = s.waitSettled(Screen::Menu);
+        QVERIFY(!menuAgain.isNull());
+        s.click(menuAgain, Places::menuMatch(category));
+        const DesktopWindow match = s.waitFor(Screen::Match);
+        QVERIFY(!match.isNull());
+        bool seen = false;
+        for (int attempt = 0; attempt < 10 && !seen; ++attempt) {
+            QVERIFY(s.waitIdle(match));
+            for (int position = 1; position <= 3; ++position) {
+                if (showsTheNewPicture(match, Places::matchPicture(position))) {
+                    seen = true;
+                    s.snapshot(QStringLiteral("add-word-match"));
+                    break;
+                }
+            }
+            if (!seen) {
+                const qint64 mark = s.soundMark();
+                s.click(match, Places::matchPicture(1));
+                s.waitForSounds(mark, 2);
+            }
+        }
+        QVERIFY2(seen, "the new word's picture never came up in the Match Game");
+        s.endProgram();
+    }
+};
+
+QTEST_GUILESS_MAIN(AddWordTest)
+#include "AddWordTest.moc"

@@ -1,0 +1,93 @@
+// PictureCrop: a phone photo read upright by its EXIF orientation, the square chosen kept inside
+// it, and a picture Qt cannot read refused with advice.
+
+#include "support/ContentFixture.h"
+#include "support/ExifJpeg.h"
+#include "tools/tessary-record/PictureCrop.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class PictureCropTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void photosAreReadUpright_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("redAt"); // where the sensor's left edge ends up
+        QTest::addRow("no turn") << 1 << QSize(400, 300) << QPoint(20, 150);
+        QTest::addRow("a quarter turn clockwise") << 6 << QSize(300, 400) << QPoint(150, 20);
+        QTest::addRow("a quarter turn anticlockwise") << 8 << QSize(300, 400) << QPoint(150, 380);
+        QTest::addRow("a half turn") << 3 << QSize(400, 300) << QPoint(380, 150);
+    }
+
+    void photosAreReadUpright()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, redAt);
+        QImage sensor(400, 300, QImage::Format_RGB32);
+        sensor.fill(Qt::blue);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 100; ++x)
+                sensor.setPixel(x, y, qRgb(255, 0, 0));
+        QTemporaryDir dir;
+        QVERIFY(ContentFixture::writeFile(dir.path(), QStringLiteral("photo.jpg"), ExifJpeg::bytes(sensor, orientation)));
+        const PictureCrop::Read read = PictureCrop::read(dir.path() + QStringLiteral("/photo.jpg"));
+        QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+        QCOMPARE(read.image.size(), size);
+        QVERIFY(qRed(read.image.pixel(redAt)) > 200 && qBlue(read.image.pixel(redAt)) < 60);
+    }
+
+    void unreadablePicturesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("text") << QByteArray("not a picture at all");
+        QTest::addRow("empty") << QByteArray();
+    }
+
+    void unreadablePicturesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QVERIFY(ContentFixture::writeFile(dir.path(), QStringLiteral("photo.heic"), bytes));
+        const PictureCrop::Read read = PictureCrop::read(dir.path() + QStringLiteral("/photo.heic"));
+        QVERIFY(read.image.isNull());
+        QVERIFY2(read.problem.contains(QLatin1String("cannot be read as a picture"))
+                     && read.problem.contains(QLatin1String("PNG or JPEG")),
+                 qPrintable(read.problem));
+        QVERIFY(PictureCrop::read(dir.path() + QStringLiteral("/nothing.png")).image.isNull());
+    }
+
+    void squaresStayInside_data()
+    {
+        QTest::addColumn<QRect>("square");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("fitted");
+        QTest::addRow("inside stays") << QRect(10, 20, 100, 100) << QSize(400, 300) << QRect(10, 20, 100, 100);
+        QTest::addRow("past the right edge") << QRect(350, 0, 100, 100) << QSize(400, 300) << QRect(300, 0, 100, 100);
+        QTest::addRow("above the top") << QRect(0, -30, 100, 100) << QSize(400, 300) << QRect(0, 0, 100, 100);
+        QTest::addRow("larger than the short side") << QRect(0, 0, 500, 500) << QSize(400, 300) << QRect(0, 0, 300, 300);
+        QTest::addRow("no size") << QRect(5, 5, 0, 0) << QSize(400, 300) << QRect(5, 5, 1, 1);
+    }
+
+    void squaresStayInside()
+    {
+        QFETCH(QRect, square);
+        QFETCH(QSize, size);
+        QFETCH(QRect, fitted);
+        QCOMPARE(PictureCrop::fitted(square, size), fitted);
+    }
+
+    void theCentredSquareIsTheMiddle()
+    {
+        QCOMPARE(PictureCrop::centredSquare(QSize(4000, 3000)), QRect(500, 0, 3000, 3000));
+        QCOMPARE(PictureCrop::centredSquare(QSize(3000, 4000)), QRect(0, 500, 3000, 3000));
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureCropTest)
+#include "PictureCropTest.moc"

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "catalog/Catalog.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// The changes a parent makes to a program folder's words: add, change, remove and move, each
+// written at once. Never loses what was there:
+//  - picdata.txt is read again before every change; when another program changed it meanwhile,
+//    nothing is written and the new contents are taken instead, so the parent looks again;
+//  - before its first change, the catalogue is copied once to .tessary-record-backup/picdata.txt;
+//  - every file is written to a temporary file in its folder and renamed over its name, so a
+//    reader finds the old file or the new one, whole;
+//  - files a removed or changed item no longer needs are moved into the backup folder of pics/
+//    or sounds/, never deleted; files another item still names stay;
+//  - a hand-made catalogue is changed only where its items changed (CatalogWriter).
+// New pictures are written as PNG at the picture box's size, with their twin of twice the
+// size; their files are named from the word (fileStem), unique in the folder.
+class CatalogEditor
+{
+public:
+    static constexpr char backupFolder[] = ".tessary-record-backup";
+    static constexpr int sampleRate = 22050;
+
+    struct Outcome
+    {
+        bool done = false;
+        QString message;      // for the parent: what was done, or why not and what to do
+        bool reloaded = false; // the catalogue on disk had changed and was read again
+        int category = 0, number = 0; // where the item now stands
+    };
+
+    CatalogEditor(QString programFolder, int pictureSide);
+
+    // Reads picdata.txt; what keeps it from being edited (it cannot be read), or nothing.
+    QString load();
+
+    const QString &folder() const { return m_folder; }
+    const Catalog &catalog() const { return m_catalog; }
+    int pictureSide() const { return m_side; }
+
+    // A word for a new item of the category. `square` is the part of the picture to keep;
+    // `voice` the WAV to keep as its sound, or empty to keep it silent (the program's chime).
+    Outcome add(int category, const QImage &picture, const QRect &square, const QString &word,
+                const QByteArray &voice = {});
+    Outcome changeWord(int category, int number, const QString &word);
+    Outcome changePicture(int category, int number, const QImage &picture, const QRect &square);
+    Outcome remove(int category, int number);
+    // Up or down by one within the category (by -1 or +1).
+    Outcome moveBy(int category, int number, int step);
+    // To the end of another category.
+    Outcome moveTo(int category, int number, int toCategory);
+
+    // Letters a-z and digits from the word, accents dropped, words joined by "-"; "word" when
+    // nothing is left.
+    static QString fileStem(const QString &word);
+
+    // Why the word cannot be the word of an item of the category (the item `except` aside), or
+    // nothing.
+    QString refusedWord(int category, const QString &word, int except = 0) const;
+    // Why the category can take no further item, or nothing.
+    QString refusedAdd(int category) const;
+
+private:
+    // The catalogue on disk is still the one read; otherwise it is read again and the outcome
+    // says so.
+    bool unchangedOnDisk(Outcome *outcome);
+    // Writes the changed catalogue after the one-time backup; false with the reason.
+    bool writeCatalogue(const Catalog &changed, QString *problem);
+    // A file stem no file of pics/ or sounds/ and no name of the catalogue uses yet.
+    QString freshStem(const QString &word) const;
+    // Writes the picture and its twin as pics/<stem>.png; the names written, or empty with the reason.
+    QStringList writePicture(const QString &stem, const QImage &picture, const QRect &square, QString *problem) const;
+    // Moves the files of pics/ and sounds/ named by `old` that `changed` no longer names into
+    // the backup folders.
+    void backUpUnused(const Catalog::Item &old, const Catalog &changed) const;
+    bool moveToBackup(const QString &folder, const QString &name) const;
+
+    QString m_folder;
+    int m_side;
+    Catalog m_catalog;
+    QByteArray m_bytes; // picdata.txt as last read or written
+};

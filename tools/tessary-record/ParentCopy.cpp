@@ -1,0 +1,144 @@
+#include "ParentCopy.h"
+
+#include "CatalogEditor.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// A value of the launcher's Exec key: quoted when it must be, with the characters the
+// desktop entry format reserves escaped.
+QString execArgument(const QString &path)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString escaped = path;
+    escaped.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    if (std::none_of(escaped.begin(), escaped.end(), [](QChar c) { return reserved.contains(c); }))
+        return escaped;
+    QString quoted;
+    for (const QChar c : escaped) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    // The key's string value escapes its own backslashes once more.
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        const QString target = to + entry.filePath().mid(from.size());
+        if (entry.isDir()) {
+            if (!QDir().mkpath(target))
+                return QStringLiteral("The folder %1 cannot be made.").arg(target);
+            continue;
+        }
+        QFile::remove(target);
+        QFile source(entry.filePath());
+        if (!source.copy(target))
+            return QStringLiteral("%1 cannot be copied: %2.").arg(entry.filePath(), source.errorString());
+        // The copy is the parent's to change, whatever the original allowed.
+        QFile(target).setPermissions(entry.permissions() | QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return {};
+}
+
+} // namespace
+
+QString ParentCopy::suggestedFolder()
+{
+    const QString base = QDir::homePath() + QStringLiteral("/Tessary");
+    QString folder = base;
+    for (int n = 2; QFileInfo::exists(folder); ++n)
+        folder = base + QStringLiteral("-%1").arg(n);
+    return folder;
+}
+
+QString ParentCopy::applicationsFolder()
+{
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || QDir::isRelativePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return data + QStringLiteral("/applications");
+}
+
+QString ParentCopy::launcherFile(const QString &applications, const QString &copy)
+{
+    return applications + QStringLiteral("/org.tessary.Tessary.") + CatalogEditor::fileStem(QFileInfo(copy).fileName())
+           + QStringLiteral(".desktop");
+}
+
+QByteArray ParentCopy::launcher(const QString &copy)
+{
+    const QString folder = QFileInfo(copy).absoluteFilePath();
+    QString name = QFileInfo(copy).fileName();
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString text = QStringLiteral("[Desktop Entry]\n"
+                                  "Type=Application\n"
+                                  "Name=Tessary: %1\n"
+                                  "Comment=Learn the names of everyday things from pictures and spoken words\n"
+                                  "Exec=%2\n"
+                                  "Icon=%3\n"
+                                  "Terminal=false\n"
+                                  "StartupWMClass=Tessary\n"
+                                  "Categories=Education;Languages;\n")
+                       .arg(name, execArgument(folder + QStringLiteral("/tessary")),
+                            folder + QLatin1Char('/') + QLatin1String(iconFile));
+    return text.toUtf8();
+}
+
+ParentCopy::Made ParentCopy::make(const QString &from, const QString &to, const QImage &icon,
+                                  const QString &applications)
+{
+    Made made;
+    const QFileInfo target(to);
+    if (target.exists() && !(target.isDir() && QDir(to).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))) {
+        made.problem = QStringLiteral("%1 is there already and is not an empty folder. Choose a new folder for your copy.").arg(to);
+        return made;
+    }
+    const QString parent = target.absolutePath();
+    if (!QDir().mkpath(parent)) {
+        made.problem = QStringLiteral("The folder %1 cannot be made.").arg(parent);
+        return made;
+    }
+    QTemporaryDir partial(parent + QStringLiteral("/.tessary-copy-XXXXXX"));
+    if (!partial.isValid()) {
+        made.problem = QStringLiteral("Nothing can be written in %1: %2.").arg(parent, partial.errorString());
+        return made;
+    }
+    made.problem = copyTree(QFileInfo(from).absoluteFilePath(), partial.path());
+    if (made.problem.isEmpty() && !icon.save(partial.path() + QLatin1Char('/') + QLatin1String(iconFile), "PNG"))
+        made.problem = QStringLiteral("The icon cannot be written into the copy%1.")
+                           .arg(icon.isNull() ? QStringLiteral(" (there is none to write)") : QString());
+    if (!made.problem.isEmpty())
+        return made;
+    if (target.exists())
+        QDir().rmdir(to);
+    if (!QDir().rename(partial.path(), to)) {
+        made.problem = QStringLiteral("The copy cannot be moved to %1.").arg(to);
+        return made;
+    }
+    partial.setAutoRemove(false);
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+
+    made.launcher = launcherFile(applications, to);
+    QDir().mkpath(applications);
+    QSaveFile entry(made.launcher);
+    const QByteArray text = launcher(to);
+    if (!entry.open(QIODevice::WriteOnly) || entry.write(text) != text.size() || !entry.commit())
+        made.problem = QStringLiteral("The copy is made in %1, but its launcher %2 cannot be written (%3): start it as "
+                                      "%1/tessary.")
+                           .arg(to, made.launcher, entry.errorString());
+    return made;
+}

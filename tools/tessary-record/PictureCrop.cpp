@@ -1,0 +1,53 @@
+#include "PictureCrop.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+
+PictureCrop::Read PictureCrop::read(const QString &path)
+{
+    Read read;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        read.problem = QStringLiteral("%1 is not a file: choose a picture file (PNG or JPEG).").arg(path);
+        return read;
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(allocationLimitMb);
+    // A phone stores a photo as the sensor saw it and says in its EXIF data how to turn it.
+    reader.setAutoTransform(true);
+    read.image = reader.read();
+    if (read.image.isNull())
+        read.problem = QStringLiteral("%1 cannot be read as a picture (%2). Choose a PNG or JPEG file, or save the "
+                                      "picture as one in a photo program first.")
+                           .arg(info.fileName(), reader.errorString());
+    else
+        read.image = read.image.convertToFormat(QImage::Format_ARGB32);
+    return read;
+}
+
+QRect PictureCrop::centredSquare(QSize size)
+{
+    const int side = std::min(size.width(), size.height());
+    return {(size.width() - side) / 2, (size.height() - side) / 2, side, side};
+}
+
+QRect PictureCrop::fitted(const QRect &square, QSize size)
+{
+    const int side = std::clamp(square.width(), 1, std::max(1, std::min(size.width(), size.height())));
+    const int left = std::clamp(square.left(), 0, std::max(0, size.width() - side));
+    const int top = std::clamp(square.top(), 0, std::max(0, size.height() - side));
+    return {left, top, side, side};
+}
+
+QImage PictureCrop::scaled(const QImage &image, const QRect &square, int side)
+{
+    const QImage part = image.copy(fitted(square, image.size()));
+    // Halving first keeps every source pixel counted when a photo shrinks many times over.
+    QImage step = part;
+    while (step.width() >= side * 4)
+        step = step.scaled(step.width() / 2, step.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return step.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
