@@ -157,7 +157,10 @@ convert -size 1600x1200 gradient:'#f3e7c9-#c9a877' \
     printf '\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00'
     tail -c +3 "$copy/sensor.jpg"
 } >"$copy/ball-photo.jpg"
-QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio "$copy/tessary-record" &
+# In a home of its own, so the dialog shows a name as a parent types it (from their home).
+mkdir -p "$copy/home/Pictures"
+mv "$copy/ball-photo.jpg" "$copy/home/Pictures/"
+HOME=$copy/home QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio "$copy/tessary-record" &
 program=$!
 pids=("$program" "${pids[@]}")
 record=$(window "Record Words")
@@ -165,7 +168,7 @@ click "$record" 500 238
 # (The search by name also finds the window it belongs to.)
 dialog=$(window "Add a word to Foods" "$record")
 click "$dialog" 200 46
-xdotool type --delay 20 "$copy/ball-photo.jpg"
+xdotool type --delay 20 "Pictures/ball-photo.jpg"
 xdotool key Return
 sleep 3
 click "$dialog" 500 332

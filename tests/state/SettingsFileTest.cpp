@@ -43,7 +43,7 @@ private slots:
                                                        << ScanSettings{M::OneSwitch, 2000};
         QTest::addRow("an unknown mode") << QByteArray("scan=three-switches\nscan-seconds=4\n") << ScanSettings{M::Off, 4000};
         QTest::addRow("unknown names and lines without =") << QByteArray("colour=red\nscan\n=one-switch\n") << off;
-        QTest::addRow("binary rubbish") << QByteArray("\xff\xfe\x00s\x00c\x00\x01\x02", 10) << off;
+        QTest::addRow("binary rubbish") << QByteArray::fromHex("fffe0073006300010200") << off;
         QTest::addRow("too large to be ours") << (QByteArray("scan=one-switch\n") + QByteArray(70000, '#')) << off;
     }
 
