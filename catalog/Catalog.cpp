@@ -45,3 +45,18 @@ void Catalog::setItem(int category, int number, Item item)
 {
     m_items[slot(category, number)] = std::move(item);
 }
+
+void Catalog::append(int category, Item item)
+{
+    setCount(category, count(category) + 1);
+    setItem(category, count(category), std::move(item));
+}
+
+void Catalog::remove(int category, int number)
+{
+    const int last = count(category);
+    for (int i = number; i < last; ++i)
+        setItem(category, i, item(category, i + 1));
+    setItem(category, last, {});
+    setCount(category, last - 1);
+}

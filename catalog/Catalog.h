@@ -38,6 +38,10 @@ public:
 
     void setCount(int category, int count);
     void setItem(int category, int number, Item item);
+    // An item after the category's last; the caller keeps within the capacity.
+    void append(int category, Item item);
+    // Item `number` taken out, the items after it moved up one.
+    void remove(int category, int number);
 
     bool operator==(const Catalog &) const = default;
 

@@ -15,22 +15,6 @@ Q_DECLARE_METATYPE(Edit)
 
 namespace {
 
-void append(Catalog &catalog, int category, const Catalog::Item &item)
-{
-    const int count = catalog.count(category) + 1;
-    catalog.setCount(category, count);
-    catalog.setItem(category, count, item);
-}
-
-void removeAt(Catalog &catalog, int category, int number)
-{
-    const int count = catalog.count(category);
-    for (int i = number; i < count; ++i)
-        catalog.setItem(category, i, catalog.item(category, i + 1));
-    catalog.setItem(category, count, {});
-    catalog.setCount(category, count - 1);
-}
-
 const QByteArray handMade = "\r\n"
                             "2\r\n"
                             "apple.png, apple ,\"apple.wav\"\r\n"
@@ -58,10 +42,10 @@ private slots:
 
         QTest::addRow("nothing changed keeps every byte") << handMade << Edit([](Catalog &) {}) << handMade;
         QTest::addRow("an item added to an empty category, quoted count kept quoted")
-            << handMade << Edit([](Catalog &c) { append(c, 2, {"pot.png", "pot", "pot.wav"}); })
+            << handMade << Edit([](Catalog &c) { c.append(2, {"pot.png", "pot", "pot.wav"}); })
             << QByteArray(handMade).replace("\"0\"\r\n", "\"1\"\r\n\"pot.png\",\"pot\",\"pot.wav\"\r\n");
         QTest::addRow("an item removed: the other keeps its own quoting, the blank line goes")
-            << handMade << Edit([](Catalog &c) { removeAt(c, 1, 1); })
+            << handMade << Edit([](Catalog &c) { c.remove(1, 1); })
             << QByteArray(handMade).replace("2\r\napple.png, apple ,\"apple.wav\"\r\n\r\n", "1\r\n");
         QTest::addRow("a word changed: only its line is written anew")
             << handMade << Edit([](Catalog &c) { c.setItem(3, 1, {"cup.png", "mug", "cup.wav"}); })
@@ -69,24 +53,24 @@ private slots:
         QTest::addRow("an item moved to the last category keeps its line, notes after it stay")
             << handMade
             << Edit([](Catalog &c) {
-                   append(c, 5, c.item(3, 1));
-                   removeAt(c, 3, 1);
+                   c.append(5, c.item(3, 1));
+                   c.remove(3, 1);
                })
             << QByteArray(handMade)
                    .replace("1\r\ncup.png,cup,cup.wav\r\n0\r\n0\r\n", "0\r\n0\r\n1\r\ncup.png,cup,cup.wav\r\n");
         QTest::addRow("LF line ends stay LF")
-            << QByteArray("1\nA,a,a.wav\n0\n0\n0\n0\n") << Edit([](Catalog &c) { append(c, 1, {"b.png", "b", "b.wav"}); })
+            << QByteArray("1\nA,a,a.wav\n0\n0\n0\n0\n") << Edit([](Catalog &c) { c.append(1, {"b.png", "b", "b.wav"}); })
             << QByteArray("2\nA,a,a.wav\n\"b.png\",\"b\",\"b.wav\"\n0\n0\n0\n0\n");
         QTest::addRow("a byte-order mark stays")
-            << QByteArray("\xEF\xBB\xBF" "0\n0\n0\n0\n0\n") << Edit([](Catalog &c) { append(c, 4, {"hat.png", "hat", "hat.wav"}); })
+            << QByteArray("\xEF\xBB\xBF" "0\n0\n0\n0\n0\n") << Edit([](Catalog &c) { c.append(4, {"hat.png", "hat", "hat.wav"}); })
             << QByteArray("\xEF\xBB\xBF" "0\n0\n0\n1\n\"hat.png\",\"hat\",\"hat.wav\"\n0\n");
         QTest::addRow("Windows-1252 stays Windows-1252 for a word it can spell")
             << QByteArray("1\r\n\"cr\xE8me.png\",\"cr\xE8me\",\"c.wav\"\r\n0\r\n0\r\n0\r\n0\r\n")
-            << Edit([](Catalog &c) { append(c, 1, {"cafe.png", QStringLiteral("caf\u00E9 \u20AC"), "cafe.wav"}); })
+            << Edit([](Catalog &c) { c.append(1, {"cafe.png", QStringLiteral("caf\u00E9 \u20AC"), "cafe.wav"}); })
             << QByteArray("2\r\n\"cr\xE8me.png\",\"cr\xE8me\",\"c.wav\"\r\n\"cafe.png\",\"caf\xE9 \x80\",\"cafe.wav\"\r\n0\r\n0\r\n0\r\n0\r\n");
         QTest::addRow("Windows-1252 becomes UTF-8 as a whole for a word it cannot spell")
             << QByteArray("1\r\n\"cr\xE8me.png\",\"cr\xE8me\",\"c.wav\"\r\n0\r\n0\r\n0\r\n0\r\n")
-            << Edit([](Catalog &c) { append(c, 5, {"kot.png", QStringLiteral("\u043A\u043E\u0442"), "kot.wav"}); })
+            << Edit([](Catalog &c) { c.append(5, {"kot.png", QStringLiteral("\u043A\u043E\u0442"), "kot.wav"}); })
             << QByteArray("1\r\n\"cr\xC3\xA8me.png\",\"cr\xC3\xA8me\",\"c.wav\"\r\n0\r\n0\r\n0\r\n"
                           "1\r\n\"kot.png\",\"\xD0\xBA\xD0\xBE\xD1\x82\",\"kot.wav\"\r\n");
     }
@@ -130,7 +114,7 @@ private slots:
         QFETCH(QString, word);
         QVERIFY(!CatalogWriter::canHold(word));
         Catalog catalog;
-        append(catalog, 1, {"a.png", word, "a.wav"});
+        catalog.append(1, {"a.png", word, "a.wav"});
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, CatalogWriter::write(catalog));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, CatalogWriter::rewrite("0\n0\n0\n0\n0\n", catalog));
     }

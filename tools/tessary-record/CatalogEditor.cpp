@@ -41,21 +41,6 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void removeAt(Catalog &catalog, int category, int number)
-{
-    const int count = catalog.count(category);
-    for (int i = number; i < count; ++i)
-        catalog.setItem(category, i, catalog.item(category, i + 1));
-    catalog.setItem(category, count, {});
-    catalog.setCount(category, count - 1);
-}
-
-void append(Catalog &catalog, int category, const Catalog::Item &item)
-{
-    catalog.setCount(category, catalog.count(category) + 1);
-    catalog.setItem(category, catalog.count(category), item);
-}
-
 bool names(const Catalog &catalog, bool picture, const QString &name)
 {
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
@@ -258,7 +243,7 @@ CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, c
     const QString soundPath = ContentPath::form(m_folder, sounds, sound);
     problem = writeWhole(soundPath, voice.isEmpty() ? VoiceWav::encodeChime(sampleRate) : voice);
     Catalog changed = m_catalog;
-    append(changed, category, {written.first(), word.trimmed(), sound});
+    changed.append(category, {written.first(), word.trimmed(), sound});
     if (problem.isEmpty() && writeCatalogue(changed, &problem)) {
         outcome.done = true;
         outcome.category = category;
@@ -330,7 +315,7 @@ CatalogEditor::Outcome CatalogEditor::remove(int category, int number)
         return outcome;
     const Catalog::Item old = m_catalog.item(category, number);
     Catalog changed = m_catalog;
-    removeAt(changed, category, number);
+    changed.remove(category, number);
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
     backUpUnused(old, changed);
@@ -383,8 +368,8 @@ CatalogEditor::Outcome CatalogEditor::moveTo(int category, int number, int toCat
     if (!outcome.message.isEmpty())
         return outcome;
     Catalog changed = m_catalog;
-    removeAt(changed, category, number);
-    append(changed, toCategory, item);
+    changed.remove(category, number);
+    changed.append(toCategory, item);
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
     outcome = {true, QStringLiteral("Moved %1 to %2.").arg(quoted(item.word), Catalog::categoryName(toCategory)), false,
