@@ -155,10 +155,8 @@ private slots:
         QVERIFY(WavWriter::save(voice, WavWriter::tone(22050, voiceMs, {double(voiceHz)}, 0.3)));
         s.click(window, record);
         QVERIFY(s.waitIdle(window));
-        QProcess say;
-        say.start(QStringLiteral("paplay"), {voice});
-        QVERIFY2(say.waitForFinished(Session::patience) && say.exitCode() == 0, qPrintable(say.readAllStandardError()));
-        QTest::qWait(300); // the last of it through the server
+        const QString failed = s.sayIntoMicrophone(voice);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         s.click(window, stop);
         QVERIFY(s.waitIdle(window));
         s.click(window, keep);

@@ -154,10 +154,8 @@ private slots:
         QVERIFY(WavWriter::save(file, WavWriter::tone(22050, 1500, {double(hz)}, 0.3)));
         s.click(window, record);
         QVERIFY(s.waitIdle(window));
-        QProcess say;
-        say.start(QStringLiteral("paplay"), {file});
-        QVERIFY2(say.waitForFinished(Session::patience) && say.exitCode() == 0, qPrintable(say.readAllStandardError()));
-        QTest::qWait(300); // the last of it through the server
+        const QString failed = s.sayIntoMicrophone(file);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         s.click(window, stop);
         QVERIFY(s.waitIdle(window));
         QVERIFY2(looksEnabled(window, keep), "Keep is not offered for the take");

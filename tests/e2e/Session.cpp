@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTest>
 #include <QStringList>
 
 Session::Session(QSize screenSize, PulseServer::Daemon daemon)
@@ -366,4 +368,14 @@ DesktopWindow Session::openMenu(QString *error)
         return {};
     }
     return menu;
+}
+
+QString Session::sayIntoMicrophone(const QString &file)
+{
+    QProcess say;
+    say.start(QStringLiteral("paplay"), {file});
+    if (!say.waitForFinished(patience) || say.exitStatus() != QProcess::NormalExit || say.exitCode() != 0)
+        return QStringLiteral("paplay failed: ") + QString::fromLocal8Bit(say.readAllStandardError());
+    QTest::qWait(300); // the last of it through the server
+    return {};
 }

@@ -33,6 +33,9 @@ public:
     Desktop &desktop() { return m_desktop; }
     // A folder for this session's content, removed with it.
     QString scratch() const { return m_scratch.path(); }
+    // Plays a WAV file into the session's null sink, whose monitor the recorder takes as its
+    // microphone, to its end and the last of it through the server; empty, or why it failed.
+    QString sayIntoMicrophone(const QString &file);
 
     // The sound server, to kill it; restartSoundServer() brings it back and records on.
     PulseServer &soundServer() { return m_pulse; }
