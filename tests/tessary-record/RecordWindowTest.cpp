@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 #include <stdexcept>
 
 namespace {
@@ -115,9 +117,9 @@ class RecordWindowTest : public QObject, public Messages
         return out;
     }
 
-    // Clicks Keep and gives the answer to the question it asks; the question, or nothing when
-    // none was asked.
-    QString keepAnswering(const QString &answer)
+    // Does `act`, giving the answer to the question it asks (Escape for an empty answer); the
+    // question, or nothing when none was asked.
+    static QString answering(const QString &answer, const std::function<void()> &act)
     {
         QString asked;
         QTimer::singleShot(0, [&] {
@@ -128,10 +130,17 @@ class RecordWindowTest : public QObject, public Messages
             for (QAbstractButton *b : box->buttons())
                 if (b->text() == answer)
                     b->click();
+            if (answer.isEmpty())
+                QTest::keyClick(box, Qt::Key_Escape);
         });
-        button(FrmRecord::cmdKeep)->click();
+        act();
         QCoreApplication::processEvents();
         return asked;
+    }
+
+    QString keepAnswering(const QString &answer)
+    {
+        return answering(answer, [this] { button(FrmRecord::cmdKeep)->click(); });
     }
 
 private slots:
@@ -411,20 +420,7 @@ private slots:
                 button(FrmRecord::cmdBack)->click();
             }
         }
-        QString question;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            question = box->text();
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == answer)
-                    b->click();
-            if (answer.isEmpty())
-                QTest::keyClick(box, Qt::Key_Escape);
-        });
-        m_window->window()->close();
-        QCoreApplication::processEvents();
+        const QString question = answering(answer, [this] { m_window->window()->close(); });
 
         QCOMPARE(!question.isEmpty(), asked);
         if (asked)
