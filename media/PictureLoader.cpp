@@ -71,7 +71,18 @@ QImage PictureLoader::load(const QString &path)
 
     // The reader halves a picture named like "cat@2x.png"; pictures are shown at their own size.
     image.setDevicePixelRatio(1.0);
-    return image;
+    return drawable(image);
+}
+
+QImage PictureLoader::drawable(const QImage &image)
+{
+    // Qt 6.4's smooth scaling of a palette picture reads its colour table through a null pointer
+    // on its worker threads, and a palette or grey picture would reach it in every scaled view.
+    // In one of the two formats Qt paints natively, nothing that scales or paints the picture
+    // can meet another.
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return image.format() == format ? image : image.convertToFormat(format);
 }
 
 QImage PictureLoader::loadForScreen(const QString &programFolder, const QString &name, qreal deviceRatio)

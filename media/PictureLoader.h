@@ -15,7 +15,11 @@ public:
     // Longest side accepted, whatever the header claims.
     static constexpr int maxSide = 32767;
 
+    // The picture in a 32-bit format (premultiplied where it has alpha), however it was stored.
     static QImage load(const QString &path);
+
+    // `image` in the format load() gives, for pictures read some other way.
+    static QImage drawable(const QImage &image);
 
     // Picture `name` of pics/ under programFolder for a screen of `deviceRatio` device pixels to
     // a pixel. Above 1, its twin of twice the size (ContentPath::twinName) when there is one

@@ -3,6 +3,7 @@
 // size in the same place; the errors that end the program.
 
 #include "support/ContentFixture.h"
+#include "support/PngTypes.h"
 
 #include "core/ProgramError.h"
 #include "forms/PictureBox.h"
@@ -149,6 +150,8 @@ private slots:
     void denserScreensTakeTheTwin_data();
     void denserScreensTakeTheTwin();
     void aTwinNeverHidesAMissingPicture();
+    void everyPngTypeLoadsAndScales_data();
+    void everyPngTypeLoadsAndScales();
     void boxDrawsATwinInThePicturesPlace_data();
     void boxDrawsATwinInThePicturesPlace();
 
@@ -466,5 +469,40 @@ void PictureTest::boxDrawsATwinInThePicturesPlace()
         // Each pixel of the picture is a 2 x 2 block.
         QCOMPARE(shot.pixel(inside.topLeft()), shot.pixel(inside.topLeft() + QPoint(1, 1)));
         QVERIFY(shot.pixel(inside.topLeft()) != shot.pixel(inside.topLeft() + QPoint(2, 0)));
+    }
+}
+
+void PictureTest::everyPngTypeLoadsAndScales_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<PngTypes::Kind> kinds = PngTypes::kinds();
+    for (int row = 0; row < kinds.size(); ++row)
+        QTest::addRow("%s", kinds[row].name) << row;
+}
+
+// Whatever a PNG stores its pixels as (the shipped twins are palette pictures), the picture and
+// its twin load, and scale smoothly to any size a window or the parent's tool asks for: Qt's
+// own smooth scaling of a palette picture crashed at sizes between a half and twice.
+void PictureTest::everyPngTypeLoadsAndScales()
+{
+    QFETCH(int, row);
+    const PngTypes::Kind kind = PngTypes::kinds()[row];
+    QTemporaryDir root;
+    QVERIFY(ContentFixture::writeFile(root.path(), "pics/cat.png", PngTypes::bytes(kind, 133, 133)));
+    QVERIFY(ContentFixture::writeFile(root.path(), "pics/cat@2x.png", PngTypes::bytes(kind, 266, 266)));
+
+    const QImage twin = PictureLoader::loadForScreen(root.path(), "cat.png", 2.0);
+    QCOMPARE(twin.size(), QSize(266, 266));
+    QCOMPARE(twin.devicePixelRatio(), 2.0);
+    for (const QImage &image : {PictureLoader::load(root.path() + "/pics/cat.png"), twin}) {
+        QVERIFY2(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied,
+                 qPrintable(QString::number(image.format())));
+        QVERIFY(PngTypes::halvesRight(kind, image.pixel(10, 60), image.pixel(image.width() - 10, 60)));
+        for (const int side : {60, 133, 200, 300, 500}) {
+            const QImage scaled = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QCOMPARE(scaled.size(), QSize(side, side));
+            QVERIFY2(PngTypes::halvesRight(kind, scaled.pixel(side / 10, side / 2), scaled.pixel(side - side / 10, side / 2)),
+                     qPrintable(QStringLiteral("scaled to %1").arg(side)));
+        }
     }
 }

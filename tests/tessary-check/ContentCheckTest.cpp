@@ -4,6 +4,7 @@
 #include "media/WavWriter.h"
 #include "support/ContentFixture.h"
 #include "support/ControlCharacters.h"
+#include "support/PngTypes.h"
 #include "support/SmallFolder.h"
 #include "tools/tessary-check/ContentCheck.h"
 
@@ -45,9 +46,14 @@ QByteArray wav(int ms = 50, double amplitude = 0.5)
 // "kind:path": png (a small picture), png2x (its twin, twice the size), otherpng2x (a twin of
 // another colour), bigpng (one larger
 // than a picture box), wav, text;
-// tone<ms>, quiet<ms> (a tone at -40 dB), silence<ms> for sounds of a length.
+// tone<ms>, quiet<ms> (a tone at -40 dB), silence<ms> for sounds of a length; pngtype<row> and
+// pngtype2x<row>, a picture and its twin stored as PngTypes::kinds()[row].
 QByteArray fileOfKind(const QString &kind)
 {
+    if (kind.startsWith(QLatin1String("pngtype2x")))
+        return PngTypes::bytes(PngTypes::kinds()[kind.mid(9).toInt()], 80, 80);
+    if (kind.startsWith(QLatin1String("pngtype")))
+        return PngTypes::bytes(PngTypes::kinds()[kind.mid(7).toInt()], 40, 40);
     if (kind == QLatin1String("png"))
         return png(40);
     if (kind == QLatin1String("png2x"))
@@ -414,6 +420,11 @@ private slots:
             << SmallFolder().picture(1, 1, "farm/p11.png").catalogue()
             << QStringList{"png:pics/farm/p11.png", "png2x:pics/farm/p11@2x.png", "png2x:pics/p12@2x.png"};
         QTest::addRow("Windows-1252 words") << QByteArray(SmallFolder().catalogue()).replace("w11", "caf\xE9") << QStringList{};
+        const QList<PngTypes::Kind> kinds = PngTypes::kinds();
+        for (int row = 0; row < kinds.size(); ++row)
+            QTest::addRow("a picture and its twin stored as %s", kinds[row].name)
+                << SmallFolder().catalogue()
+                << QStringList{QStringLiteral("pngtype%1:pics/p11.png").arg(row), QStringLiteral("pngtype2x%1:pics/p11@2x.png").arg(row)};
     }
 
     void quietContent()

@@ -3,6 +3,7 @@
 
 #include "support/ContentFixture.h"
 #include "support/ExifJpeg.h"
+#include "support/PngTypes.h"
 #include "tools/tessary-record/PictureCrop.h"
 
 #include <QTemporaryDir>
@@ -40,6 +41,32 @@ private slots:
         QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
         QCOMPARE(read.image.size(), size);
         QVERIFY(qRed(read.image.pixel(redAt)) > 200 && qBlue(read.image.pixel(redAt)) < 60);
+    }
+
+    void photosOfEveryPngTypeAreReadAndScaled_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<PngTypes::Kind> kinds = PngTypes::kinds();
+        for (int row = 0; row < kinds.size(); ++row)
+            QTest::addRow("%s", kinds[row].name) << row;
+    }
+
+    // A photo saved by any program: the square scaled down to the box and up to its twin.
+    void photosOfEveryPngTypeAreReadAndScaled()
+    {
+        QFETCH(int, row);
+        const PngTypes::Kind kind = PngTypes::kinds()[row];
+        QTemporaryDir dir;
+        QVERIFY(ContentFixture::writeFile(dir.path(), QStringLiteral("photo.png"), PngTypes::bytes(kind, 200, 150)));
+        const PictureCrop::Read read = PictureCrop::read(dir.path() + QStringLiteral("/photo.png"));
+        QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+        QCOMPARE(read.image.size(), QSize(200, 150));
+        for (const int side : {133, 266}) {
+            const QImage picture = PictureCrop::scaled(read.image, PictureCrop::centredSquare(read.image.size()), side);
+            QCOMPARE(picture.size(), QSize(side, side));
+            QVERIFY2(PngTypes::halvesRight(kind, picture.pixel(side / 10, side / 2), picture.pixel(side * 9 / 10, side / 2)),
+                     qPrintable(QString::number(side)));
+        }
     }
 
     void unreadablePicturesAreRefused_data()

@@ -9,13 +9,16 @@
 #include "forms/Shell.h"
 #include "forms/Speaker.h"
 #include "learn/FrmLearn.h"
+#include "media/PictureLoader.h"
 #include "media/WavDecoder.h"
+#include "support/PngTypes.h"
 #include "support/RecordingPlayer.h"
 #include "tools/tessary-record/FrmRecord.h"
 #include "tools/tessary-record/RecordingFolder.h"
 #include "tools/tessary-record/SdlCapture.h"
 #include "tools/tessary-record/TakeEnding.h"
 #include "tools/tessary-record/VoiceWav.h"
+#include "tools/tessary-record/WordDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -555,6 +558,46 @@ private slots:
         QVERIFY2(m_messages.first().contains(QLatin1String("leads outside")), qPrintable(m_messages.first()));
         QCOMPARE(word(), QStringLiteral("w11"));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("s11.wav"))));
+    }
+
+    void changeShowsAPictureOfEveryPngType_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<PngTypes::Kind> kinds = PngTypes::kinds();
+        for (int row = 0; row < kinds.size(); ++row)
+            QTest::addRow("%s", kinds[row].name) << row;
+    }
+
+    // Change... opens the word's dialog on its picture as a denser screen shows it, its twin;
+    // the shipped twins are palette pictures. The chooser and the preview scale it, both ways.
+    void changeShowsAPictureOfEveryPngType()
+    {
+        QFETCH(int, row);
+        const PngTypes::Kind kind = PngTypes::kinds()[row];
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("pics/kind.png"), PngTypes::bytes(kind, 133, 133)));
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("pics/kind@2x.png"), PngTypes::bytes(kind, 266, 266)));
+        WordDialog dialog(nullptr, QStringLiteral("Change"), 133, [](const WordDialog &) { return QString(); });
+        dialog.setPicture(PictureLoader::loadForScreen(m_folder, QStringLiteral("kind.png"), 2.0));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.picture().size(), QSize(266, 266));
+        QVERIFY(!dialog.pictureChanged());
+
+        auto *chooser = dialog.findChild<QWidget *>(QStringLiteral("chooser"));
+        QVERIFY(chooser);
+        const QImage shown = chooser->grab().toImage();
+        const int middle = shown.height() / 2, side = std::min(shown.width(), shown.height());
+        const int left = (shown.width() - side) / 2;
+        QVERIFY2(PngTypes::halvesRight(kind, shown.pixel(left + side / 5, middle), shown.pixel(left + side * 4 / 5, middle)),
+                 "the chooser does not show the picture");
+        auto *preview = dialog.findChild<QWidget *>(WordDialog::picPreview);
+        QVERIFY(preview);
+        const QImage child = preview->grab().toImage();
+        QVERIFY2(PngTypes::halvesRight(kind, child.pixel(20, child.height() / 2), child.pixel(child.width() - 20, child.height() / 2)),
+                 "the preview does not show the picture");
+        for (const QSize size : {QSize(100, 80), QSize(500, 420), QSize(900, 700)})
+            chooser->resize(size); // scaled again to each size; no size may crash it
+        dialog.reject();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "PictureCrop.h"
 
+#include "media/PictureLoader.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -24,7 +26,7 @@ PictureCrop::Read PictureCrop::read(const QString &path)
                                       "picture as one in a photo program first.")
                            .arg(info.fileName(), reader.errorString());
     else
-        read.image = read.image.convertToFormat(QImage::Format_ARGB32);
+        read.image = PictureLoader::drawable(read.image);
     return read;
 }
 
