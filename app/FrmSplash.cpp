@@ -1,5 +1,6 @@
 #include "app/FrmSplash.h"
 
+#include "core/Version.h"
 #include "forms/Shell.h"
 #include "state/Context.h"
 

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/Windows.h"
+#include "core/Version.h"
 #include "forms/Shell.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
+#include "core/Version.h"
 #include "forms/Appearance.h"
 #include "forms/MessageBoxes.h"
 #include "media/SdlSoundPlayer.h"

@@ -9,9 +9,6 @@
 # The program folder holds architecture-dependent programs beside their data, as Debian's
 # /usr/lib/<package> is for, so it is lib/ on every system, never a multiarch lib directory.
 
-set(TESSARY_APP_ID org.tessary.Tessary)
-# The program gives it as its desktop file name, which ties its windows to the launcher.
-target_compile_definitions(tessary_app PRIVATE TESSARY_APP_ID="${TESSARY_APP_ID}")
 set(TESSARY_INSTALL_FOLDER lib/tessary)
 
 # Every library comes from the system, so the installed programs need no search path of their own.

@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 #include "app/FrmMenu.h"
 #include "app/FrmSplash.h"
+#include "core/Version.h"
 #include "forms/Appearance.h"
 #include "forms/Fonts.h"
 #include "forms/PictureBox.h"

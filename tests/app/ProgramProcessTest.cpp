@@ -1,3 +1,4 @@
+#include "core/Version.h"
 #include "support/ControlCharacters.h"
 
 #include <QDir>

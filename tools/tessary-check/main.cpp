@@ -2,6 +2,7 @@
 #include "catalog/CatalogFile.h"
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
+#include "core/Version.h"
 #include "forms/Appearance.h"
 
 #include <QApplication>

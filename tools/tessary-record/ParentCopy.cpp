@@ -1,6 +1,7 @@
 #include "ParentCopy.h"
 
 #include "CatalogEditor.h"
+#include "core/Version.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,7 +75,7 @@ QString ParentCopy::applicationsFolder()
 
 QString ParentCopy::launcherFile(const QString &applications, const QString &copy)
 {
-    return applications + QStringLiteral("/org.tessary.Tessary.") + CatalogEditor::fileStem(QFileInfo(copy).fileName())
+    return applications + QStringLiteral("/" TESSARY_APP_ID ".") + CatalogEditor::fileStem(QFileInfo(copy).fileName())
            + QStringLiteral(".desktop");
 }
 

@@ -5,6 +5,7 @@
 #include "SdlCapture.h"
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
+#include "core/Version.h"
 #include "forms/Appearance.h"
 #include "forms/MessageBoxes.h"
 #include "forms/Shell.h"
