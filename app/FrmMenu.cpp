@@ -4,7 +4,7 @@
 #include "forms/Shell.h"
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
-#include "match/MatchTexts.h"
+#include "rules/MatchTexts.h"
 
 #include <QKeySequence>
 #include <QPushButton>

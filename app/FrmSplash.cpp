@@ -2,15 +2,13 @@
 
 #include "core/Version.h"
 #include "forms/Shell.h"
-#include "state/Context.h"
 
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTimer>
 
-FrmSplash::FrmSplash(Shell &shell, Context &context, Form &menu)
+FrmSplash::FrmSplash(Shell &shell, Form &menu)
     : Form(shell, QStringLiteral("frmSplash"))
-    , m_context(context)
     , m_menu(menu)
 {
 }
@@ -70,7 +68,6 @@ void FrmSplash::build(const Controls &controls)
 
 void FrmSplash::start()
 {
-    m_context.loadCatalog();
     centre();
 }
 

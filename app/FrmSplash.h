@@ -2,9 +2,7 @@
 
 #include "forms/Form.h"
 
-class Context;
-
-// The start-up window: reads the catalogue, then hands over to the menu on "Begin" or after
+// The start-up window: hands over to the menu on "Begin" or after
 // five seconds, whichever comes first; Space, Enter or Escape goes on at once.
 class FrmSplash : public Form
 {
@@ -13,7 +11,7 @@ public:
     static inline const QString tmr1 = QStringLiteral("tmr1");
     static constexpr int timerInterval = 5000; // ms
 
-    FrmSplash(Shell &shell, Context &context, Form &menu);
+    FrmSplash(Shell &shell, Form &menu);
 
     static WindowSpec spec();
     static const LayoutTable &table();
@@ -30,6 +28,5 @@ protected:
     void start() override;
 
 private:
-    Context &m_context;
     Form &m_menu;
 };

@@ -6,6 +6,8 @@
 
 class Context;
 class Messages;
+class Shell;
+class Windows;
 
 // The run of the program: the splash window first, then the event loop until no window is
 // left, every window with the switch access given. afterFirstWindow runs once the splash is up
@@ -15,6 +17,9 @@ namespace Program {
 // launcher (org.tessary.Tessary.desktop), by which docks and Wayland compositors tie the windows
 // to the launcher and its icon.
 void nameApplication();
+
+// The start, inside the shell's fatal-error path: the catalogue read, then the splash shown.
+void start(Shell &shell, Context &context, Windows &windows);
 
 int run(Context &context, Messages &messages, const ScanSettings &scan, const std::function<void()> &afterFirstWindow);
 }

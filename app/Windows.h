@@ -4,8 +4,8 @@
 #include "app/FrmSplash.h"
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
-#include "match/StdRandomSource.h"
-#include "match/TimeOfDayClock.h"
+#include "rules/StdRandomSource.h"
+#include "rules/TimeOfDayClock.h"
 
 class Context;
 class Shell;

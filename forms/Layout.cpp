@@ -5,6 +5,7 @@
 #include "forms/PictureBox.h"
 #include "forms/WordLabel.h"
 #include "media/RawPicture.h"
+#include "rules/WindowFacts.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -53,7 +54,7 @@ void paint(QWidget *w, const ControlSpec &spec, QPalette::ColorRole backRole, QP
 QWidget *makeLabel(const ControlSpec &spec, QWidget *parent)
 {
     QLabel *label = spec.word ? new WordLabel(spec.caption, parent) : new QLabel(spec.caption, parent);
-    label->setFont(Fonts::font(spec.font));
+    label->setFont(spec.word ? WindowFacts::wordFont() : Fonts::font(spec.font));
     label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(!spec.transparent);

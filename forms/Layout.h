@@ -36,7 +36,7 @@ struct ControlSpec
     bool transparent = false;
     bool autoSize = false;
     bool centred = false;
-    bool word = false;       // the big word label, shown by WordLabel
+    bool word = false;       // the big word label, shown by WordLabel in WindowFacts::wordFont()
     QString picture = {};    // a picture stored with the program, for picture boxes
 };
 

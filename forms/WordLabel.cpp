@@ -1,10 +1,11 @@
 #include "forms/WordLabel.h"
 
+#include "rules/WordFit.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace {
-constexpr int smallestPixelSize = 10;
 // Letters that reach the highest and the lowest, to find where ink can be.
 const QString tallAndDeep = QStringLiteral("bdfhklgjpqy");
 } // namespace
@@ -19,14 +20,11 @@ void WordLabel::setWord(const QString &word)
     if (m_layoutPixelSize == 0)
         m_layoutPixelSize = font().pixelSize();
     QFont f = font();
-    int size = m_layoutPixelSize;
-    const int room = contentsRect().width() - 4;
-    f.setPixelSize(size);
-    while (size > smallestPixelSize && QFontMetrics(f).horizontalAdvance(word) > room)
-        f.setPixelSize(--size);
+    f.setPixelSize(m_layoutPixelSize);
+    const WordFit fit = WordFit::of(word, f, contentsRect().width());
+    f.setPixelSize(fit.pixelSize);
     setFont(f);
-    // Beyond even the smallest size the text wraps rather than being cut.
-    setWordWrap(QFontMetrics(f).horizontalAdvance(word) > room);
+    setWordWrap(fit.wraps);
     setText(word);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
-#include "learn/LearnBrowser.h"
+#include "rules/LearnBrowser.h"
 
 class Context;
 class PictureBox;

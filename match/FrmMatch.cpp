@@ -6,8 +6,9 @@
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
 #include "forms/WordLabel.h"
-#include "match/MatchTexts.h"
 #include "media/ContentPath.h"
+#include "rules/MatchTexts.h"
+#include "rules/WindowFacts.h"
 #include "state/Context.h"
 
 #include <QElapsedTimer>
@@ -39,27 +40,30 @@ const LayoutTable &FrmMatch::table()
     using K = ControlKind;
     static const QColor grey = Layout::background();
     static const FontSpec counter{"Arial", 20.25, false};
+    constexpr int pictureSide = WindowFacts::pictureBox.width() * Layout::twipsPerPixel;
+    constexpr int wordWidth = WindowFacts::wordLabel.width() * Layout::twipsPerPixel;
+    constexpr int wordHeight = WindowFacts::wordLabel.height() * Layout::twipsPerPixel;
     static const LayoutTable table = {
         {.name = "Label3", .kind = K::Label, .caption = "Try", .left = 240, .top = 240, .width = 855, .height = 615,
          .font = counter, .back = grey, .tabIndex = 9},
         {.name = lblTry, .kind = K::Label, .left = 1080, .top = 240, .width = 615, .height = 615,
          .font = counter, .back = grey, .tabIndex = 2},
-        {.name = "Label2", .kind = K::Label, .caption = "/10", .left = 1680, .top = 240, .width = 855,
+        {.name = "Label2", .kind = K::Label, .caption = MatchTexts::outOf(), .left = 1680, .top = 240, .width = 855,
          .height = 615, .font = counter, .back = grey, .tabIndex = 3},
         {.name = "Label4", .kind = K::Label, .caption = "Score:", .left = 4080, .top = 240, .width = 1215,
          .height = 615, .font = counter, .back = grey, .tabIndex = 11},
         {.name = lblScore, .kind = K::Label, .caption = "0", .left = 5400, .top = 240, .width = 495,
          .height = 615, .font = counter, .back = grey, .tabIndex = 7},
-        {.name = "Label1", .kind = K::Label, .caption = "/10", .left = 6000, .top = 240, .width = 855,
+        {.name = "Label1", .kind = K::Label, .caption = MatchTexts::outOf(), .left = 6000, .top = 240, .width = 855,
          .height = 615, .font = counter, .back = grey, .tabIndex = 10},
-        {.name = pic(1), .kind = K::PictureBox, .left = 240, .top = 960, .width = 2055, .height = 2055,
+        {.name = pic(1), .kind = K::PictureBox, .left = 240, .top = 960, .width = pictureSide, .height = pictureSide,
          .tabIndex = 4},
-        {.name = pic(2), .kind = K::PictureBox, .left = 2520, .top = 960, .width = 2055, .height = 2055,
+        {.name = pic(2), .kind = K::PictureBox, .left = 2520, .top = 960, .width = pictureSide, .height = pictureSide,
          .tabIndex = 5},
-        {.name = pic(3), .kind = K::PictureBox, .left = 4800, .top = 960, .width = 2055, .height = 2055,
+        {.name = pic(3), .kind = K::PictureBox, .left = 4800, .top = 960, .width = pictureSide, .height = pictureSide,
          .tabIndex = 6},
-        {.name = lbl1, .kind = K::Label, .caption = "lbl1", .left = 360, .top = 3240, .width = 6375,
-         .height = 735, .font = {"Arial", 36, false}, .tabIndex = 8, .centred = true, .word = true},
+        {.name = lbl1, .kind = K::Label, .caption = "lbl1", .left = 360, .top = 3240, .width = wordWidth,
+         .height = wordHeight, .tabIndex = 8, .centred = true, .word = true},
         {.name = cmdSound, .kind = K::CommandButton, .caption = "&Sound On/Off", .left = 240, .top = 4200,
          .width = 1215, .height = 495, .tabIndex = 1},
         {.name = "Label5", .kind = K::Label, .caption = "Match the word by clicking its picture!", .left = 1920,
@@ -158,8 +162,10 @@ void FrmMatch::showNextTry()
     const MatchTry &shown = m_game.currentTry();
     const Catalog::Item &right = catalog.item(m_category, shown.rightItem());
     m_word->setWord(right.word);
-    for (int position = 1; position <= 3; ++position)
-        m_context.showPicture(*m_pictures[std::size_t(position - 1)], catalog.item(m_category, shown.itemAt(position)).picture);
+    for (int position = 1; position <= 3; ++position) {
+        PictureBox *box = m_pictures[std::size_t(position - 1)];
+        box->setPicture(m_context.picture(catalog.item(m_category, shown.itemAt(position)).picture, box->devicePixelRatioF()));
+    }
     m_context.playSound(right.sound);
 }
 

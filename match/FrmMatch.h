@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
-#include "match/MatchGame.h"
+#include "rules/MatchGame.h"
 
 #include <array>
 

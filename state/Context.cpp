@@ -1,7 +1,6 @@
 #include "state/Context.h"
 
 #include "catalog/CatalogFile.h"
-#include "forms/PictureBox.h"
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
 
@@ -15,13 +14,12 @@ Context::Context(QString programFolder, SoundPlayer *player)
 
 void Context::loadCatalog()
 {
-    m_soundOn = true;
     m_catalog = CatalogFile::read(m_programFolder).catalog;
 }
 
-void Context::showPicture(PictureBox &box, const QString &name) const
+QPixmap Context::picture(const QString &name, qreal deviceRatio) const
 {
-    box.setPicture(QPixmap::fromImage(PictureLoader::loadForScreen(m_programFolder, name, box.devicePixelRatioF())));
+    return QPixmap::fromImage(PictureLoader::loadForScreen(m_programFolder, name, deviceRatio));
 }
 
 void Context::playSound(const QString &name)

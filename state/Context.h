@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class PictureBox;
+class QPixmap;
 class SoundPlayer;
 
 // What the whole run shares: the program folder the content comes from, the catalogue read at
@@ -21,18 +21,17 @@ public:
 
     const QString &programFolder() const { return m_programFolder; }
 
-    // Switches sound on, then reads picdata.txt from the program folder into the catalogue.
-    // Throws ProgramError when the file cannot be opened or is no catalogue; the catalogue is then
-    // untouched.
+    // Reads picdata.txt from the program folder into the catalogue. Throws ProgramError when the
+    // file cannot be opened or is no catalogue; the catalogue is then untouched.
     void loadCatalog();
     const Catalog &catalog() const { return m_catalog; }
 
     bool soundOn() const { return m_soundOn; }
     void toggleSound() { m_soundOn = !m_soundOn; }
 
-    // Loads pics/<name> into the box, replacing its picture. Throws ProgramError when the file is
-    // missing or is no readable image.
-    void showPicture(PictureBox &box, const QString &name) const;
+    // Picture pics/<name> to show on a screen of `deviceRatio` device pixels to a pixel (its twin
+    // on a denser one). Throws ProgramError when the file is missing or is no readable image.
+    QPixmap picture(const QString &name, qreal deviceRatio) const;
 
     // With sound on, plays sounds/<name> to its end through the speaker (the answer cues too); a
     // name that leads outside sounds/ plays the default sound. With sound off the file is never
@@ -49,5 +48,5 @@ private:
     QString m_programFolder;
     Speaker m_speaker;
     Catalog m_catalog;
-    bool m_soundOn = true;
+    bool m_soundOn = true; // on at every start
 };

@@ -9,6 +9,8 @@
 #include "forms/WordLabel.h"
 #include "learn/FrmLearn.h"
 #include "match/FrmMatch.h"
+#include "rules/WindowFacts.h"
+#include "rules/WordFit.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
 
@@ -114,14 +116,19 @@ private slots:
                 QVERIFY(box);
                 QCOMPARE(box->frameShadow(), QFrame::Sunken);
                 QCOMPARE(box->lineWidth(), 2);
+                // What the tools take a picture's room to be is what the activities' boxes have.
+                if (window == QLatin1String("frmLearn") || window == QLatin1String("frmMatch"))
+                    QCOMPARE(box->contentsRect().size(), WindowFacts::pictureRoom);
                 continue;
             }
             if (spec.kind == ControlKind::Frame)
                 continue;
             const QFont font = w->font();
-            QCOMPARE(font.family(), Fonts::family(spec.font.family));
-            QCOMPARE(font.pixelSize(), qRound(spec.font.points * 96 / 72));
-            QCOMPARE(font.bold(), spec.font.bold);
+            // The big word's font is the windows' shared fact: Arial 36 points.
+            const FontSpec fontSpec = spec.word ? FontSpec{QStringLiteral("Arial"), 36, false} : spec.font;
+            QCOMPARE(font.family(), Fonts::family(fontSpec.family));
+            QCOMPARE(font.pixelSize(), qRound(fontSpec.points * 96 / 72));
+            QCOMPARE(font.bold(), fontSpec.bold);
             if (auto *label = qobject_cast<QLabel *>(w)) {
                 QCOMPARE(label->focusPolicy(), Qt::NoFocus);
                 if (spec.back.isValid())
@@ -188,6 +195,11 @@ private slots:
         auto *label = ProgramFixture::control<WordLabel>(fixture.windows.learn(), QStringLiteral("lbl1"));
         label->setWord(word);
         QCOMPARE(label->font().pixelSize() < 48, shrunk);
+        // tessary-check fits the word with the same rule and facts, and gets the same.
+        const WordFit fit = WordFit::of(word, WindowFacts::wordFont(), WindowFacts::wordLabel.width());
+        QCOMPARE(label->size(), WindowFacts::wordLabel);
+        QCOMPARE(fit.pixelSize, label->font().pixelSize());
+        QCOMPARE(fit.wraps, label->wordWrap());
         const QImage image = label->grab().toImage();
         const QRgb white = qRgb(255, 255, 255);
         int inkTop = image.height(), inkBottom = -1, inkLeft = image.width(), inkRight = -1;

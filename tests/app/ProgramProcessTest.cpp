@@ -131,6 +131,17 @@ private slots:
         m_xserver.waitForFinished();
     }
 
+    // tessary-check reads fonts and pictures but builds no window: Qt's widgets are not even loaded.
+    void contentCheckLoadsNoWidgets()
+    {
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check")});
+        QVERIFY(readelf.waitForFinished(10000));
+        const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
+        QVERIFY2(needed.contains(QLatin1String("libQt6Gui")), qPrintable(needed));
+        QVERIFY2(!needed.contains(QLatin1String("libQt6Widgets")), qPrintable(needed));
+    }
+
     void brokenCatalogueShowsOnlyTheMessage_data()
     {
         QTest::addColumn<QByteArray>("catalogue");

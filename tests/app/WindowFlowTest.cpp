@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 #include "app/FrmMenu.h"
 #include "app/FrmSplash.h"
+#include "app/Program.h"
 #include "forms/Appearance.h"
 #include "forms/Shell.h"
 #include "learn/FrmLearn.h"
@@ -21,7 +22,7 @@ namespace {
 
 void start(ProgramFixture &fixture)
 {
-    fixture.handle([&] { fixture.windows.splash().show(); });
+    Program::start(fixture.shell, fixture.context, fixture.windows);
 }
 
 QPoint centred(QWidget *window)

@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     const long before = peakKiB();
     QString kind = QStringLiteral("none");
     try {
-        context.showPicture(box, QString::fromLocal8Bit(argv[2]));
+        box.setPicture(context.picture(QString::fromLocal8Bit(argv[2]), box.devicePixelRatioF()));
     } catch (const ProgramError &error) {
         kind = QString::number(int(error.kind()));
     }

@@ -252,7 +252,7 @@ void PictureTest::showsAtOwnSizeClipped()
 
     PictureBox box;
     box.resize(137, 137);
-    context.showPicture(box, name);
+    box.setPicture(context.picture(name, box.devicePixelRatioF()));
     QCOMPARE(box.picture().size(), QSize(300, 260));
 
     const QImage shot = box.grab().toImage();
@@ -285,8 +285,8 @@ void PictureTest::replacesThePictureShown()
 
     PictureBox box;
     box.resize(137, 137);
-    context.showPicture(box, "red.png");
-    context.showPicture(box, "blue.bmp");
+    box.setPicture(context.picture("red.png", box.devicePixelRatioF()));
+    box.setPicture(context.picture("blue.bmp", box.devicePixelRatioF()));
     QCOMPARE(box.picture().size(), QSize(10, 10));
     const QImage shot = box.grab().toImage();
     const QPoint inside = box.contentsRect().topLeft();
@@ -330,7 +330,7 @@ void PictureTest::failsWithKindAndPath()
     PictureBox box;
     const QString path = root + "/pics/" + name;
     try {
-        context.showPicture(box, name);
+        box.setPicture(context.picture(name, box.devicePixelRatioF()));
         QFAIL("no error was thrown");
     } catch (const ProgramError &error) {
         QCOMPARE(error.kind(), kind);

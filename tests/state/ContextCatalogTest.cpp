@@ -27,16 +27,17 @@ class ContextCatalogTest : public QObject
     Q_OBJECT
 
 private slots:
-    void missingFileThrowsFileNotFoundAfterSwitchingSoundOn();
+    void missingFileThrowsFileNotFound();
     void goodFileFillsTheCatalogue();
     void badFileThrowsWithPathAndLeavesTheCatalogue();
 };
 
-void ContextCatalogTest::missingFileThrowsFileNotFoundAfterSwitchingSoundOn()
+void ContextCatalogTest::missingFileThrowsFileNotFound()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Context context(dir.path(), nullptr);
+    QVERIFY(context.soundOn()); // on at every start
     context.toggleSound();
 
     const QString path = dir.path() + QStringLiteral("/picdata.txt");
@@ -50,7 +51,7 @@ void ContextCatalogTest::missingFileThrowsFileNotFoundAfterSwitchingSoundOn()
         QVERIFY(e.message().contains(path));
     }
     QVERIFY(thrown);
-    QVERIFY(context.soundOn());
+    QVERIFY(!context.soundOn());
 }
 
 void ContextCatalogTest::goodFileFillsTheCatalogue()
@@ -63,7 +64,8 @@ void ContextCatalogTest::goodFileFillsTheCatalogue()
 
     context.loadCatalog();
 
-    QVERIFY(context.soundOn());
+    // Reading the catalogue leaves the sound switch as it was.
+    QVERIFY(!context.soundOn());
     QVERIFY(context.catalog() == sampleCatalog());
     QCOMPARE(context.catalog().count(3), 50);
     QCOMPARE(context.catalog().item(5, 2).word, QStringLiteral("word 5 2"));
@@ -91,7 +93,7 @@ void ContextCatalogTest::badFileThrowsWithPathAndLeavesTheCatalogue()
         QVERIFY(e.message().contains(path));
     }
     QVERIFY(thrown);
-    QVERIFY(context.soundOn());
+    QVERIFY(!context.soundOn());
     QVERIFY(context.catalog() == before);
 }
 

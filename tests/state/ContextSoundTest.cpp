@@ -276,7 +276,7 @@ void ContextSoundTest::pictureAndWordPaintedBeforeTheSound()
     // What a handler does: set the picture and the word, then play, with no event loop between.
     RecordingPlayer player;
     Context context(m_root.path(), &player);
-    context.showPicture(*box, "red.png");
+    box->setPicture(context.picture("red.png", box->devicePixelRatioF()));
     word->setText(QStringLiteral("Apple"));
 
     QColor onScreen;

@@ -8,7 +8,6 @@
 #include "forms/Messages.h"
 #include "forms/Shell.h"
 #include "forms/Speaker.h"
-#include "learn/FrmLearn.h"
 #include "media/PictureLoader.h"
 #include "media/WavDecoder.h"
 #include "support/PngTypes.h"
@@ -107,7 +106,7 @@ class RecordWindowTest : public QObject, public Messages
     }
     QPushButton *button(const QString &name) const { return control<QPushButton>(name); }
     QString status() const { return control<QLabel>(FrmRecord::lblStatus)->text(); }
-    QString word() const { return control<QLabel>(FrmLearn::lbl1)->text(); }
+    QString word() const { return control<QLabel>(FrmRecord::lblWord)->text(); }
     int meterHeight() const { return control(FrmRecord::lblLevel)->height(); }
 
     // Record, Stop, Play, Keep, Skip, Back as 0/1.

@@ -7,7 +7,7 @@
 #include "catalog/CatalogSurvey.h"
 #include "core/ProgramError.h"
 #include "core/ShellWords.h"
-#include "match/TryGenerator.h"
+#include "rules/TryGenerator.h"
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
 #include "media/SoundFile.h"

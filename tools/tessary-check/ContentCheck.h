@@ -10,7 +10,7 @@ class WindowMeasures;
 // decoder, every word through its word label. A problem is something that ends the program, or
 // that a child would meet as broken content (a chime for a word, a game that will not start, a
 // right answer counted wrong, a word cut off); a warning is something that works but is worth
-// a look. Needs a QApplication.
+// a look. Needs a QGuiApplication.
 class ContentCheck
 {
 public:

@@ -1,52 +1,32 @@
 #include "WindowMeasures.h"
 
-#include "forms/Layout.h"
-#include "forms/WordLabel.h"
-#include "learn/FrmLearn.h"
-#include "match/FrmMatch.h"
+#include "rules/WindowFacts.h"
+#include "rules/WordFit.h"
 
 #include <QFontInfo>
-#include <algorithm>
 
-WindowMeasures::WindowMeasures()
+WindowMeasures::WordFit WindowMeasures::fitWord(const QString &word) const
 {
-    for (const LayoutTable *table : {&FrmLearn::table(), &FrmMatch::table()}) {
-        for (const ControlSpec &spec : *table) {
-            if (spec.word) {
-                const Controls built = Layout::build(&m_client, {spec});
-                auto *label = built.get<WordLabel>(spec.name);
-                m_layoutPixelSize = label->font().pixelSize();
-                m_labels << label;
-            } else if (spec.kind == ControlKind::PictureBox) {
-                const Controls built = Layout::build(&m_client, {spec});
-                const QSize inside = built.get(spec.name)->contentsRect().size();
-                m_pictureRoom = m_pictureRoom.isValid() ? m_pictureRoom.boundedTo(inside) : inside;
-            }
-        }
-    }
+    const ::WordFit fit = ::WordFit::of(word, WindowFacts::wordFont(), WindowFacts::wordLabel.width());
+    return {fit.wraps ? Fit::Wraps : fit.pixelSize < layoutPixelSize() ? Fit::Smaller : Fit::Fits, fit.pixelSize};
 }
 
-WindowMeasures::~WindowMeasures() = default;
-
-WindowMeasures::WordFit WindowMeasures::fitWord(const QString &word)
+int WindowMeasures::layoutPixelSize() const
 {
-    WordFit worst{Fit::Fits, m_layoutPixelSize};
-    for (WordLabel *label : std::as_const(m_labels)) {
-        label->setWord(word);
-        const int size = label->font().pixelSize();
-        const Fit fit = label->wordWrap() ? Fit::Wraps : size < m_layoutPixelSize ? Fit::Smaller : Fit::Fits;
-        worst.fit = std::max(worst.fit, fit);
-        worst.pixelSize = std::min(worst.pixelSize, size);
-    }
-    return worst;
+    return WindowFacts::wordFont().pixelSize();
 }
 
 QString WindowMeasures::wordFamily() const
 {
-    return m_labels.isEmpty() ? QString() : QFontInfo(m_labels.first()->font()).family();
+    return QFontInfo(WindowFacts::wordFont()).family();
 }
 
 QString WindowMeasures::layoutWordFamily() const
 {
-    return m_labels.isEmpty() ? QString() : m_labels.first()->font().family();
+    return WindowFacts::wordFont().family();
+}
+
+QSize WindowMeasures::pictureRoom() const
+{
+    return WindowFacts::pictureRoom;
 }

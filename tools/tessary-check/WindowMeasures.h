@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QList>
 #include <QSize>
 #include <QString>
-#include <QWidget>
 
-class WordLabel;
-
-// The word labels and picture boxes of the Learn and Match windows, built from the windows' own
-// layout tables, so a word is fitted and a picture measured exactly as the program would.
-// Needs a QApplication; nothing is ever shown.
+// How the Learn and Match windows will show a word and a picture, from the facts the windows are
+// built with (rules/WindowFacts.h) and their word-fit rule, so a word is fitted and a picture
+// measured exactly as the program would. Needs a QGuiApplication for the fonts; builds nothing.
 class WindowMeasures
 {
 public:
@@ -22,27 +18,15 @@ public:
     struct WordFit
     {
         Fit fit = Fit::Fits;
-        int pixelSize = 0; // the size it is shown at, in the narrowest label
+        int pixelSize = 0; // the size it is shown at
     };
 
-    WindowMeasures();
-    ~WindowMeasures();
-    WindowMeasures(const WindowMeasures &) = delete;
-    WindowMeasures &operator=(const WindowMeasures &) = delete;
+    WordFit fitWord(const QString &word) const;
 
-    // The worst fit over the windows' word labels.
-    WordFit fitWord(const QString &word);
-
-    int layoutPixelSize() const { return m_layoutPixelSize; }
+    int layoutPixelSize() const;
     // The family the word labels really get; not the layout's when its font is not installed.
     QString wordFamily() const;
     QString layoutWordFamily() const;
-    // The inside of the smallest picture box: a larger picture is cut off at its right and bottom.
-    QSize pictureRoom() const { return m_pictureRoom; }
-
-private:
-    QWidget m_client;
-    QList<WordLabel *> m_labels;
-    int m_layoutPixelSize = 0;
-    QSize m_pictureRoom;
+    // The inside of a picture box: a larger picture is cut off at its right and bottom.
+    QSize pictureRoom() const;
 };

@@ -3,9 +3,8 @@
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
 #include "core/Version.h"
-#include "forms/Appearance.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 namespace {
@@ -40,13 +39,12 @@ int main(int argc, char *argv[])
     // whatever platform the desktop asks Qt applications to use.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     DesktopDisplay::catchFailureToConnect(QStringLiteral("tessary-check"));
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     DesktopDisplay::connected();
-    QApplication::setApplicationName(QStringLiteral("tessary-check"));
-    Appearance::apply(app);
+    QGuiApplication::setApplicationName(QStringLiteral("tessary-check"));
 
     // Like the program, this finds its folder from its own real file, not the working directory.
-    const QString folder = commandLine.folder().isEmpty() ? QApplication::applicationDirPath()
+    const QString folder = commandLine.folder().isEmpty() ? QGuiApplication::applicationDirPath()
                                                           : CatalogFile::folderOf(commandLine.folder());
 
     const ContentCheck::Report report = ContentCheck::check(folder);

@@ -10,9 +10,9 @@
 #include "forms/Shell.h"
 #include "forms/Speaker.h"
 #include "forms/WordLabel.h"
-#include "learn/FrmLearn.h"
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
+#include "rules/WindowFacts.h"
 
 #include <QComboBox>
 #include <QTreeWidget>
@@ -113,11 +113,14 @@ const LayoutTable &FrmRecord::table()
             {.name = cboMoveTo, .kind = K::ComboBox, .left = 9060, .top = 3975, .width = 1980, .height = 390,
              .tabIndex = 13},
         };
-        // The picture and the word stand where the Learn window has them.
-        for (const ControlSpec &spec : FrmLearn::table()) {
-            if (spec.name == FrmLearn::pic1 || spec.name == FrmLearn::lbl1)
-                rows.push_back(spec);
-        }
+        // The picture and the word where the Learn window has them, as large as there.
+        constexpr int pictureSide = WindowFacts::pictureBox.width() * Layout::twipsPerPixel;
+        rows.push_back({.name = picPicture, .kind = K::PictureBox, .left = 2280, .top = 240, .width = pictureSide,
+                        .height = pictureSide});
+        rows.push_back({.name = lblWord, .kind = K::Label, .left = 240, .top = 2520,
+                        .width = WindowFacts::wordLabel.width() * Layout::twipsPerPixel,
+                        .height = WindowFacts::wordLabel.height() * Layout::twipsPerPixel,
+                        .back = QColor(0xFF, 0xFF, 0xFF), .centred = true, .word = true});
         return rows;
     }();
     return table;
@@ -130,8 +133,8 @@ void FrmRecord::build(const Controls &controls)
                  controls.get<QPushButton>(cmdSkip),   controls.get<QPushButton>(cmdBack),
                  controls.get<QPushButton>(cmdUnrecorded)};
     m_categories = controls.get<QComboBox>(cboCategory);
-    m_picture = controls.get<PictureBox>(FrmLearn::pic1);
-    m_word = controls.get<WordLabel>(FrmLearn::lbl1);
+    m_picture = controls.get<PictureBox>(picPicture);
+    m_word = controls.get<WordLabel>(lblWord);
     m_level = controls.get<QLabel>(lblLevel);
     m_status = controls.get<QLabel>(lblStatus);
     onClick(m_buttons.record, [this] { record(); });
@@ -176,8 +179,8 @@ void FrmRecord::build(const Controls &controls)
             }
         });
     });
-    // Sized from the Learn window's picture box as built: the inside its pictures fill.
-    m_editor.emplace(m_store.folder(), m_picture->contentsRect().width());
+    // The pictures it writes fill a picture box's inside.
+    m_editor.emplace(m_store.folder(), WindowFacts::pictureRoom.width());
 }
 
 void FrmRecord::start()

@@ -53,6 +53,8 @@ public:
     static inline const QString lblMoveTo = QStringLiteral("lblMoveTo");
     static inline const QString cboMoveTo = QStringLiteral("cboMoveTo");
     static inline const QString trvWords = QStringLiteral("trvWords");
+    static inline const QString picPicture = QStringLiteral("picture");
+    static inline const QString lblWord = QStringLiteral("word");
 
     // How often the meter moves and a full recording is noticed.
     static constexpr int tickMs = 40;

@@ -1,4 +1,4 @@
-#include "match/MatchTexts.h"
+#include "rules/MatchTexts.h"
 
 #include <QTest>
 

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-// Texts of the Match Game.
+// Texts of the Match Game; the number of tries is the game's own.
 namespace MatchTexts {
+
+// What follows the try number and the score on screen: "/10".
+QString outOf();
 
 // The message at the end of a game, e.g. "YOU SCORED = 7/10 !".
 QString scoreMessage(int score);

@@ -1,4 +1,4 @@
-#include "match/StdRandomSource.h"
+#include "rules/StdRandomSource.h"
 
 StdRandomSource::StdRandomSource(quint64 seed)
 {

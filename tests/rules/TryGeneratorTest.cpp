@@ -1,5 +1,5 @@
-#include "match/MatchTestSupport.h"
-#include "match/TryGenerator.h"
+#include "rules/MatchTestSupport.h"
+#include "rules/TryGenerator.h"
 
 #include <QTest>
 #include <cmath>

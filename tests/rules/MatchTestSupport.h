@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/RandomSource.h"
-#include "match/SeedClock.h"
+#include "rules/RandomSource.h"
+#include "rules/SeedClock.h"
 
 #include <QList>
 #include <stdexcept>

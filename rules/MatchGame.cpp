@@ -1,7 +1,7 @@
-#include "match/MatchGame.h"
+#include "rules/MatchGame.h"
 
 #include "core/ProgramError.h"
-#include "match/MatchTexts.h"
+#include "rules/MatchTexts.h"
 
 MatchGame::MatchGame(RandomSource &random, const SeedClock &clock)
     : m_generator(random, clock)

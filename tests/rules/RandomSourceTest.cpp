@@ -1,5 +1,5 @@
-#include "match/StdRandomSource.h"
-#include "match/TimeOfDayClock.h"
+#include "rules/StdRandomSource.h"
+#include "rules/TimeOfDayClock.h"
 
 #include <QTest>
 #include <QThread>

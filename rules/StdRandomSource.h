@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/RandomSource.h"
+#include "rules/RandomSource.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 #include "core/ProgramError.h"
-#include "match/MatchGame.h"
-#include "match/MatchTestSupport.h"
-#include "match/StdRandomSource.h"
+#include "rules/MatchGame.h"
+#include "rules/MatchTestSupport.h"
+#include "rules/StdRandomSource.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "match/TimeOfDayClock.h"
+#include "rules/TimeOfDayClock.h"
 
 #include <QDateTime>
 #include <chrono>

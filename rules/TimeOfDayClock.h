@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/SeedClock.h"
+#include "rules/SeedClock.h"
 
 // Seeds from the local time of day in nanoseconds, so two tries within one second still get
 // different seeds.

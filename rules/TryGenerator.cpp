@@ -1,4 +1,4 @@
-#include "match/TryGenerator.h"
+#include "rules/TryGenerator.h"
 
 #include <cmath>
 

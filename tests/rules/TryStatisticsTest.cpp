@@ -1,6 +1,6 @@
-#include "match/MatchTestSupport.h"
-#include "match/StdRandomSource.h"
-#include "match/TryGenerator.h"
+#include "rules/MatchTestSupport.h"
+#include "rules/StdRandomSource.h"
+#include "rules/TryGenerator.h"
 
 #include <QTest>
 

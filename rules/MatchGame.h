@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/TryGenerator.h"
+#include "rules/TryGenerator.h"
 
 // A Match game: ten tries, each answered right or wrong, and the score. The right item of the
 // latest try outlives the game: the next try, also the first of a later game in any category,

@@ -1,4 +1,4 @@
-#include "learn/LearnBrowser.h"
+#include "rules/LearnBrowser.h"
 
 void LearnBrowser::open(int itemCount)
 {
