@@ -10,11 +10,6 @@
 
 namespace {
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + ProgramError::printable(text) + QLatin1Char('"');
-}
-
 // Why the catalogue cannot be read, and where.
 void explain(CatalogFile::Reading &reading, const ProgramError &error)
 {
@@ -32,7 +27,7 @@ void explain(CatalogFile::Reading &reading, const ProgramError &error)
     }
     QString text = stops + QStringLiteral(". ") + error.detail();
     if (error.hasField())
-        text += QStringLiteral(" The field reads %1.").arg(quoted(error.field()));
+        text += QStringLiteral(" The field reads %1.").arg(ProgramError::quoted(error.field()));
     if (error.kind() == ProgramError::Kind::TypeMismatch || error.kind() == ProgramError::Kind::InputPastEndOfFile) {
         const CatalogSurvey::Diagnosis diagnosis = survey.diagnose(error.line());
         if (diagnosis.verdict == CatalogSurvey::Verdict::Astray)

@@ -56,6 +56,11 @@ QString ProgramError::message() const
     return lines.join(QLatin1Char('\n'));
 }
 
+QString ProgramError::quoted(const QString &text)
+{
+    return QLatin1Char('"') + printable(text) + QLatin1Char('"');
+}
+
 QString ProgramError::printable(const QString &text)
 {
     QString out = text;

@@ -44,6 +44,9 @@ public:
     // another encoding (UTF-16 gives a NUL after every letter) must not reach a terminal or a
     // message box as control characters.
     static QString printable(const QString &text);
+    // Text from the content in double quotes, as printable() shows it: for every message that
+    // names a word or a file.
+    static QString quoted(const QString &text);
 
     const char *what() const noexcept override;
 

@@ -254,6 +254,21 @@ private slots:
         QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/pics/p11.png")));
     }
 
+    // A word from a hand-edited catalogue reaches the parent's message with its control
+    // characters made visible, as in every other message of the programs.
+    void messagesShowNoControlCharacters()
+    {
+        QTemporaryDir dir;
+        QByteArray edited = catalogue();
+        edited.replace("\"w11\"", "\"w\x07\x1b[2J11\"");
+        QVERIFY(make(dir.path(), edited));
+        CatalogEditor editor(dir.path(), side);
+        QCOMPARE(editor.load(), QString());
+        const CatalogEditor::Outcome outcome = editor.remove(1, 1);
+        QVERIFY(outcome.done);
+        QVERIFY2(outcome.message.contains(QStringLiteral("\"w\ufffd\ufffd[2J11\"")), qPrintable(outcome.message));
+    }
+
     // A catalogue changed by another program meanwhile is never overwritten: the step is not
     // done, and the editor holds what is on disk now.
     void changedOnDiskIsNotOverwritten()

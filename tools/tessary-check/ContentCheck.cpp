@@ -23,12 +23,6 @@ namespace {
 
 using Severity = ContentCheck::Severity;
 
-// Text from the content, in quotes; a control character in it would reach the terminal.
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + ProgramError::printable(text) + QLatin1Char('"');
-}
-
 // "line 7", "lines 7 and 9", "lines 7, 8 and 9".
 QString lineList(const QList<int> &lines)
 {
@@ -155,7 +149,7 @@ private:
                                          "double quote and the rest is dropped. A field cannot hold a double quote; "
                                          "write ' instead.")
                               .arg(item, QLatin1String(kinds[kind]), ProgramError::printable(survey.written(index)),
-                                   quoted(survey.field(index).text)));
+                                   ProgramError::quoted(survey.field(index).text)));
         }
     }
 
@@ -181,7 +175,7 @@ private:
             const int line = lines.line(i, k);
             const Catalog::Item &entry = catalog.item(k, i);
             const QString &word = entry.word;
-            const QString item = QStringLiteral("%1, item %2 (%3)").arg(name).arg(i).arg(quoted(word));
+            const QString item = QStringLiteral("%1, item %2 (%3)").arg(name).arg(i).arg(ProgramError::quoted(word));
             checkQuotes(line, item, survey, firstField + 3 * (i - 1));
             checkPicture(line, item, entry.picture);
             checkSound(line, item, entry.sound);
@@ -214,22 +208,22 @@ private:
         case ContentPath::Found::OtherCase:
             warning(line, QStringLiteral("%1: the %2 %3 is found only as %4. The program takes it, but write the "
                                          "name as the file is named.")
-                              .arg(item, kind, quoted(name), quoted(folder + QLatin1Char('/') + relativeName(found.path, folder))));
+                              .arg(item, kind, ProgramError::quoted(name), ProgramError::quoted(folder + QLatin1Char('/') + relativeName(found.path, folder))));
             return true;
         case ContentPath::Found::Missing:
             problem(line, QStringLiteral("%1: the %2 %3 is missing from %4/: %5.%6")
-                              .arg(item, kind, quoted(name), folder, consequence,
+                              .arg(item, kind, ProgramError::quoted(name), folder, consequence,
                                    inCurlyQuotes(name) ? curlyQuotesNote : QString()));
             return false;
         case ContentPath::Found::Ambiguous:
             problem(line, QStringLiteral("%1: the %2 %3 is not in %4/ as written, and several files there differ from "
                                          "it only in letter case, so the program takes none of them: %5.")
-                              .arg(item, kind, quoted(name), folder, consequence));
+                              .arg(item, kind, ProgramError::quoted(name), folder, consequence));
             return false;
         case ContentPath::Found::Outside:
             problem(line, QStringLiteral("%1: the %2 %3 leads outside the folder %4/; the program looks for content "
                                          "only inside it: %5.")
-                              .arg(item, kind, quoted(name), folder, consequence));
+                              .arg(item, kind, ProgramError::quoted(name), folder, consequence));
             return false;
         }
         return false;
@@ -265,7 +259,7 @@ private:
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
                 why += QLatin1Char('.');
             problem(line, QStringLiteral("%1: the picture %2 cannot be loaded.%3 So %4.")
-                              .arg(item, quoted(name), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
+                              .arg(item, ProgramError::quoted(name), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
         }
     }
 
@@ -279,7 +273,7 @@ private:
         return QStringLiteral("%1: the picture %2 is %3 x %4 pixels; a picture box shows only its top left %5 x %6. "
                               "To make it fit, ImageMagick (Debian package imagemagick) makes a %5 x %6 square of its "
                               "middle; in the program folder: convert %7 -resize '%8^' -gravity center -extent %8 %7")
-            .arg(item, quoted(name))
+            .arg(item, ProgramError::quoted(name))
             .arg(size.width())
             .arg(size.height())
             .arg(room.width())
@@ -301,7 +295,7 @@ private:
             const QImage image = PictureLoader::load(twin.path);
             if (image.size() != pictureSize * 2)
                 warning(line, QStringLiteral("%1: the twin %2 of the picture is %3 x %4 pixels, not twice its %5 x %6: %7.")
-                                  .arg(item, quoted(twinName))
+                                  .arg(item, ProgramError::quoted(twinName))
                                   .arg(image.width())
                                   .arg(image.height())
                                   .arg(pictureSize.width())
@@ -311,13 +305,13 @@ private:
                 warning(line, QStringLiteral("%1: the twin %2 of the picture shows another picture (one put in the "
                                              "picture's place, its old twin left beside it?): %3. Remove the twin, or "
                                              "make it again from the picture at twice its size.")
-                                  .arg(item, quoted(twinName), consequence));
+                                  .arg(item, ProgramError::quoted(twinName), consequence));
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
                 why += QLatin1Char('.');
             warning(line, QStringLiteral("%1: the twin %2 of the picture cannot be loaded.%3 So %4.")
-                              .arg(item, quoted(twinName), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
+                              .arg(item, ProgramError::quoted(twinName), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
         }
     }
 
@@ -337,24 +331,24 @@ private:
         const SoundFile::Read file = SoundFile::read(found.path);
         if (!file.ok()) {
             problem(line, QStringLiteral("%1: the sound %2 cannot be read (%3): %4.")
-                              .arg(item, quoted(name), file.problem, consequence));
+                              .arg(item, ProgramError::quoted(name), file.problem, consequence));
             return;
         }
         const SampleFormat format;
         const std::optional<WavDecoder::Samples> samples = WavDecoder::decode(file.bytes, format);
         if (!samples) {
             problem(line, QStringLiteral("%1: the sound %2 is no WAV file the program can play: %3.")
-                              .arg(item, quoted(name), consequence));
+                              .arg(item, ProgramError::quoted(name), consequence));
             return;
         }
         const SoundFacts facts = SoundFacts::of(*samples, format);
         if (facts.silent)
             warning(line, QStringLiteral("%1: the sound %2 is silent: nothing is heard when it plays.")
-                              .arg(item, quoted(name)));
+                              .arg(item, ProgramError::quoted(name)));
         else if (facts.seconds > longSoundSeconds)
             warning(line, QStringLiteral("%1: the sound %2 lasts %3 seconds, and while it plays the program takes no "
                                          "input, not even its close box. Keep sounds to %4 seconds or less.")
-                              .arg(item, quoted(name))
+                              .arg(item, ProgramError::quoted(name))
                               .arg(facts.seconds, 0, 'f', 1)
                               .arg(longSoundSeconds));
     }

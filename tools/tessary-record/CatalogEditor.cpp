@@ -1,9 +1,12 @@
 #include "CatalogEditor.h"
 
+#include "Microphone.h"
 #include "PictureCrop.h"
+#include "VoiceStore.h"
 #include "VoiceWav.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/CatalogWriter.h"
+#include "core/ProgramError.h"
 #include "media/ContentPath.h"
 
 #include <QBuffer>
@@ -18,11 +21,6 @@ namespace {
 
 const QString pictures = QLatin1String(ContentPath::pictureFolder);
 const QString sounds = QLatin1String(ContentPath::soundFolder);
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 // Written through a temporary file beside it, renamed over the name at the end.
 QString writeWhole(const QString &path, const QByteArray &bytes)
@@ -117,7 +115,7 @@ QString CatalogEditor::refusedWord(int category, const QString &word, int except
         if (i != except && m_catalog.item(category, i).word.trimmed().compare(trimmed, Qt::CaseInsensitive) == 0)
             return QStringLiteral("%1 already has the word %2: the Match Game could show both and count only one as "
                                   "right. Choose another word, or change that one.")
-                .arg(Catalog::categoryName(category), quoted(trimmed));
+                .arg(Catalog::categoryName(category), ProgramError::quoted(trimmed));
     }
     return {};
 }
@@ -149,7 +147,7 @@ bool CatalogEditor::unchangedOnDisk(Outcome *outcome)
 bool CatalogEditor::writeCatalogue(const Catalog &changed, QString *problem)
 {
     const QString path = CatalogFile::pathIn(m_folder);
-    const QString backup = m_folder + QLatin1Char('/') + QLatin1String(backupFolder) + QLatin1Char('/')
+    const QString backup = m_folder + QLatin1Char('/') + QLatin1String(VoiceStore::backupFolder) + QLatin1Char('/')
                            + QLatin1String(Catalog::fileName);
     if (!QFileInfo::exists(backup)) {
         *problem = writeWhole(backup, m_bytes);
@@ -199,7 +197,7 @@ bool CatalogEditor::moveToBackup(const QString &folder, const QString &name) con
     const ContentPath::Resolution found = ContentPath::resolve(m_folder, folder, name);
     if (!found.exists())
         return true;
-    const QString into = m_folder + QLatin1Char('/') + folder + QLatin1Char('/') + QLatin1String(backupFolder);
+    const QString into = m_folder + QLatin1Char('/') + folder + QLatin1Char('/') + QLatin1String(VoiceStore::backupFolder);
     QDir().mkpath(into);
     const QFileInfo info(found.path);
     QString target = into + QLatin1Char('/') + info.fileName();
@@ -241,7 +239,7 @@ CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, c
         return outcome;
     }
     const QString soundPath = ContentPath::form(m_folder, sounds, sound);
-    problem = writeWhole(soundPath, voice.isEmpty() ? VoiceWav::encodeChime(sampleRate) : voice);
+    problem = writeWhole(soundPath, voice.isEmpty() ? VoiceWav::encodeChime(Microphone::rate) : voice);
     Catalog changed = m_catalog;
     changed.append(category, {written.first(), word.trimmed(), sound});
     if (problem.isEmpty() && writeCatalogue(changed, &problem)) {
@@ -249,7 +247,7 @@ CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, c
         outcome.category = category;
         outcome.number = changed.count(category);
         outcome.message = QStringLiteral("Added %1 to %2 as word %3.")
-                              .arg(quoted(word.trimmed()), Catalog::categoryName(category))
+                              .arg(ProgramError::quoted(word.trimmed()), Catalog::categoryName(category))
                               .arg(outcome.number);
         return outcome;
     }
@@ -276,7 +274,7 @@ CatalogEditor::Outcome CatalogEditor::changeWord(int category, int number, const
     changed.setItem(category, number, item);
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
-    outcome = {true, QStringLiteral("%1 is now %2.").arg(quoted(before), quoted(item.word)), false, category, number};
+    outcome = {true, QStringLiteral("%1 is now %2.").arg(ProgramError::quoted(before), ProgramError::quoted(item.word)), false, category, number};
     return outcome;
 }
 
@@ -304,7 +302,7 @@ CatalogEditor::Outcome CatalogEditor::changePicture(int category, int number, co
         return outcome;
     }
     backUpUnused(old, changed);
-    outcome = {true, QStringLiteral("%1 has its new picture.").arg(quoted(item.word)), false, category, number};
+    outcome = {true, QStringLiteral("%1 has its new picture.").arg(ProgramError::quoted(item.word)), false, category, number};
     return outcome;
 }
 
@@ -321,7 +319,7 @@ CatalogEditor::Outcome CatalogEditor::remove(int category, int number)
     backUpUnused(old, changed);
     outcome = {true,
                QStringLiteral("Removed %1 from %2. Its files are kept in pics/%3 and sounds/%3.")
-                   .arg(quoted(old.word), Catalog::categoryName(category), QLatin1String(backupFolder)),
+                   .arg(ProgramError::quoted(old.word), Catalog::categoryName(category), QLatin1String(VoiceStore::backupFolder)),
                false, category, std::min(number, changed.count(category))};
     return outcome;
 }
@@ -334,7 +332,7 @@ CatalogEditor::Outcome CatalogEditor::moveBy(int category, int number, int step)
     const int to = number + step;
     if (to < 1 || to > m_catalog.count(category)) {
         outcome.message = QStringLiteral("%1 is already the %2 word of %3.")
-                              .arg(quoted(m_catalog.item(category, number).word),
+                              .arg(ProgramError::quoted(m_catalog.item(category, number).word),
                                    step < 0 ? QStringLiteral("first") : QStringLiteral("last"),
                                    Catalog::categoryName(category));
         return outcome;
@@ -345,7 +343,7 @@ CatalogEditor::Outcome CatalogEditor::moveBy(int category, int number, int step)
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
     outcome = {true, QStringLiteral("%1 is now word %2 of %3.")
-                         .arg(quoted(changed.item(category, to).word))
+                         .arg(ProgramError::quoted(changed.item(category, to).word))
                          .arg(to)
                          .arg(Catalog::categoryName(category)),
                false, category, to};
@@ -359,7 +357,7 @@ CatalogEditor::Outcome CatalogEditor::moveTo(int category, int number, int toCat
         return outcome;
     const Catalog::Item item = m_catalog.item(category, number);
     if (toCategory == category) {
-        outcome.message = QStringLiteral("%1 is in %2 already.").arg(quoted(item.word), Catalog::categoryName(category));
+        outcome.message = QStringLiteral("%1 is in %2 already.").arg(ProgramError::quoted(item.word), Catalog::categoryName(category));
         return outcome;
     }
     outcome.message = refusedAdd(toCategory);
@@ -372,7 +370,7 @@ CatalogEditor::Outcome CatalogEditor::moveTo(int category, int number, int toCat
     changed.append(toCategory, item);
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
-    outcome = {true, QStringLiteral("Moved %1 to %2.").arg(quoted(item.word), Catalog::categoryName(toCategory)), false,
+    outcome = {true, QStringLiteral("Moved %1 to %2.").arg(ProgramError::quoted(item.word), Catalog::categoryName(toCategory)), false,
                toCategory, changed.count(toCategory)};
     return outcome;
 }

@@ -22,8 +22,6 @@
 class CatalogEditor
 {
 public:
-    static constexpr char backupFolder[] = ".tessary-record-backup";
-    static constexpr int sampleRate = 22050;
 
     struct Outcome
     {

@@ -630,7 +630,7 @@ void FrmRecord::removeWord()
     const QString question = QStringLiteral("Remove \"%1\" from %2? Its picture and sound are kept in the folders "
                                             "pics/%3 and sounds/%3, not deleted.")
                                  .arg(item().word, Catalog::categoryName(item().category),
-                                      QLatin1String(CatalogEditor::backupFolder));
+                                      QLatin1String(VoiceStore::backupFolder));
     if (Question::ask(window(), question, {QStringLiteral("Remove"), QStringLiteral("Cancel")}) != 0)
         return;
     edited(m_editor->remove(item().category, item().number));

@@ -13,6 +13,7 @@
 class VoiceStore
 {
 public:
+    // In pics/ and sounds/: where the tool keeps what it replaced or removed.
     static constexpr char backupFolder[] = ".tessary-record-backup";
 
     // What an item's sound file holds now.
