@@ -1,6 +1,7 @@
 #include "forms/MessageBox.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -18,8 +19,9 @@ constexpr int comfortable = 420;
 constexpr int frameAllowance = 16;
 } // namespace
 
-MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent)
+MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent, const QStringList &answers)
     : QDialog(parent)
+    , m_text(text)
     , m_label(new QLabel(breakable(text), this))
 {
     setWindowTitle(QStringLiteral("Tessary"));
@@ -32,9 +34,20 @@ MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent)
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    const QStringList names = answers.isEmpty() ? QStringList{QStringLiteral("OK")} : answers;
+    m_chosen = int(names.size()) - 1; // Escape and the close box
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    QPushButton *safe = nullptr;
+    for (int i = 0; i < names.size(); ++i) {
+        safe = new QPushButton(names[i], this);
+        row->addWidget(safe);
+        connect(safe, &QPushButton::clicked, this, [this, i] {
+            m_chosen = i;
+            accept();
+        });
+    }
+    safe->setDefault(true);
 
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -50,9 +63,9 @@ MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent)
         iconWidth = size + grid->horizontalSpacing();
     }
     grid->addWidget(m_label, 0, 1);
-    grid->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
+    grid->addLayout(row, 1, 0, 1, 2, Qt::AlignHCenter);
     m_label->setFixedWidth(textWidth(text, iconWidth));
-    ok->setFocus();
+    safe->setFocus();
 }
 
 QString MessageBox::breakable(const QString &text)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 
-// The program's modal message: titled "Tessary", one OK button, and its whole text. Words
+// The program's modal message: titled "Tessary", its whole text, and one OK button or the
+// answers of a question, named by what they do. Words
 // wrap, and a path, one long word to the line breaker, may break after any '/' where a line is
 // full (an endless word anywhere). The box is as wide as a short text needs and, for a long one, as wide as reads well,
 // wider only where the screen would otherwise be too short; it never cuts the text off.
@@ -15,7 +17,13 @@ class MessageBox : public QDialog
 public:
     enum class Icon { None, Critical };
 
-    MessageBox(const QString &text, Icon icon, QWidget *parent = nullptr);
+    // With answers, the last is the safe one: it has the focus, and Escape and the close box
+    // choose it.
+    MessageBox(const QString &text, Icon icon, QWidget *parent = nullptr, const QStringList &answers = {});
+
+    const QString &text() const { return m_text; }
+    // The index of the answer chosen, once the box is closed.
+    int chosen() const { return m_chosen; }
 
     // The text as laid out: a zero-width space, where a line may break, after each '/' and
     // inside long runs of letters; a word joiner after each '-', where it may not.
@@ -24,5 +32,7 @@ public:
 private:
     int textWidth(const QString &text, int iconWidth) const;
 
+    QString m_text;
     QLabel *m_label;
+    int m_chosen = 0;
 };

@@ -146,6 +146,9 @@ void FrmMatch::start()
 void FrmMatch::showNextTry()
 {
     const bool goesOn = m_game.nextTry();
+    // After the tenth answer the try stays at 10 while the score message shows the score.
+    if (goesOn)
+        m_try->setText(QString::number(m_game.tryNumber()));
     showProgress();
     if (!goesOn) {
         shell().message(window(), MatchTexts::scoreMessage(m_game.score()));
@@ -154,8 +157,6 @@ void FrmMatch::showNextTry()
         m_menu.show();
         return;
     }
-    m_try->setText(QString::number(m_game.tryNumber()));
-    showProgress();
 
     // The word, then the three pictures in order, then the right item's sound.
     const Catalog &catalog = m_context.catalog();

@@ -4,8 +4,8 @@
 
 // Plays one WAV file synchronously: returns only when the last sample has been heard. A file
 // that is missing or cannot be decoded plays the default sound instead; nothing is thrown.
-// The program's player is SdlSoundPlayer; main() hands it to Media::setPlayer, through which
-// every sound of the windows goes.
+// The program's player is SdlSoundPlayer; main() hands it to the Context, through whose
+// Speaker every sound of the windows goes.
 class SoundPlayer
 {
 public:

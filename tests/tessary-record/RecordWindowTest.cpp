@@ -5,6 +5,7 @@
 #include "FolderFixture.h"
 #include "TakeSynth.h"
 #include "forms/Appearance.h"
+#include "forms/MessageBox.h"
 #include "forms/Messages.h"
 #include "forms/Shell.h"
 #include "forms/Speaker.h"
@@ -21,7 +22,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -125,11 +125,11 @@ class RecordWindowTest : public QObject, public Messages
     {
         QString asked;
         QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             asked = box->text();
-            for (QAbstractButton *b : box->buttons())
+            for (QPushButton *b : box->findChildren<QPushButton *>())
                 if (b->text() == answer)
                     b->click();
             if (answer.isEmpty())
