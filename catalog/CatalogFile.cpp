@@ -1,8 +1,8 @@
-#include "CatalogFile.h"
+#include "catalog/CatalogFile.h"
 
-#include "CatalogSurvey.h"
-#include "Catalog.h"
-#include "Utf16Detector.h"
+#include "catalog/Catalog.h"
+#include "catalog/CatalogSurvey.h"
+#include "catalog/Utf16Detector.h"
 #include "core/ProgramError.h"
 
 #include <QFile>

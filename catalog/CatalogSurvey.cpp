@@ -1,4 +1,4 @@
-#include "CatalogSurvey.h"
+#include "catalog/CatalogSurvey.h"
 
 #include "catalog/Catalog.h"
 

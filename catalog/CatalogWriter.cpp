@@ -20,7 +20,8 @@ struct Block
     qsizetype end = 0; // after the last item's last field, or the count when it has none
 };
 
-struct Layout
+// Where everything stands in a file as it was read.
+struct FileMap
 {
     std::array<Block, Catalog::categoryCount> blocks;
     struct Written
@@ -33,9 +34,9 @@ struct Layout
 };
 
 // The positions of the counts and items, reading the fields as CatalogReader does.
-Layout layoutOf(QByteArrayView body, const Catalog &read)
+FileMap mapOf(QByteArrayView body, const Catalog &read)
 {
-    Layout layout;
+    FileMap layout;
     FieldReader reader(body);
     FieldReader::Field field;
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
@@ -137,7 +138,7 @@ QByteArray CatalogWriter::rewrite(QByteArrayView original, const Catalog &change
     const Catalog before = CatalogReader::read(source).catalog;
     const qsizetype mark = FieldReader(source).markLength();
     const QByteArrayView body = QByteArrayView(source).sliced(mark);
-    Layout layout = layoutOf(body, before);
+    FileMap layout = mapOf(body, before);
     const QByteArray lineEnd = lineEndOf(body);
 
     QByteArray out = source.left(mark);
@@ -156,7 +157,7 @@ QByteArray CatalogWriter::rewrite(QByteArrayView original, const Catalog &change
             const Catalog::Item &item = changed.item(k, i);
             out += lineEnd;
             auto kept = std::find_if(layout.items.begin(), layout.items.end(),
-                                     [&](const Layout::Written &w) { return !w.used && w.item == item; });
+                                     [&](const FileMap::Written &w) { return !w.used && w.item == item; });
             if (kept != layout.items.end()) {
                 kept->used = true;
                 out += kept->bytes;

@@ -1,4 +1,4 @@
-#include "Utf16Detector.h"
+#include "catalog/Utf16Detector.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ShellWords.h"
+#include "core/ShellWords.h"
 
 #include <QRegularExpression>
 

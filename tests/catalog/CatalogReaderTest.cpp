@@ -105,23 +105,23 @@ void CatalogReaderTest::loads_data()
     QTest::addColumn<Catalog>("expected");
 
     const Catalog sample = sampleCatalog();
-    QTest::newRow("3,0,50,1,2 items, one field per line") << sampleFile(Layout::FieldPerLine) << sample;
-    QTest::newRow("3,0,50,1,2 items, one item per line") << sampleFile(Layout::ItemPerLine) << sample;
-    QTest::newRow("3,0,50,1,2 items, all on one line") << sampleFile(Layout::OneLine) << sample;
-    QTest::newRow("3,0,50,1,2 items, quoted") << sampleFile(Layout::ItemPerLine, "\r\n", true) << sample;
-    QTest::newRow("LF line ends") << sampleFile(Layout::ItemPerLine, "\n") << sample;
-    QTest::newRow("lone CR line ends") << sampleFile(Layout::ItemPerLine, "\r") << sample;
-    QTest::newRow("LF line ends, one field per line") << sampleFile(Layout::FieldPerLine, "\n") << sample;
+    QTest::newRow("3,0,50,1,2 items, one field per line") << sampleFile(FileShape::FieldPerLine) << sample;
+    QTest::newRow("3,0,50,1,2 items, one item per line") << sampleFile(FileShape::ItemPerLine) << sample;
+    QTest::newRow("3,0,50,1,2 items, all on one line") << sampleFile(FileShape::OneLine) << sample;
+    QTest::newRow("3,0,50,1,2 items, quoted") << sampleFile(FileShape::ItemPerLine, "\r\n", true) << sample;
+    QTest::newRow("LF line ends") << sampleFile(FileShape::ItemPerLine, "\n") << sample;
+    QTest::newRow("lone CR line ends") << sampleFile(FileShape::ItemPerLine, "\r") << sample;
+    QTest::newRow("LF line ends, one field per line") << sampleFile(FileShape::FieldPerLine, "\n") << sample;
     {
-        QByteArray mixed = sampleFile(Layout::FieldPerLine);
+        QByteArray mixed = sampleFile(FileShape::FieldPerLine);
         mixed.replace(QByteArray("c1i2.bmp\r\n"), QByteArray("c1i2.bmp\n")).replace(QByteArray("\r\n0\r\n"), QByteArray("\r0\n"));
         QTest::newRow("mixed line ends") << mixed << sample;
     }
-    QTest::newRow("no line end after the last field") << sampleFile(Layout::ItemPerLine).chopped(2) << sample;
+    QTest::newRow("no line end after the last field") << sampleFile(FileShape::ItemPerLine).chopped(2) << sample;
     QTest::newRow("text after category 5 ignored")
-        << sampleFile(Layout::ItemPerLine) + "surplus,fields,7\r\n\"unclosed, quote\r\nabc" << sample;
+        << sampleFile(FileShape::ItemPerLine) + "surplus,fields,7\r\n\"unclosed, quote\r\nabc" << sample;
     QTest::newRow("surplus fields on the last item's line ignored")
-        << sampleFile(Layout::ItemPerLine).chopped(2) + ",extra,42,\"x\"\r\n" << sample;
+        << sampleFile(FileShape::ItemPerLine).chopped(2) + ",extra,42,\"x\"\r\n" << sample;
 
     const Catalog apple = oneItem("a.bmp", "apple", "a.wav");
     QTest::newRow("unquoted") << oneItemFile("a.bmp,apple,a.wav") << apple;
@@ -331,8 +331,8 @@ void CatalogReaderTest::fails()
 void CatalogReaderTest::layoutsGiveTheSameCatalogue()
 {
     const QByteArray layouts[] = {
-        sampleFile(Layout::FieldPerLine), sampleFile(Layout::ItemPerLine), sampleFile(Layout::OneLine),
-        sampleFile(Layout::FieldPerLine, "\n", true), sampleFile(Layout::ItemPerLine, "\r", true),
+        sampleFile(FileShape::FieldPerLine), sampleFile(FileShape::ItemPerLine), sampleFile(FileShape::OneLine),
+        sampleFile(FileShape::FieldPerLine, "\n", true), sampleFile(FileShape::ItemPerLine, "\r", true),
     };
     const std::optional<Catalog> first = readCatalog(layouts[0], nullptr);
     QVERIFY(first);
@@ -355,7 +355,7 @@ void CatalogReaderTest::itemLinesAreReported_data()
     QTest::addColumn<int>("line");
 
     // Counts 3, 0, 50, 1, 2: counts on lines 1, 5, 6, 57 and 59, one item a line between them.
-    const QByteArray perItem = sampleFile(Layout::ItemPerLine);
+    const QByteArray perItem = sampleFile(FileShape::ItemPerLine);
     QTest::addRow("item a line, first") << perItem << 1 << 1 << 2;
     QTest::addRow("item a line, last of category 1") << perItem << 3 << 1 << 4;
     QTest::addRow("item a line, after an empty category") << perItem << 1 << 3 << 7;
@@ -364,11 +364,11 @@ void CatalogReaderTest::itemLinesAreReported_data()
     QTest::addRow("empty category") << perItem << 1 << 2 << 0;
     QTest::addRow("beyond the count") << perItem << 4 << 1 << 0;
     // One field a line: an item's line is its picture's.
-    const QByteArray perField = sampleFile(Layout::FieldPerLine, "\n");
+    const QByteArray perField = sampleFile(FileShape::FieldPerLine, "\n");
     QTest::addRow("field a line, item 2") << perField << 2 << 1 << 5;
     QTest::addRow("field a line, item 50") << perField << 50 << 3 << 160;
     QTest::addRow("field a line, last of all") << perField << 2 << 5 << 171;
-    QTest::addRow("one line") << sampleFile(Layout::OneLine) << 50 << 3 << 1;
+    QTest::addRow("one line") << sampleFile(FileShape::OneLine) << 50 << 3 << 1;
     QTest::addRow("blank lines skipped") << QByteArray("\r\n1\r\n\r\n  \r\na,b,c\r\n0,0,0,0\r\n") << 1 << 1 << 5;
 }
 
@@ -393,7 +393,7 @@ void CatalogReaderTest::tinyInputs()
 // with a line inside the file.
 void CatalogReaderTest::everyPrefixOfAGoodFileIsHandled()
 {
-    const QByteArray full = "\xEF\xBB\xBF" + sampleFile(Layout::ItemPerLine, "\r\n", true) + "caf\xC3\xA9";
+    const QByteArray full = "\xEF\xBB\xBF" + sampleFile(FileShape::ItemPerLine, "\r\n", true) + "caf\xC3\xA9";
     const qsizetype lines = full.count('\n') + 1;
     for (qsizetype n = 0; n <= full.size(); ++n) {
         ProgramError error(Kind::FileNotFound);

@@ -62,21 +62,21 @@ inline Catalog sampleCatalog()
                       {count(2), itemsOf(5, 2)}});
 }
 
-enum class Layout { FieldPerLine, ItemPerLine, OneLine };
+enum class FileShape { FieldPerLine, ItemPerLine, OneLine };
 
 // The sample catalogue's fields in a given arrangement, lines ended by lineEnd.
-inline QByteArray sampleFile(Layout layout, const QByteArray &lineEnd = "\r\n", bool quoted = false)
+inline QByteArray sampleFile(FileShape layout, const QByteArray &lineEnd = "\r\n", bool quoted = false)
 {
     const int counts[5] = {3, 0, 50, 1, 2};
     QByteArray out;
     auto quote = [quoted](const QString &text) {
         return quoted ? '"' + text.toUtf8() + '"' : text.toUtf8();
     };
-    const QByteArray itemSeparator = layout == Layout::FieldPerLine ? lineEnd : QByteArray(",");
-    const QByteArray recordEnd = layout == Layout::OneLine ? QByteArray(",") : lineEnd;
+    const QByteArray itemSeparator = layout == FileShape::FieldPerLine ? lineEnd : QByteArray(",");
+    const QByteArray recordEnd = layout == FileShape::OneLine ? QByteArray(",") : lineEnd;
     for (int k = 1; k <= 5; ++k) {
         out += QByteArray::number(counts[k - 1]);
-        out += (layout == Layout::OneLine && k == 5 && counts[k - 1] == 0) ? lineEnd : recordEnd;
+        out += (layout == FileShape::OneLine && k == 5 && counts[k - 1] == 0) ? lineEnd : recordEnd;
         const QList<Item> items = itemsOf(k, counts[k - 1]);
         for (int i = 0; i < items.size(); ++i) {
             out += quote(items[i].picture) + itemSeparator + quote(items[i].word) + itemSeparator

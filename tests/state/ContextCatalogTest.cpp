@@ -58,7 +58,7 @@ void ContextCatalogTest::goodFileFillsTheCatalogue()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("picdata.txt")), sampleFile(Layout::ItemPerLine)));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("picdata.txt")), sampleFile(FileShape::ItemPerLine)));
     Context context(dir.path(), nullptr);
     context.toggleSound();
 
