@@ -1,9 +1,10 @@
 #include "state/SettingsFile.h"
 
+#include "core/AtomicWrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -61,21 +62,13 @@ ScanSettings SettingsFile::read(const QString &path)
 
 bool SettingsFile::write(const QString &path, const ScanSettings &scan, QString *error)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
     const QString text = QStringLiteral("# Tessary's settings, kept from one start to the next.\n"
                                         "# scan: off, one-switch or two-switches; scan-seconds: 0.5 to 10\n"
                                         "scan=%1\nscan-seconds=%2\n")
                              .arg(QLatin1String(modeName(scan.mode)))
                              .arg(double(scan.stepMs) / 1000.0);
-    file.write(text.toUtf8());
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    const AtomicWrite written = AtomicWrite::write(path, text.toUtf8());
+    if (!written.done())
+        *error = written.reason;
+    return written.done();
 }

@@ -8,8 +8,12 @@
 #include "tools/tessary-record/CatalogEditor.h"
 #include "tools/tessary-record/VoiceStore.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace FolderFixture;
 
@@ -267,6 +271,53 @@ private slots:
         const CatalogEditor::Outcome outcome = editor.remove(1, 1);
         QVERIFY(outcome.done);
         QVERIFY2(outcome.message.contains(QStringLiteral("\"w\ufffd\ufffd[2J11\"")), qPrintable(outcome.message));
+    }
+
+    // A folder the parent may not write: the edit is refused with what to do, and the
+    // command it gives lets the same edit be done. As root the test acts as the user nobody,
+    // who owns the folder.
+    void editInAFolderMadeReadOnly()
+    {
+        const bool root = ::geteuid() == 0;
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("words"));
+        QVERIFY(make(folder));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        if (root) {
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QStringList paths{folder};
+            while (it.hasNext())
+                paths << it.next();
+            for (const QString &path : paths)
+                QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+        }
+        const QByteArray before = contents(folder + QStringLiteral("/picdata.txt"));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        const auto moveAsUser = [&] {
+            if (root && ::seteuid(65534) != 0)
+                qFatal("cannot take the effective user nobody");
+            CatalogEditor editor(folder, side);
+            const QString unreadable = editor.load();
+            const CatalogEditor::Outcome outcome = editor.moveBy(1, 1, +1);
+            if (root && ::seteuid(0) != 0)
+                qFatal("cannot become root again");
+            return unreadable.isEmpty() ? outcome : CatalogEditor::Outcome{false, unreadable};
+        };
+
+        const CatalogEditor::Outcome refused = moveAsUser();
+        QVERIFY(!refused.done);
+        // The command ends the message, so it can be copied whole.
+        QVERIFY2(refused.message.endsWith(QStringLiteral("(Permission denied), so nothing was changed. The folder %1 is "
+                                                         "yours: allow writing to it, then try it again:\n\nchmod -R u+w %1")
+                                              .arg(folder)),
+                 qPrintable(refused.message));
+        QVERIFY2(!refused.message.contains(QLatin1String("take")), qPrintable(refused.message));
+        QCOMPARE(contents(folder + QStringLiteral("/picdata.txt")), before);
+
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0); // as the command says
+        const CatalogEditor::Outcome moved = moveAsUser();
+        QVERIFY2(moved.done, qPrintable(moved.message));
+        QVERIFY(contents(folder + QStringLiteral("/picdata.txt")) != before);
     }
 
     // A catalogue changed by another program meanwhile is never overwritten: the step is not

@@ -4,6 +4,7 @@
 #include "PictureCrop.h"
 #include "VoiceStore.h"
 #include "VoiceWav.h"
+#include "WriteAdvice.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/CatalogWriter.h"
 #include "core/ProgramError.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -21,17 +21,6 @@ namespace {
 
 const QString pictures = QLatin1String(ContentPath::pictureFolder);
 const QString sounds = QLatin1String(ContentPath::soundFolder);
-
-// Written through a temporary file beside it, renamed over the name at the end.
-QString writeWhole(const QString &path, const QByteArray &bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("The folder %1 cannot be made.").arg(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("%1 cannot be written: %2.").arg(path, file.errorString());
-    return {};
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -150,7 +139,7 @@ bool CatalogEditor::writeCatalogue(const Catalog &changed, QString *problem)
     const QString backup = m_folder + QLatin1Char('/') + QLatin1String(VoiceStore::backupFolder) + QLatin1Char('/')
                            + QLatin1String(Catalog::fileName);
     if (!QFileInfo::exists(backup)) {
-        *problem = writeWhole(backup, m_bytes);
+        *problem = WriteAdvice::write(m_folder, backup, m_bytes, WriteAdvice::Step::Edit);
         if (!problem->isEmpty())
             return false;
     }
@@ -161,11 +150,9 @@ bool CatalogEditor::writeCatalogue(const Catalog &changed, QString *problem)
         // The file read as a catalogue a moment ago; a field it cannot hold was refused earlier.
         bytes = CatalogWriter::write(changed);
     }
-    *problem = writeWhole(path, bytes);
-    if (!problem->isEmpty()) {
-        *problem += QStringLiteral(" Nothing was changed.");
+    *problem = WriteAdvice::write(m_folder, path, bytes, WriteAdvice::Step::Edit);
+    if (!problem->isEmpty())
         return false;
-    }
     m_bytes = bytes;
     m_catalog = changed;
     return true;
@@ -181,7 +168,7 @@ QStringList CatalogEditor::writePicture(const QString &stem, const QImage &pictu
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         PictureCrop::scaled(picture, square, side).save(&buffer, "PNG");
-        *problem = writeWhole(ContentPath::form(m_folder, pictures, file), png);
+        *problem = WriteAdvice::write(m_folder, ContentPath::form(m_folder, pictures, file), png, WriteAdvice::Step::Edit);
         if (!problem->isEmpty()) {
             for (const QString &done : std::as_const(written))
                 QFile::remove(ContentPath::form(m_folder, pictures, done));
@@ -239,7 +226,8 @@ CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, c
         return outcome;
     }
     const QString soundPath = ContentPath::form(m_folder, sounds, sound);
-    problem = writeWhole(soundPath, voice.isEmpty() ? VoiceWav::encodeChime(Microphone::rate) : voice);
+    problem = WriteAdvice::write(m_folder, soundPath, voice.isEmpty() ? VoiceWav::encodeChime(Microphone::rate) : voice,
+                                 WriteAdvice::Step::Edit);
     Catalog changed = m_catalog;
     changed.append(category, {written.first(), word.trimmed(), sound});
     if (problem.isEmpty() && writeCatalogue(changed, &problem)) {

@@ -1,13 +1,13 @@
 #include "ParentCopy.h"
 
 #include "CatalogEditor.h"
+#include "core/AtomicWrite.h"
 #include "core/Version.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -134,12 +134,10 @@ ParentCopy::Made ParentCopy::make(const QString &from, const QString &to, const 
                                   | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 
     made.launcher = launcherFile(applications, to);
-    QDir().mkpath(applications);
-    QSaveFile entry(made.launcher);
-    const QByteArray text = launcher(to);
-    if (!entry.open(QIODevice::WriteOnly) || entry.write(text) != text.size() || !entry.commit())
+    const AtomicWrite entry = AtomicWrite::write(made.launcher, launcher(to));
+    if (!entry.done())
         made.problem = QStringLiteral("The copy is made in %1, but its launcher %2 cannot be written (%3): start it as "
                                       "%1/tessary.")
-                           .arg(to, made.launcher, entry.errorString());
+                           .arg(to, made.launcher, entry.reason);
     return made;
 }

@@ -7,37 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
 namespace {
 
 const QString soundFolder = QLatin1String(ContentPath::soundFolder);
-
-// Writes through a temporary file in the same folder, renamed over the target at the end.
-QString writeWhole(const QString &programFolder, const QString &path, const QByteArray &bytes)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        // The deepest folder that is there refuses the next one.
-        QString there = folder;
-        while (!QFileInfo::exists(there) && there != QFileInfo(there).path())
-            there = QFileInfo(there).path();
-        WriteAdvice::Refusal refusal = WriteAdvice::probe(there);
-        if (refusal.error == 0)
-            refusal.error = EIO;
-        return WriteAdvice::atKeep(programFolder, QStringLiteral("The folder %1 cannot be made").arg(folder), refusal);
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const WriteAdvice::Refusal refusal = WriteAdvice::probe(folder);
-        if (refusal.error != 0)
-            return WriteAdvice::atKeep(programFolder, QStringLiteral("%1 cannot be written").arg(path), refusal);
-        return QStringLiteral("%1 cannot be written: %2.").arg(path, file.errorString());
-    }
-    return {};
-}
 
 } // namespace
 
@@ -93,9 +68,9 @@ QString VoiceStore::keep(const QString &soundName, const QByteArray &wav) const
         QFile old(target);
         if (!old.open(QIODevice::ReadOnly))
             return QStringLiteral("%1 cannot be read to keep a copy of it: %2.").arg(target, old.errorString());
-        const QString failed = writeWhole(m_folder, backup, old.readAll());
+        const QString failed = WriteAdvice::write(m_folder, backup, old.readAll());
         if (!failed.isEmpty())
             return failed;
     }
-    return writeWhole(m_folder, target, wav);
+    return WriteAdvice::write(m_folder, target, wav);
 }

@@ -1,9 +1,11 @@
 #include "WriteAdvice.h"
 
+#include "core/AtomicWrite.h"
 #include "core/ShellWords.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -51,32 +53,63 @@ WriteAdvice::Refusal WriteAdvice::probe(const QString &folder)
     return refusal;
 }
 
+QString WriteAdvice::write(const QString &programFolder, const QString &path, const QByteArray &bytes, Step step)
+{
+    const AtomicWrite written = AtomicWrite::write(path, bytes);
+    if (written.done())
+        return {};
+    const QString folder = QFileInfo(path).absolutePath();
+    if (written.failure == AtomicWrite::Failure::Folder) {
+        // The deepest folder that is there refuses the next one.
+        QString there = folder;
+        while (!QFileInfo::exists(there) && there != QFileInfo(there).path())
+            there = QFileInfo(there).path();
+        Refusal refusal = probe(there);
+        if (refusal.error == 0)
+            refusal.error = EIO;
+        return refused(programFolder, QStringLiteral("The folder %1 cannot be made").arg(folder), refusal, step);
+    }
+    const Refusal refusal = probe(folder);
+    if (refusal.error != 0)
+        return refused(programFolder, QStringLiteral("%1 cannot be written").arg(path), refusal, step);
+    return QStringLiteral("%1 cannot be written: %2.").arg(path, written.reason)
+           + (step == Step::Edit ? QStringLiteral(" Nothing was changed.") : QString());
+}
+
 QString WriteAdvice::atStart(const QString &programFolder, const Refusal &refusal)
 {
     return QStringLiteral("The folder %1 cannot be written (%2), so no word could be kept in it.")
                .arg(refusal.folder, reason(refusal.error))
-           + whatToDo(programFolder, refusal, false);
+           + whatToDo(programFolder, refusal, true, Step::Keep);
 }
 
 QString WriteAdvice::atKeep(const QString &programFolder, const QString &what, const Refusal &refusal)
 {
-    return QStringLiteral("%1 (%2), so the take was not kept.").arg(what, reason(refusal.error))
-           + whatToDo(programFolder, refusal, true);
+    return refused(programFolder, what, refusal, Step::Keep);
 }
 
-QString WriteAdvice::whatToDo(const QString &programFolder, const Refusal &refusal, bool atKeep)
+QString WriteAdvice::refused(const QString &programFolder, const QString &what, const Refusal &refusal, Step step)
+{
+    const QString consequence = step == Step::Keep ? QStringLiteral(", so the take was not kept.")
+                                                   : QStringLiteral(", so nothing was changed.");
+    return QStringLiteral("%1 (%2)").arg(what, reason(refusal.error)) + consequence
+           + whatToDo(programFolder, refusal, false, step);
+}
+
+QString WriteAdvice::whatToDo(const QString &programFolder, const Refusal &refusal, bool atStart, Step step)
 {
     const QString program = ShellWords::quoted(programFolder);
+    const QString again = step == Step::Keep ? QStringLiteral("press Keep again") : QStringLiteral("try it again");
     if (refusal.error == ENOSPC || refusal.error == EDQUOT)
-        return atKeep ? QStringLiteral(" Make room on the disk, then press Keep again.")
-                      : QStringLiteral(" Make room on the disk, then start tessary-record again.");
+        return atStart ? QStringLiteral(" Make room on the disk, then start tessary-record again.")
+                       : QStringLiteral(" Make room on the disk, then %1.").arg(again);
     if (refusal.yours && (refusal.error == EACCES || refusal.error == EPERM)) {
         const QString command = QStringLiteral("chmod -R u+w ") + ShellWords::quoted(refusal.folder);
-        return atKeep ? QStringLiteral(" The folder %1 is yours: allow writing to it, then press Keep again:\n\n%2")
-                            .arg(refusal.folder, command)
-                      : QStringLiteral(" It is yours: allow writing to it, then start tessary-record again:\n\n%1\n"
-                                       "tessary-record %2")
-                            .arg(command, program);
+        return atStart ? QStringLiteral(" It is yours: allow writing to it, then start tessary-record again:\n\n%1\n"
+                                        "tessary-record %2")
+                             .arg(command, program)
+                       : QStringLiteral(" The folder %1 is yours: allow writing to it, then %2:\n\n%3")
+                             .arg(refusal.folder, again, command);
     }
     QString why;
     if (refusal.error == EROFS)

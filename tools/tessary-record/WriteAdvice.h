@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // A folder tessary-record has to write in but cannot: which one, why, and what the parent can
@@ -26,7 +27,17 @@ public:
     // When Keep fails: `what` cannot be made or written, so the take was not kept.
     static QString atKeep(const QString &programFolder, const QString &what, const Refusal &refusal);
 
+    // What a write was for: a take kept (Keep is pressed again), or an edit of the words.
+    enum class Step { Keep, Edit };
+
+    // Writes a file of the program folder whole (AtomicWrite): empty when it is written, else
+    // what failed and, where a folder refuses, what to do about it.
+    static QString write(const QString &programFolder, const QString &path, const QByteArray &bytes,
+                         Step step = Step::Keep);
+
 private:
-    // What to do, ending with how to go on: startAgain, or press Keep again.
-    static QString whatToDo(const QString &programFolder, const Refusal &refusal, bool atKeep);
+    // A write refused, and what to do about it.
+    static QString refused(const QString &programFolder, const QString &what, const Refusal &refusal, Step step);
+    // What to do, ending with how to go on: start again, press Keep again, or try the edit again.
+    static QString whatToDo(const QString &programFolder, const Refusal &refusal, bool atStart, Step step);
 };
