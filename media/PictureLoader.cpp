@@ -18,9 +18,11 @@ bool sizeAcceptable(const QSize &size)
     return bytes <= qint64(PictureLoader::allocationLimitMb) * 1024 * 1024;
 }
 
+} // namespace
+
 // Qt shows a JPEG that ends early, grey where its data stops. A whole one has its end-of-image
 // marker after the start of its image data, whose own bytes can never form that marker.
-bool jpegComplete(const QString &path)
+bool PictureLoader::jpegComplete(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
@@ -31,8 +33,6 @@ bool jpegComplete(const QString &path)
     const qsizetype scan = bytes.indexOf(QByteArrayView("\xff\xda", 2));
     return scan >= 0 && bytes.indexOf(QByteArrayView("\xff\xd9", 2), scan + 2) >= 0;
 }
-
-} // namespace
 
 QImage PictureLoader::load(const QString &path)
 {

@@ -69,6 +69,34 @@ private slots:
         }
     }
 
+    // A photo cut short in copying, or one too large to read, is refused saying which and what to do.
+    void brokenOrHugePhotosSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("said");
+        QImage photo(400, 300, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        const QByteArray jpeg = ExifJpeg::bytes(photo, 1);
+        QTest::addRow("a JPEG cut short") << jpeg.left(jpeg.size() / 2) << "photo.img ends early: the photo was not copied whole";
+        // A real small PNG whose header claims 20000 x 20000 pixels.
+        QByteArray png = PngTypes::bytes(PngTypes::kinds().first(), 8, 8);
+        qToBigEndian<quint32>(20000, png.data() + 16);
+        qToBigEndian<quint32>(20000, png.data() + 20);
+        qToBigEndian<quint32>(PngTypes::crc32(png.mid(12, 17)), png.data() + 29);
+        QTest::addRow("a PNG of 400 megapixels") << png << "photo.img is 20000 x 20000 pixels, more than tessary-record reads";
+    }
+
+    void brokenOrHugePhotosSayWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QVERIFY(ContentFixture::writeFile(dir.path(), QStringLiteral("photo.img"), bytes));
+        const PictureCrop::Read read = PictureCrop::read(dir.path() + QStringLiteral("/photo.img"));
+        QVERIFY(read.image.isNull());
+        QVERIFY2(read.problem.startsWith(said), qPrintable(read.problem));
+    }
+
     void unreadablePicturesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -22,8 +22,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -557,6 +559,70 @@ private slots:
         QVERIFY2(m_messages.first().contains(QLatin1String("leads outside")), qPrintable(m_messages.first()));
         QCOMPARE(word(), QStringLiteral("w11"));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("s11.wav"))));
+    }
+
+    // The word highlighted in the list, by the keys as by a click, is the word shown and the one
+    // Remove asks about; with a category highlighted no word is, and nothing acts on one.
+    void theHighlightedWordIsTheOneActedOn()
+    {
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        auto *list = control<QTreeWidget>(FrmRecord::trvWords);
+        QCOMPARE(word(), QStringLiteral("w11"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTRY_COMPARE(word(), QStringLiteral("w13"));
+        const QString asked = answering(QStringLiteral("Cancel"), [this] { button(FrmRecord::cmdRemove)->click(); });
+        QVERIFY2(asked.startsWith(QStringLiteral("Remove \"w13\" from Foods?")), qPrintable(asked));
+
+        QTest::keyClick(list, Qt::Key_End); // the last row: a category, folded
+        QTRY_VERIFY2(!button(FrmRecord::cmdRemove)->isEnabled(), qPrintable(list->currentItem()->text(0)));
+        QCOMPARE(word(), QStringLiteral("w13"));
+        for (const QString &name : {FrmRecord::cmdChange, FrmRecord::cmdUp, FrmRecord::cmdDown})
+            QVERIFY2(!button(name)->isEnabled(), qPrintable(name));
+        QVERIFY(button(FrmRecord::cmdAddWord)->isEnabled());
+        list->setCurrentItem(list->topLevelItem(0)->child(0));
+        QTRY_COMPARE(word(), QStringLiteral("w11"));
+        QVERIFY(button(FrmRecord::cmdRemove)->isEnabled());
+    }
+
+    // After a good photo, a file that cannot be read leaves no picture: Keep is refused until
+    // one that can be read is chosen, and never keeps the photo chosen before.
+    void aRefusedFileLeavesNoPicture()
+    {
+        const QString good = m_folder + QStringLiteral("/good.png"), bad = m_folder + QStringLiteral("/bad.png");
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("good.png"), PngTypes::bytes(PngTypes::kinds()[5], 200, 200)));
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("bad.png"), QByteArray("\x89PNG\r\n\x1a\n cut")));
+        QList<bool> keptWithPicture;
+        WordDialog dialog(nullptr, QStringLiteral("Add"), 133, [&](const WordDialog &d) {
+            keptWithPicture << !d.picture().isNull();
+            return d.picture().isNull() ? QStringLiteral("Choose a picture for the word first.") : QString();
+        });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *file = dialog.findChild<QLineEdit *>(WordDialog::edtPicture);
+        auto *keep = dialog.findChild<QPushButton *>(WordDialog::cmdKeepWord);
+        auto *problem = dialog.findChild<QLabel *>(WordDialog::lblProblem);
+        QVERIFY(file && keep && problem);
+        for (const QString &path : {good, bad}) {
+            file->setText(path);
+            QTest::keyClick(file, Qt::Key_Return);
+        }
+        QVERIFY(dialog.picture().isNull());
+        QVERIFY2(problem->text().contains(QLatin1String("bad.png")), qPrintable(problem->text()));
+        const QImage preview = dialog.findChild<QWidget *>(WordDialog::picPreview)->grab().toImage();
+        QVERIFY2(!PngTypes::halvesRight(PngTypes::kinds()[5], preview.pixel(20, 60), preview.pixel(preview.width() - 20, 60)),
+                 "the preview still shows the photo chosen before");
+        keep->click();
+        QCOMPARE(keptWithPicture, QList<bool>{false});
+        QVERIFY(dialog.isVisible());
+        file->setText(good);
+        QTest::keyClick(file, Qt::Key_Return);
+        keep->click();
+        QCOMPARE(keptWithPicture, (QList<bool>{false, true}));
+        QVERIFY(!dialog.isVisible());
     }
 
     void changeShowsAPictureOfEveryPngType_data()

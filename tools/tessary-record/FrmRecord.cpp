@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -169,15 +170,28 @@ void FrmRecord::build(const Controls &controls)
     m_list->setHeaderHidden(true);
     m_list->setIconSize(QSize(32, 32));
     m_list->setRootIsDecorated(true);
-    QObject::connect(m_list, &QTreeWidget::itemClicked, m_list, [this](QTreeWidgetItem *row, int) {
-        shell().handle([this, row] {
-            const int index = row->data(0, Qt::UserRole).toInt();
-            if (index >= 0 && m_steps.buttons().jump && index != m_steps.index()) {
-                m_note.clear();
-                m_steps.goTo(index);
-                showItem();
-            }
-        });
+    // The word highlighted, by a click or by the keys, is the word shown and acted on. Queued:
+    // showing it fills the list anew, which must not happen inside the list's own key handling.
+    QObject::connect(m_list, &QTreeWidget::currentItemChanged, m_list, [this](QTreeWidgetItem *row) {
+        if (!row)
+            return;
+        const int index = row->data(0, Qt::UserRole).toInt();
+        QMetaObject::invokeMethod(
+            m_list,
+            [this, index] {
+                shell().handle([this, index] {
+                    if (!m_steps.buttons().jump)
+                        return;
+                    if (index < 0) {
+                        updateButtons();
+                    } else if (index < m_items.size() && index != m_steps.index()) {
+                        m_note.clear();
+                        m_steps.goTo(index);
+                        showItem();
+                    }
+                });
+            },
+            Qt::QueuedConnection);
     });
     // The pictures it writes fill a picture box's inside.
     m_editor.emplace(m_store.folder(), WindowFacts::pictureRoom.width());
@@ -212,6 +226,8 @@ void FrmRecord::fillCategories()
 
 void FrmRecord::fillWordList()
 {
+    // The list made anew says nothing: only the parent's own highlight moves to a word.
+    const QSignalBlocker quiet(m_list);
     const int current = m_steps.index();
     m_list->clear();
     QTreeWidgetItem *shown = nullptr;
@@ -310,8 +326,13 @@ void FrmRecord::updateButtons()
     // Words change only while nothing is being recorded.
     for (QWidget *control : std::initializer_list<QWidget *>{m_edit.add, m_edit.change, m_edit.remove, m_moveTo, m_list})
         control->setEnabled(on.jump);
-    m_edit.up->setEnabled(on.jump && item().number > 1);
-    m_edit.down->setEnabled(on.jump && item().number < item().count);
+    // A category highlighted says where a new word goes; no word is highlighted to act on.
+    const QTreeWidgetItem *row = m_list->currentItem();
+    const bool onWord = on.jump && (!row || row->data(0, Qt::UserRole).toInt() >= 0);
+    m_edit.change->setEnabled(onWord);
+    m_edit.remove->setEnabled(onWord);
+    m_edit.up->setEnabled(onWord && item().number > 1);
+    m_edit.down->setEnabled(onWord && item().number < item().count);
 }
 
 void FrmRecord::disableButtons()

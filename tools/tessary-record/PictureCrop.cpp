@@ -20,6 +20,22 @@ PictureCrop::Read PictureCrop::read(const QString &path)
     reader.setAllocationLimit(allocationLimitMb);
     // A phone stores a photo as the sensor saw it and says in its EXIF data how to turn it.
     reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(allocationLimitMb) * 1024 * 1024) {
+        read.problem = QStringLiteral("%1 is %2 x %3 pixels, more than tessary-record reads (%4 megapixels at most). "
+                                      "Save a smaller copy of it in a photo program, then choose that.")
+                           .arg(info.fileName())
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(qint64(allocationLimitMb) * 1024 * 1024 / 4 / 1000000);
+        return read;
+    }
+    if (reader.format() == "jpeg" && !PictureLoader::jpegComplete(path)) {
+        read.problem = QStringLiteral("%1 ends early: the photo was not copied whole. Copy it again from the phone or "
+                                      "camera, then choose the new copy.")
+                           .arg(info.fileName());
+        return read;
+    }
     read.image = reader.read();
     if (read.image.isNull())
         read.problem = QStringLiteral("%1 cannot be read as a picture (%2). Choose a PNG or JPEG file, or save the "

@@ -142,11 +142,11 @@ void WordDialog::openFile(const QString &path)
         return;
     const PictureCrop::Read read = PictureCrop::read(QDir::cleanPath(QDir::home().absoluteFilePath(path)));
     m_problem->setText(read.problem);
-    if (read.image.isNull())
-        return;
+    // A refused file leaves no picture behind: Keep waits for one that can be read.
     m_chooser->setImage(read.image);
     m_pictureChanged = true;
-    m_word->setFocus();
+    if (!read.image.isNull())
+        m_word->setFocus();
 }
 
 void WordDialog::showPreview()
