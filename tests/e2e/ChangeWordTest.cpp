@@ -1,5 +1,6 @@
 #include "ContentFolder.h"
 #include "E2eTest.h"
+#include "Places.h"
 #include "Session.h"
 #include "Wait.h"
 
@@ -7,18 +8,24 @@
 #include <QImage>
 #include <QTest>
 
-// A parent opens Change... on a word whose pictures are the shipped ones: a picture and its
-// twin of twice the size, both stored as palette PNGs. The dialog opens on the twin, shows it
-// in the chooser and the preview, and the tool goes on when the dialog is closed.
+// A parent edits words with tessary-record: Change... on a word whose pictures are the shipped
+// ones (a picture and its twin, both palette PNGs); a photo that cannot be read after a good
+// one; the word list moved through by the keys. The tool acts on what it shows, and on nothing else.
 class ChangeWordTest : public E2eTest
 {
     Q_OBJECT
 
 private:
     // The recording window and the word dialog, in their client areas.
+    static constexpr QRect addWord{456, 224, 91, 28};
     static constexpr QRect change{551, 224, 91, 28};
+    static constexpr QRect foodsRow{470, 18, 100, 14}; // the list's first row, its category
+    static constexpr QRect pictureFile{12, 32, 470, 28};
+    static constexpr QRect word{390, 318, 238, 28};
+    static constexpr QRect keepWord{376, 434, 120, 30};
     static constexpr QRect preview{442, 102, 133, 133};
     static constexpr QRect chooser{12, 72, 360, 300};
+    static constexpr QRect remove{646, 224, 90, 28};
 
     DesktopWindow windowNamed(const QString &name)
     {
@@ -26,6 +33,41 @@ private:
             if (w.name == name)
                 return w;
         return {};
+    }
+
+    static QString catalogue(const QString &folder)
+    {
+        QFile file(folder + QStringLiteral("/picdata.txt"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Typed as from the keyboard: letters, digits, '/', '.', '-' and '_'.
+    void type(const QString &text)
+    {
+        Desktop &d = m_session->desktop();
+        for (const QChar c : text) {
+            const QByteArray key = QString(c.toLower()).toLatin1();
+            if (c.isUpper())
+                d.pressKey("Shift_L", key.constData());
+            else if (c == u'/')
+                d.pressKey("slash");
+            else if (c == u'.')
+                d.pressKey("period");
+            else if (c == u'-')
+                d.pressKey("minus");
+            else if (c == u'_')
+                d.pressKey("Shift_L", "minus");
+            else
+                d.pressKey(key.constData());
+        }
+    }
+
+    DesktopWindow launchTool()
+    {
+        QString error;
+        if (!m_session->launch(*m_content, &error, QStringLiteral("tessary-record")))
+            qWarning() << error;
+        return m_session->waitSettled([this] { return windowNamed(QStringLiteral("Record Words")); });
     }
 
     static bool near(QRgb a, QRgb b)
@@ -80,6 +122,88 @@ private slots:
         QVERIFY2(waitUntil([&] { return windowNamed(title).isNull(); }, Session::patience), "the dialog stayed");
         QVERIFY(s.waitIdle(window));
         QVERIFY2(s.isRunning(), qPrintable(s.programOutput()));
+        s.desktop().pressKey("Alt_L", "F4");
+        QCOMPARE(s.waitForExit(), 0);
+    }
+
+    // A good photo, then a file that cannot be read: the dialog shows no picture any more, and
+    // Keep adds nothing until a picture that can be read is chosen.
+    void aRefusedFileAfterAGoodOne()
+    {
+        Session &s = *m_session;
+        const QString photo = s.scratch() + QStringLiteral("/good.png"), broken = s.scratch() + QStringLiteral("/cut.png");
+        QImage green(300, 300, QImage::Format_RGB32);
+        green.fill(qRgb(0, 160, 0));
+        QVERIFY(green.save(photo));
+        QFile cut(broken);
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write("\x89PNG\r\n\x1a\nnot whole") > 0);
+        cut.close();
+        const QString before = catalogue(m_content->path());
+
+        const DesktopWindow window = launchTool();
+        QVERIFY2(!window.isNull(), qPrintable(s.describeWindows()));
+        s.click(window, addWord);
+        const DesktopWindow dialog = s.waitSettled([this] { return windowNamed(QStringLiteral("Add a word to Foods")); });
+        QVERIFY2(!dialog.isNull(), qPrintable(s.describeWindows()));
+        const QPoint middle = preview.topLeft() + QPoint(66, 66);
+        s.click(dialog, pictureFile);
+        type(photo);
+        s.desktop().pressKey("Return");
+        QVERIFY2(waitUntil([&] { return near(s.colourAt(dialog, middle), qRgb(0, 160, 0)); }, Session::patience),
+                 "the good photo never showed");
+        s.click(dialog, pictureFile);
+        s.desktop().pressKey("Control_L", "a");
+        type(broken);
+        s.desktop().pressKey("Return");
+        QVERIFY2(waitUntil([&] { return !near(s.colourAt(dialog, middle), qRgb(0, 160, 0)); }, Session::patience),
+                 "the photo chosen before still shows after a file that cannot be read");
+        s.click(dialog, word);
+        type(QStringLiteral("stale"));
+        s.click(dialog, keepWord);
+        QVERIFY(s.waitIdle(dialog));
+        QVERIFY2(!windowNamed(QStringLiteral("Add a word to Foods")).isNull(), "Keep added a word without a picture");
+        s.snapshot(QStringLiteral("add-word-refused-file"));
+        s.desktop().pressKey("Escape");
+        QVERIFY(waitUntil([&] { return windowNamed(QStringLiteral("Add a word to Foods")).isNull(); }, Session::patience));
+        s.desktop().pressKey("Alt_L", "F4");
+        QCOMPARE(s.waitForExit(), 0);
+        QCOMPARE(catalogue(m_content->path()), before);
+        QVERIFY(!QFile::exists(m_content->path() + QStringLiteral("/pics/stale.png")));
+    }
+
+    // Down twice from the first word in the list: the third word shows, and Remove removes it.
+    void theHighlightedWordIsActedOn()
+    {
+        Session &s = *m_session;
+        const DesktopWindow window = launchTool();
+        QVERIFY2(!window.isNull(), qPrintable(s.describeWindows()));
+        s.click(window, foodsRow);
+        QVERIFY(s.waitIdle(window));
+        for (int i = 0; i < 3; ++i) {
+            s.desktop().pressKey("Down");
+            QVERIFY(s.waitIdle(window));
+        }
+        const QString third = m_content->item(1, 3).word;
+        s.snapshot(QStringLiteral("word-list-keys"));
+        QVERIFY2(waitUntil([&] { return s.itemShown(window, Places::learnPicture, 1) == 3; }, Session::patience),
+                 "the highlighted word is not the one shown");
+        s.click(window, remove);
+        const DesktopWindow box = s.waitSettled([this] {
+            for (const DesktopWindow &w : m_session->desktop().windows())
+                if (w.name == QLatin1String("Tessary") && w.dialog)
+                    return w;
+            return DesktopWindow{};
+        });
+        QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
+        // "Remove" is the first answer; Cancel, the safe one, has the focus.
+        s.desktop().click(box.client.topLeft() + QPoint(3, 3));
+        s.desktop().pressKey("Shift_L", "Tab");
+        s.desktop().pressKey("space");
+        const QString first = QLatin1Char('"') + m_content->item(1, 1).word + QLatin1Char('"');
+        QVERIFY2(waitUntil([&] { return !catalogue(m_content->path()).contains(QLatin1Char('"') + third + QLatin1Char('"')); },
+                           Session::patience),
+                 qPrintable(catalogue(m_content->path())));
+        QVERIFY(catalogue(m_content->path()).contains(first));
         s.desktop().pressKey("Alt_L", "F4");
         QCOMPARE(s.waitForExit(), 0);
     }
