@@ -588,6 +588,32 @@ private slots:
         QVERIFY(button(FrmRecord::cmdRemove)->isEnabled());
     }
 
+    // A word removed from picdata.txt by hand while its take waits: Keep writes no file that no
+    // word names, and says why.
+    void keepForAWordRemovedMeanwhile()
+    {
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        QCOMPARE(word(), QStringLiteral("w11"));
+        button(FrmRecord::cmdRecord)->click();
+        microphone.take = TakeSynth().word(1.0, 0.5, -10).take();
+        button(FrmRecord::cmdStop)->click();
+        QVERIFY(button(FrmRecord::cmdKeep)->isEnabled());
+        QByteArray edited = FolderFixture::catalogue();
+        edited.replace("3\r\n\"p11.png\",\"w11\",\"s11.wav\"\r\n", "2\r\n");
+        QVERIFY(edited != FolderFixture::catalogue());
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("picdata.txt"), edited));
+        const QByteArray shipped = FolderFixture::contents(m_folder + QStringLiteral("/sounds/s11.wav"));
+        button(FrmRecord::cmdKeep)->click();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().startsWith(QStringLiteral("\"w11\" is no longer in picdata.txt")),
+                 qPrintable(m_messages.first()));
+        QCOMPARE(FolderFixture::contents(m_folder + QStringLiteral("/sounds/s11.wav")), shipped);
+        QVERIFY(!QDir(m_folder + QStringLiteral("/sounds/.tessary-record-backup")).exists());
+        QCOMPARE(word(), QStringLiteral("w12"));
+    }
+
     // After a good photo, a file that cannot be read leaves no picture: Keep is refused until
     // one that can be read is chosen, and never keeps the photo chosen before.
     void aRefusedFileLeavesNoPicture()

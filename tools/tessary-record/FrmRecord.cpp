@@ -49,13 +49,14 @@ constexpr int meterWidth = 255;
 } // namespace
 
 FrmRecord::FrmRecord(Shell &shell, const QString &folder, QList<RecordingFolder::Item> items,
-                     Microphone &microphone, Speaker &speaker)
+                     Microphone &microphone, Speaker &speaker, bool lookOnly)
     : Form(shell, QStringLiteral("frmRecord"))
     , m_store(folder)
     , m_items(std::move(items))
     , m_microphone(microphone)
+    , m_lookOnly(lookOnly)
     , m_speaker(speaker)
-    , m_steps(int(m_items.size()), microphone.available())
+    , m_steps(int(m_items.size()), microphone.available() && !lookOnly)
 {
     for (const RecordingFolder::Item &it : std::as_const(m_items))
         m_voices << m_store.voice(it.sound);
@@ -297,9 +298,10 @@ void FrmRecord::showStatus()
                        .arg(voiceText(m_voices[m_steps.index()]))
                        .arg(recorded)
                        .arg(m_items.size());
-    const QString note = !m_note.isEmpty() || m_microphone.available()
-        ? m_note
-        : QStringLiteral("No microphone was found: Play and Skip still work.");
+    const QString note = !m_note.isEmpty() ? m_note
+        : m_lookOnly ? QStringLiteral("Open to look and listen: another tessary-record window is changing these words.")
+        : m_microphone.available() ? QString()
+                                   : QStringLiteral("No microphone was found: Play and Skip still work.");
     if (!note.isEmpty())
         text += QLatin1Char('\n') + note;
     m_status->setText(text);
@@ -324,11 +326,12 @@ void FrmRecord::updateButtons()
     m_buttons.unrecorded->setEnabled(on.jump);
     m_categories->setEnabled(on.jump);
     // Words change only while nothing is being recorded.
-    for (QWidget *control : std::initializer_list<QWidget *>{m_edit.add, m_edit.change, m_edit.remove, m_moveTo, m_list})
-        control->setEnabled(on.jump);
+    m_list->setEnabled(on.jump);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_edit.add, m_edit.change, m_edit.remove, m_moveTo})
+        control->setEnabled(on.jump && !m_lookOnly);
     // A category highlighted says where a new word goes; no word is highlighted to act on.
     const QTreeWidgetItem *row = m_list->currentItem();
-    const bool onWord = on.jump && (!row || row->data(0, Qt::UserRole).toInt() >= 0);
+    const bool onWord = on.jump && !m_lookOnly && (!row || row->data(0, Qt::UserRole).toInt() >= 0);
     m_edit.change->setEnabled(onWord);
     m_edit.remove->setEnabled(onWord);
     m_edit.up->setEnabled(onWord && item().number > 1);
@@ -437,6 +440,24 @@ void FrmRecord::keep()
 
 bool FrmRecord::keepTake()
 {
+    // picdata.txt may have been changed by hand meanwhile: a word it no longer has gets no file.
+    if (const QString unreadable = m_editor->load(); !unreadable.isEmpty()) {
+        shell().message(window(), unreadable);
+        return false;
+    }
+    const QList<RecordingFolder::Item> now = RecordingFolder::itemsOf(m_editor->catalog());
+    if (std::none_of(now.cbegin(), now.cend(), [this](const RecordingFolder::Item &it) {
+            return it.sound.compare(item().sound, Qt::CaseInsensitive) == 0;
+        })) {
+        const QString gone = QStringLiteral("%1 is no longer in picdata.txt, which was changed outside tessary-record, "
+                                            "so the take was not kept. The words are read again.")
+                                 .arg(ProgramError::quoted(item().word));
+        if (now.isEmpty())
+            throw ProgramError(ProgramError::Kind::InputPastEndOfFile, gone);
+        reload(item().category, item().number);
+        shell().message(window(), gone);
+        return false;
+    }
     const QString failed = m_store.keep(item().sound, VoiceWav::encode(m_take.samples, TakeProcessor::rate));
     if (!failed.isEmpty()) {
         shell().message(window(), failed);
@@ -550,7 +571,7 @@ void FrmRecord::reload(int category, int number)
         if (m_items[i].category < category || (m_items[i].category == category && m_items[i].number <= number))
             index = i;
     }
-    m_steps = RecorderSteps(int(m_items.size()), m_microphone.available());
+    m_steps = RecorderSteps(int(m_items.size()), m_microphone.available() && !m_lookOnly);
     m_steps.goTo(index);
     fillCategories();
     showItem();
@@ -574,7 +595,7 @@ void FrmRecord::edited(const CatalogEditor::Outcome &outcome)
 
 void FrmRecord::addWord()
 {
-    if (!m_steps.buttons().jump)
+    if (!m_steps.buttons().jump || m_lookOnly)
         return;
     const int category = categoryForNewWord();
     if (const QString full = m_editor->refusedAdd(category); !full.isEmpty()) {
@@ -602,7 +623,7 @@ void FrmRecord::addWord()
 
 void FrmRecord::changeWord()
 {
-    if (!m_steps.buttons().jump)
+    if (!m_steps.buttons().jump || m_lookOnly)
         return;
     const int category = item().category, number = item().number;
     std::optional<CatalogEditor::Outcome> outcome;
@@ -640,7 +661,7 @@ void FrmRecord::changeWord()
 
 void FrmRecord::removeWord()
 {
-    if (!m_steps.buttons().jump)
+    if (!m_steps.buttons().jump || m_lookOnly)
         return;
     if (m_items.size() == 1) {
         shell().message(window(), QStringLiteral("\"%1\" is the folder's last word, and Tessary needs at least one. "
@@ -659,7 +680,7 @@ void FrmRecord::removeWord()
 
 void FrmRecord::moveWord(int step)
 {
-    if (!m_steps.buttons().jump)
+    if (!m_steps.buttons().jump || m_lookOnly)
         return;
     edited(m_editor->moveBy(item().category, item().number, step));
 }
@@ -667,7 +688,7 @@ void FrmRecord::moveWord(int step)
 void FrmRecord::moveWordTo(int category)
 {
     m_moveTo->setCurrentIndex(0);
-    if (!m_steps.buttons().jump)
+    if (!m_steps.buttons().jump || m_lookOnly)
         return;
     if (item().count == 1 && m_items.size() == 1) {
         shell().message(window(), QStringLiteral("Add another word first."));

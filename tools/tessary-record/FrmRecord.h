@@ -59,8 +59,9 @@ public:
     // How often the meter moves and a full recording is noticed.
     static constexpr int tickMs = 40;
 
+    // lookOnly: another window changes the folder's words; this one plays them and nothing more.
     FrmRecord(Shell &shell, const QString &folder, QList<RecordingFolder::Item> items, Microphone &microphone,
-              Speaker &speaker);
+              Speaker &speaker, bool lookOnly = false);
 
     static WindowSpec spec();
     static const LayoutTable &table();
@@ -126,6 +127,7 @@ private:
     QList<RecordingFolder::Item> m_items;
     QList<VoiceStore::Voice> m_voices;
     Microphone &m_microphone;
+    bool m_lookOnly = false;
     Speaker &m_speaker;
     RecorderSteps m_steps;
     TakeProcessor::Take m_take;

@@ -50,6 +50,15 @@ QList<RecordingFolder::Item> RecordingFolder::itemsOf(const Catalog &catalog)
     return items;
 }
 
+QString RecordingFolder::openElsewhere(const QString &folder, qint64 holder)
+{
+    const QString which = holder > 0 ? QStringLiteral(" (process %1)").arg(holder) : QString();
+    return QStringLiteral("The words of %1 are open in another tessary-record window%2. One window at a time changes "
+                          "them: close the other one and press Try again, or look and listen here without changing "
+                          "anything.")
+        .arg(folder, which);
+}
+
 QString RecordingFolder::noInput()
 {
     return QStringLiteral("No microphone was found, so nothing can be recorded. Connect one, or choose an input in "

@@ -36,4 +36,6 @@ public:
     static QList<Item> itemsOf(const Catalog &catalog);
 
     static QString noInput();
+    // The folder is being changed in another window (of process `holder`, 0 when unknown).
+    static QString openElsewhere(const QString &folder, qint64 holder);
 };

@@ -1,3 +1,4 @@
+#include "FolderLock.h"
 #include "FrmRecord.h"
 #include "ParentCopy.h"
 #include "Question.h"
@@ -128,13 +129,30 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // One window at a time changes the folder's words; another may look and listen.
+    FolderLock lock(folder);
+    bool lookOnly = false;
+    while (!lock.tryLock()) {
+        const QString question = RecordingFolder::openElsewhere(folder, lock.holder());
+        QTextStream(stderr) << "tessary-record: " << question << "\n";
+        const int answer = Question::ask(nullptr, question,
+                                         {QStringLiteral("Try again"), QStringLiteral("Look and listen"),
+                                          QStringLiteral("Close")});
+        if (answer == 2)
+            return 1;
+        if (answer == 1) {
+            lookOnly = true;
+            break;
+        }
+    }
+
     SdlCapture microphone;
     SdlSoundPlayer player;
     Speaker speaker(&player);
-    FrmRecord window(shell, folder, opened.items, microphone, speaker);
+    FrmRecord window(shell, folder, opened.items, microphone, speaker, lookOnly);
     shell.handle([&] {
         window.show();
-        if (!microphone.available())
+        if (!microphone.available() && !lookOnly)
             tell(shell, window.window(), RecordingFolder::noInput());
     });
     if (shell.hasEnded())

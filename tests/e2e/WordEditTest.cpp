@@ -5,13 +5,14 @@
 #include "Wait.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QImage>
 #include <QTest>
 
 // A parent edits words with tessary-record: Change... on a word whose pictures are the shipped
 // ones (a picture and its twin, both palette PNGs); a photo that cannot be read after a good
 // one; the word list moved through by the keys. The tool acts on what it shows, and on nothing else.
-class ChangeWordTest : public E2eTest
+class WordEditTest : public E2eTest
 {
     Q_OBJECT
 
@@ -207,7 +208,74 @@ private slots:
         s.desktop().pressKey("Alt_L", "F4");
         QCOMPARE(s.waitForExit(), 0);
     }
+
+    // A second window on a folder another window is changing: it says so, and opened to look
+    // and listen it changes nothing and writes nothing.
+    void aSecondWindowOnTheFolder()
+    {
+        Session &s = *m_session;
+        const QString before = catalogue(m_content->path());
+        QProcess first;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), s.desktop().displayName());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("pulseaudio"));
+        first.setProcessEnvironment(environment);
+        first.setStandardOutputFile(QProcess::nullDevice());
+        first.setStandardErrorFile(QProcess::nullDevice());
+        first.start(m_content->path() + QStringLiteral("/tessary-record"), {});
+        QVERIFY(first.waitForStarted(10000));
+        QVERIFY2(waitUntil([&] { return !windowNamed(QStringLiteral("Record Words")).isNull(); }, Session::patience),
+                 qPrintable(s.describeWindows()));
+        // Where the sound server offers no input, it says there is no microphone first.
+        const auto message = [this] {
+            for (const DesktopWindow &w : m_session->desktop().windows())
+                if (w.name == QLatin1String("Tessary") && w.dialog)
+                    return w;
+            return DesktopWindow{};
+        };
+        if (waitUntil([&] { return !message().isNull(); }, 3000)) {
+            s.answer(s.waitSettled(message));
+            QVERIFY(waitUntil([&] { return message().isNull(); }, Session::patience));
+        }
+
+        QString error;
+        QVERIFY2(s.launch(*m_content, &error, QStringLiteral("tessary-record")), qPrintable(error));
+        const DesktopWindow box = s.waitSettled(message);
+        QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
+        const QString said = s.readText(box, &error);
+        QVERIFY2(said.contains(QLatin1String("another tessary-record window")), qPrintable(said + error));
+        s.snapshot(QStringLiteral("second-window-asks"));
+        // "Look and listen" stands before "Close", which has the focus.
+        s.desktop().click(box.client.topLeft() + QPoint(3, 3));
+        s.desktop().pressKey("Shift_L", "Tab");
+        s.desktop().pressKey("space");
+        QVERIFY2(waitUntil([&] {
+                     int windows = 0;
+                     for (const DesktopWindow &w : s.desktop().windows())
+                         windows += w.name == QLatin1String("Record Words") ? 1 : 0;
+                     return windows == 2;
+                 }, Session::patience),
+                 qPrintable(s.describeWindows()));
+        const DesktopWindow second = s.waitSettled([this] {
+            DesktopWindow last;
+            for (const DesktopWindow &w : m_session->desktop().windows())
+                if (w.name == QLatin1String("Record Words"))
+                    last = w;
+            return last;
+        });
+        QVERIFY(s.waitIdle(second));
+        s.click(second, addWord);
+        QTest::qWait(1000);
+        QVERIFY2(windowNamed(QStringLiteral("Add a word to Foods")).isNull(), "a window opened to look could add a word");
+        QVERIFY(s.isRunning());
+        s.desktop().pressKey("Alt_L", "F4");
+        QCOMPARE(s.waitForExit(), 0);
+        first.terminate();
+        QVERIFY(first.waitForFinished(Session::patience));
+        QCOMPARE(catalogue(m_content->path()), before);
+    }
 };
 
-QTEST_GUILESS_MAIN(ChangeWordTest)
-#include "ChangeWordTest.moc"
+QTEST_GUILESS_MAIN(WordEditTest)
+#include "WordEditTest.moc"
