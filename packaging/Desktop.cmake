@@ -26,7 +26,10 @@ foreach(program tessary tessary-check tessary-record)
     install(FILES ${link} DESTINATION bin)
 endforeach()
 
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TESSARY_APP_ID}.desktop DESTINATION share/applications)
+# The program's launcher, and the grown-ups' tool's: it opens the parent's own copy, or offers to make it.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TESSARY_APP_ID}.desktop
+              ${CMAKE_SOURCE_DIR}/packaging/org.tessary.TessaryWords.desktop
+        DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TESSARY_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 # Debian wants the copyright (machine-readable), a compressed changelog without a time stamp and
 # the credits of the pictures and sounds in share/doc/<package>.

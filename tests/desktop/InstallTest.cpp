@@ -69,6 +69,7 @@ private slots:
         QTest::addRow("tessary-check command") << "bin/tessary-check" << "../lib/tessary/tessary-check" << 0;
         QTest::addRow("tessary-record command") << "bin/tessary-record" << "../lib/tessary/tessary-record" << 0;
         QTest::addRow("launcher") << "share/applications/" + appId + ".desktop" << "" << 0;
+        QTest::addRow("the words tool's launcher") << "share/applications/org.tessary.TessaryWords.desktop" << "" << 0;
         QTest::addRow("AppStream data") << "share/metainfo/" + appId + ".metainfo.xml" << "" << 0;
         for (const char *doc : {"copyright", "CREDITS.md", "changelog.gz"})
             QTest::addRow("%s", doc) << "share/doc/tessary/" + QLatin1String(doc) << "" << 0;
@@ -120,6 +121,8 @@ private slots:
         QTest::addColumn<QString>("file");
 
         QTest::addRow("launcher") << "desktop-file-validate" << QStringList{} << "share/applications/" + appId + ".desktop";
+        QTest::addRow("the words tool's launcher") << "desktop-file-validate" << QStringList{}
+                                                   << "share/applications/org.tessary.TessaryWords.desktop";
         QTest::addRow("AppStream data") << "appstreamcli" << QStringList{"validate", "--no-net"}
                                         << "share/metainfo/" + appId + ".metainfo.xml";
         // With its network checks: every address it names must resolve (so it names none).
@@ -162,6 +165,14 @@ private slots:
         QCOMPARE(action.mid(1), QStringList{QStringLiteral("--scan")});
         QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/") + action.first())));
         desktop.endGroup();
+        // The grown-ups' tool has an entry of its own, which starts it without a folder.
+        QSettings words(installed(QStringLiteral("share/applications/org.tessary.TessaryWords.desktop")), QSettings::IniFormat);
+        words.beginGroup(QStringLiteral("Desktop Entry"));
+        QCOMPARE(words.value("Name").toString(), QStringLiteral("Tessary words"));
+        QCOMPARE(words.value("Exec").toString(), QStringLiteral("tessary-record"));
+        QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/tessary-record"))));
+        QCOMPARE(words.value("Icon").toString(), appId);
+        words.endGroup();
         const QByteArray metainfo = contents(installed("share/metainfo/" + appId + ".metainfo.xml"));
         QVERIFY(metainfo.contains("<id>" + appId.toUtf8() + "</id>"));
         QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">" + appId.toUtf8() + ".desktop</launchable>"));

@@ -100,6 +100,32 @@ private slots:
         const QByteArray text = FolderFixture::contents(made.launcher);
         const QString exec = QString::fromUtf8(text).section(QStringLiteral("\nExec="), 1).section(QLatin1Char('\n'), 0, 0);
         QCOMPARE(execArgument(exec), copy + QStringLiteral("/tessary"));
+        // The tool started again without a folder finds the copy by its launcher.
+        QCOMPARE(ParentCopy::existingCopies(applications), QStringList{copy});
+    }
+
+    // Copies made before, found by their launchers: only those still there, each once; the
+    // program's own launcher and other programs' are no copies.
+    void existingCopiesAreFoundByTheirLaunchers()
+    {
+        QTemporaryDir dir;
+        const QString applications = dir.filePath(QStringLiteral("applications"));
+        QStringList made;
+        for (const QString &name : {QStringLiteral("Tessary-2"), QStringLiteral("Tessary"), QStringLiteral("Gone")}) {
+            const QString copy = dir.filePath(name);
+            QVERIFY(FolderFixture::make(copy));
+            QVERIFY(ContentFixture::writeFile(copy, QStringLiteral("tessary"), "#!/bin/sh\n"));
+            QVERIFY(ContentFixture::writeFile(applications, QFileInfo(ParentCopy::launcherFile(applications, copy)).fileName(),
+                                              ParentCopy::launcher(copy)));
+            made << copy;
+        }
+        QVERIFY(QDir(made.last()).removeRecursively());
+        QVERIFY(ContentFixture::writeFile(applications, QStringLiteral("org.tessary.Tessary.desktop"),
+                                          "[Desktop Entry]\nName=Tessary\nExec=tessary\nIcon=org.tessary.Tessary\n"));
+        QVERIFY(ContentFixture::writeFile(applications, QStringLiteral("org.other.Tool.desktop"),
+                                          "[Desktop Entry]\nIcon=" + made.first().toUtf8() + "/tessary.png\n"));
+        QCOMPARE(ParentCopy::existingCopies(applications), (QStringList{made[1], made[0]}));
+        QCOMPARE(ParentCopy::existingCopies(dir.filePath(QStringLiteral("nothing"))), QStringList{});
     }
 
     void aFolderWithContentIsRefused()

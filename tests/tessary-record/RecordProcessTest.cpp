@@ -3,6 +3,7 @@
 
 #include "FolderFixture.h"
 #include "core/ShellWords.h"
+#include "tools/tessary-record/ParentCopy.h"
 #include "tools/tessary-record/RecordingFolder.h"
 
 #include <QDirIterator>
@@ -159,6 +160,42 @@ private slots:
         QVERIFY2(shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0,
                  qPrintable(script + QStringLiteral("\n: ") + QString::fromLocal8Bit(shell.readAllStandardError())));
         ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+
+    // Started again without a folder, on the installed one it may not change, the tool opens the
+    // parent's copy made before (found by its launcher) and offers no second copy.
+    void theSecondStartOpensTheCopy()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a folder that belongs to another user, as the installed one does");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is needed to run the tool as another user");
+        const QString place = m_dir.filePath(QStringLiteral("second-start"));
+        const QString installed = place + QStringLiteral("/lib/tessary");
+        const QString home = place + QStringLiteral("/home");
+        const QString copy = home + QStringLiteral("/Tessary");
+        QVERIFY(FolderFixture::make(installed));
+        QVERIFY(QFile::copy(tool(QStringLiteral("tessary-record")), installed + QStringLiteral("/tessary-record")));
+        QVERIFY(FolderFixture::make(copy));
+        QVERIFY(ContentFixture::writeFile(copy, QStringLiteral("tessary"), "#!/bin/sh\n"));
+        const QString applications = home + QStringLiteral("/.local/share/applications");
+        QVERIFY(ContentFixture::writeFile(applications, QFileInfo(ParentCopy::launcherFile(applications, copy)).fileName(),
+                                          ParentCopy::launcher(copy)));
+        for (const QString &folder : {m_dir.path(), place, place + QStringLiteral("/lib"), installed})
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QStringList theirs{home};
+        while (it.hasNext())
+            theirs << it.next();
+        for (const QString &path : theirs)
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+
+        const QString said = refusal({setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--", "env",
+                                      "HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
+                                      installed + QStringLiteral("/tessary-record")});
+        QVERIFY2(said.startsWith(QStringLiteral("tessary-record: opening your copy of Tessary, %1\n").arg(copy)),
+                 qPrintable(said));
+        QCOMPARE(FolderFixture::filesUnder(home).filter(QStringLiteral("Tessary-2")), QStringList{});
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ParentCopy.h"
 
 #include "CatalogEditor.h"
+#include "catalog/Catalog.h"
 #include "core/AtomicWrite.h"
 #include "core/Version.h"
 
@@ -77,6 +78,29 @@ QString ParentCopy::launcherFile(const QString &applications, const QString &cop
 {
     return applications + QStringLiteral("/" TESSARY_APP_ID ".") + CatalogEditor::fileStem(QFileInfo(copy).fileName())
            + QStringLiteral(".desktop");
+}
+
+QStringList ParentCopy::existingCopies(const QString &applications)
+{
+    QStringList copies;
+    const QString ours = QStringLiteral(TESSARY_APP_ID ".*.desktop");
+    for (const QFileInfo &entry : QDir(applications).entryInfoList({ours}, QDir::Files)) {
+        QFile file(entry.filePath());
+        if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+            continue;
+        // The launcher names the copy's icon, which lies in the copy's folder.
+        const QString icon = QLatin1Char('/') + QLatin1String(iconFile);
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (!line.startsWith(QLatin1String("Icon=")) || !line.endsWith(icon))
+                continue;
+            const QString folder = line.mid(5).chopped(icon.size());
+            if (QFileInfo(folder + QLatin1Char('/') + QLatin1String(Catalog::fileName)).isFile()
+                && QFileInfo(folder + QStringLiteral("/tessary")).isFile() && !copies.contains(folder))
+                copies << folder;
+        }
+    }
+    copies.sort();
+    return copies;
 }
 
 QByteArray ParentCopy::launcher(const QString &copy)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // A parent's own copy of a program folder they may not change (the installed one): the whole
 // folder, program included, copied where they choose and made theirs to change, with a
@@ -30,6 +31,9 @@ public:
     // The launcher's text: "Tessary: <folder name>", starting the copy's program.
     static QByteArray launcher(const QString &copy);
     static QString launcherFile(const QString &applications, const QString &copy);
+    // The copies made before whose launchers are in `applications` and that are still there
+    // (their catalogue and program in place), in the order of their folders' paths.
+    static QStringList existingCopies(const QString &applications);
 
     static constexpr char iconFile[] = "tessary.png";
 };

@@ -92,6 +92,24 @@ std::optional<QString> offerCopy(Shell &shell, const QString &folder, const QStr
     }
 }
 
+// Started without a folder on one it may not change (the installed program's): the parent's
+// own copy, made before, is what they mean; with several they choose. Nothing when there is
+// none or they would rather make a new one; *closed when they closed the question.
+std::optional<QString> parentsCopy(bool *closed)
+{
+    const QStringList copies = ParentCopy::existingCopies(ParentCopy::applicationsFolder());
+    if (copies.size() <= 1)
+        return copies.isEmpty() ? std::nullopt : std::optional<QString>(copies.first());
+    QStringList answers = copies;
+    answers << QStringLiteral("Make a new copy") << QStringLiteral("Close");
+    const int answer = Question::ask(nullptr, QStringLiteral("You have %1 copies of Tessary. Which one do you want to "
+                                                             "change?")
+                                                  .arg(copies.size()),
+                                     answers);
+    *closed = answer == copies.size() + 1;
+    return answer < copies.size() ? std::optional<QString>(copies[answer]) : std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,6 +134,17 @@ int main(int argc, char *argv[])
     MessageBoxes messages;
     Shell shell(messages);
     RecordingFolder::Opened opened = RecordingFolder::open(folder);
+    if (opened.refusal.error != 0 && commandLine.folder().isEmpty()) {
+        bool closed = false;
+        const std::optional<QString> copy = parentsCopy(&closed);
+        if (closed)
+            return 1;
+        if (copy) {
+            QTextStream(stderr) << "tessary-record: opening your copy of Tessary, " << *copy << "\n";
+            folder = *copy;
+            opened = RecordingFolder::open(folder);
+        }
+    }
     if (opened.refusal.error != 0) {
         // A folder that may not be changed, such as the installed one: offer the parent a copy.
         const std::optional<QString> copy = offerCopy(shell, folder, opened.problem);
