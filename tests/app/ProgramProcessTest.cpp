@@ -131,6 +131,43 @@ private slots:
         m_xserver.waitForFinished();
     }
 
+    void noSoundSystemIsOneLine_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("line"); // what it says, once
+        QTest::addRow("tessary") << "tessary" << "Tessary: no sound device; running silently";
+        QTest::addRow("tessary-record") << "tessary-record" << "tessary-record: No microphone was found";
+    }
+
+    // On a machine without a sound server or card, each program says so in one line of its own;
+    // the sound libraries below it add nothing (ALSA's would print eight).
+    void noSoundSystemIsOneLine()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, line);
+        QTemporaryDir runtime;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("SDL_AUDIODRIVER"));
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QLatin1Char('/') + program, {});
+        QVERIFY(process.waitForStarted());
+        QString said;
+        const bool told = QTest::qWaitFor([&] {
+            said += QString::fromLocal8Bit(process.readAllStandardError());
+            return said.contains(line) || process.state() == QProcess::NotRunning;
+        }, 30000);
+        QTest::qWait(300); // anything a library prints meanwhile
+        said += QString::fromLocal8Bit(process.readAllStandardError());
+        process.kill();
+        process.waitForFinished(5000);
+        QVERIFY2(told && said.count(line) == 1, qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("ALSA")), qPrintable(said));
+    }
+
     // tessary-check reads fonts and pictures but builds no window: Qt's widgets are not even loaded.
     void contentCheckLoadsNoWidgets()
     {
