@@ -6,6 +6,7 @@
 #include "support/PngTypes.h"
 #include "tools/tessary-record/PictureCrop.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +96,29 @@ private slots:
         const PictureCrop::Read read = PictureCrop::read(dir.path() + QStringLiteral("/photo.img"));
         QVERIFY(read.image.isNull());
         QVERIFY2(read.problem.startsWith(said), qPrintable(read.problem));
+    }
+
+    void typedPaths_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("path"); // "~" for the home folder
+        QTest::addRow("from the home folder") << "Pictures/cat.jpg" << "~/Pictures/cat.jpg";
+        QTest::addRow("from the root") << "/media/phone/DCIM/cat.jpg" << "/media/phone/DCIM/cat.jpg";
+        QTest::addRow("with a tilde") << "~/Pictures/cat.jpg" << "~/Pictures/cat.jpg";
+        QTest::addRow("pasted from a file manager") << "file:///home/anna/My%20Photos/cat.jpg" << "/home/anna/My Photos/cat.jpg";
+        QTest::addRow("in double quotes, with spaces") << "  \"~/My Photos/cat 1.jpg\" " << "~/My Photos/cat 1.jpg";
+        QTest::addRow("in single quotes") << "'/tmp/a b.png'" << "/tmp/a b.png";
+        QTest::addRow("a quote inside stays") << "~/it's.png" << "~/it's.png";
+        QTest::addRow("nothing") << "  " << "";
+    }
+
+    void typedPaths()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, path);
+        if (path.startsWith(u'~'))
+            path = QDir::homePath() + path.mid(1);
+        QCOMPARE(PictureCrop::typedPath(typed), path);
     }
 
     void unreadablePicturesAreRefused_data()

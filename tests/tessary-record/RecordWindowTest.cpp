@@ -22,6 +22,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QDragEnterEvent>
+#include <QUrl>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -649,6 +652,25 @@ private slots:
         keep->click();
         QCOMPARE(keptWithPicture, (QList<bool>{false, true}));
         QVERIFY(!dialog.isVisible());
+    }
+
+    // A photo dropped on the dialog from a file manager is taken as if its path were typed.
+    void aDroppedPhotoIsTaken()
+    {
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("dropped photo.png"), PngTypes::bytes(PngTypes::kinds()[5], 200, 200)));
+        WordDialog dialog(nullptr, QStringLiteral("Add"), 133, [](const WordDialog &) { return QString(); });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(m_folder + QStringLiteral("/dropped photo.png"))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &drop);
+        QCOMPARE(dialog.picture().size(), QSize(200, 200));
+        QVERIFY(dialog.pictureChanged());
+        QCOMPARE(dialog.findChild<QLineEdit *>(WordDialog::edtPicture)->text(), m_folder + QStringLiteral("/dropped photo.png"));
     }
 
     void changeShowsAPictureOfEveryPngType_data()

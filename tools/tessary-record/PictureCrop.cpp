@@ -2,7 +2,9 @@
 
 #include "media/PictureLoader.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <QImageReader>
 
 #include <algorithm>
@@ -44,6 +46,18 @@ PictureCrop::Read PictureCrop::read(const QString &path)
     else
         read.image = PictureLoader::drawable(read.image);
     return read;
+}
+
+QString PictureCrop::typedPath(const QString &typed)
+{
+    QString text = typed.trimmed();
+    if (text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front())
+        text = text.mid(1, text.size() - 2);
+    if (text.startsWith(QLatin1String("file://")))
+        text = QUrl(text).toLocalFile();
+    else if (text == u'~' || text.startsWith(QLatin1String("~/")))
+        text = QDir::homePath() + text.mid(1);
+    return text.isEmpty() ? QString() : QDir::cleanPath(QDir::home().absoluteFilePath(text));
 }
 
 QRect PictureCrop::centredSquare(QSize size)

@@ -19,6 +19,10 @@ public:
     };
     static Read read(const QString &path);
 
+    // The file a parent typed or pasted: a path from the home folder or from the root, "~/...",
+    // a file:// address (as file managers copy it), in quotes or not.
+    static QString typedPath(const QString &typed);
+
     // The largest square in the middle of a picture of this size.
     static QRect centredSquare(QSize size);
     // The square kept inside the picture: at least one pixel, at most the shorter side, moved

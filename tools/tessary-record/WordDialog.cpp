@@ -6,6 +6,10 @@
 #include "forms/PictureBox.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +50,7 @@ WordDialog::WordDialog(QWidget *parent, const QString &title, int pictureSide,
     choose->setGeometry(494, 31, 134, 30);
     choose->setAutoDefault(false); // Enter in the file name opens the file, not the file chooser
     QObject::connect(choose, &QPushButton::clicked, this, [this] { this->choose(); });
-    QObject::connect(m_file, &QLineEdit::returnPressed, this, [this] { openFile(m_file->text().trimmed()); });
+    QObject::connect(m_file, &QLineEdit::returnPressed, this, [this] { openFile(m_file->text()); });
 
     m_chooser = new SquareChooser(this);
     m_chooser->setObjectName(QStringLiteral("chooser"));
@@ -93,7 +97,26 @@ WordDialog::WordDialog(QWidget *parent, const QString &title, int pictureSide,
     cancel->setGeometry(508, 434, 120, 30);
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // A picture dragged from a file manager or a browser's downloads is taken as if typed.
+    setAcceptDrops(true);
     showPreview();
+}
+
+void WordDialog::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void WordDialog::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    m_file->setText(urls.first().toLocalFile());
+    openFile(m_file->text());
 }
 
 void WordDialog::setWord(const QString &word)
@@ -138,9 +161,9 @@ void WordDialog::choose()
 
 void WordDialog::openFile(const QString &path)
 {
-    if (path.isEmpty())
+    if (PictureCrop::typedPath(path).isEmpty())
         return;
-    const PictureCrop::Read read = PictureCrop::read(QDir::cleanPath(QDir::home().absoluteFilePath(path)));
+    const PictureCrop::Read read = PictureCrop::read(PictureCrop::typedPath(path));
     m_problem->setText(read.problem);
     // A refused file leaves no picture behind: Keep waits for one that can be read.
     m_chooser->setImage(read.image);

@@ -39,6 +39,10 @@ public:
     // The parent chose a new picture, or another square of it.
     bool pictureChanged() const { return m_pictureChanged; }
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     void openFile(const QString &path);
     void choose();
