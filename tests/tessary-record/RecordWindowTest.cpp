@@ -591,6 +591,45 @@ private slots:
         QVERIFY(button(FrmRecord::cmdRemove)->isEnabled());
     }
 
+    void matchGameWarnedBeforeItHappens_data()
+    {
+        QTest::addColumn<bool>("move"); // else remove
+        QTest::addColumn<int>("words"); // in each category
+        QTest::addColumn<bool>("warned");
+        QTest::addRow("remove from three") << false << 3 << true;
+        QTest::addRow("remove from four") << false << 4 << false;
+        QTest::addRow("move out of three") << true << 3 << true;
+        QTest::addRow("move out of four") << true << 4 << false;
+    }
+
+    // A category about to have fewer words than a Match Game needs: the parent is told before,
+    // and may cancel.
+    void matchGameWarnedBeforeItHappens()
+    {
+        QFETCH(bool, move);
+        QFETCH(int, words);
+        QFETCH(bool, warned);
+        QVERIFY(FolderFixture::make(m_folder, FolderFixture::catalogue(words)));
+        const QByteArray before = FolderFixture::contents(m_folder + QStringLiteral("/picdata.txt"));
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        auto *moveTo = control<QComboBox>(FrmRecord::cboMoveTo);
+        const QString asked = answering(QStringLiteral("Cancel"), [&] {
+            if (move)
+                emit moveTo->activated(2); // Kitchen
+            else
+                button(FrmRecord::cmdRemove)->click();
+        });
+        const QString warning = QStringLiteral("Foods will then have 2 words, and its Match Game needs 3 words");
+        QCOMPARE(asked.contains(warning), warned);
+        if (move && !warned) {
+            QVERIFY(asked.isEmpty()); // moved at once, as before
+            return;
+        }
+        QCOMPARE(FolderFixture::contents(m_folder + QStringLiteral("/picdata.txt")), before);
+    }
+
     // A word removed from picdata.txt by hand while its take waits: Keep writes no file that no
     // word names, and says why.
     void keepForAWordRemovedMeanwhile()

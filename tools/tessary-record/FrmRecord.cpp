@@ -669,10 +669,12 @@ void FrmRecord::removeWord()
                                       .arg(item().word));
         return;
     }
-    const QString question = QStringLiteral("Remove \"%1\" from %2? Its picture and sound are kept in the folders "
-                                            "pics/%3 and sounds/%3, not deleted.")
-                                 .arg(item().word, Catalog::categoryName(item().category),
-                                      QLatin1String(VoiceStore::backupFolder));
+    QString question = QStringLiteral("Remove \"%1\" from %2? Its picture and sound are kept in the folders "
+                                      "pics/%3 and sounds/%3, not deleted.")
+                           .arg(item().word, Catalog::categoryName(item().category),
+                                QLatin1String(VoiceStore::backupFolder));
+    if (const QString fewer = RecordingFolder::matchWarning(item().category, item().count - 1); !fewer.isEmpty())
+        question += QLatin1Char(' ') + fewer;
     if (Question::ask(window(), question, {QStringLiteral("Remove"), QStringLiteral("Cancel")}) != 0)
         return;
     edited(m_editor->remove(item().category, item().number));
@@ -694,5 +696,12 @@ void FrmRecord::moveWordTo(int category)
         shell().message(window(), QStringLiteral("Add another word first."));
         return;
     }
+    // Said before it happens: a category too small for its Match Game.
+    if (const QString fewer = RecordingFolder::matchWarning(item().category, item().count - 1);
+        category != item().category && !fewer.isEmpty()
+        && Question::ask(window(), QStringLiteral("Move \"%1\" to %2? ").arg(item().word, Catalog::categoryName(category)) + fewer,
+                         {QStringLiteral("Move"), QStringLiteral("Cancel")})
+               != 0)
+        return;
     edited(m_editor->moveTo(item().category, item().number, category));
 }

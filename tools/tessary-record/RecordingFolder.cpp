@@ -1,5 +1,7 @@
 #include "RecordingFolder.h"
 
+#include "rules/TryGenerator.h"
+
 #include "VoiceStore.h"
 #include "WriteAdvice.h"
 #include "catalog/Catalog.h"
@@ -57,6 +59,17 @@ QString RecordingFolder::openElsewhere(const QString &folder, qint64 holder)
                           "them: close the other one and press Try again, or look and listen here without changing "
                           "anything.")
         .arg(folder, which);
+}
+
+QString RecordingFolder::matchWarning(int category, int words)
+{
+    if (words == 0 || TryGenerator::canPlay(words))
+        return {};
+    return QStringLiteral("%1 will then have %2, and its Match Game needs %3 words: it will not open until %1 has "
+                          "%3 again.")
+        .arg(Catalog::categoryName(category),
+             words == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(words))
+        .arg(TryGenerator::minimumItems);
 }
 
 QString RecordingFolder::noInput()

@@ -36,6 +36,9 @@ public:
     static QList<Item> itemsOf(const Catalog &catalog);
 
     static QString noInput();
+    // What a category left with `words` words means for its Match Game: a sentence when it can
+    // no longer be played (but still has words to learn), else nothing.
+    static QString matchWarning(int category, int words);
     // The folder is being changed in another window (of process `holder`, 0 when unknown).
     static QString openElsewhere(const QString &folder, qint64 holder);
 };
