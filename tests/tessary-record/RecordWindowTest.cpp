@@ -630,6 +630,45 @@ private slots:
         QCOMPARE(FolderFixture::contents(m_folder + QStringLiteral("/picdata.txt")), before);
     }
 
+    // A recorded word renamed: its voice still says the old word, so recording it again is
+    // offered at once, and "Record now" starts it.
+    void aRenamedWordIsOfferedANewRecording()
+    {
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        button(FrmRecord::cmdRecord)->click();
+        microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
+        button(FrmRecord::cmdStop)->click();
+        button(FrmRecord::cmdKeep)->click();
+        button(FrmRecord::cmdBack)->click();
+        QCOMPARE(word(), QStringLiteral("w11"));
+        QVERIFY(!microphone.recording);
+
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = dynamic_cast<WordDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit *>(WordDialog::edtWord)->setText(QStringLiteral("w11b"));
+            // The question comes once the dialog has closed.
+            QTimer::singleShot(0, [&] {
+                if (auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    for (QPushButton *b : box->findChildren<QPushButton *>())
+                        if (b->text() == QLatin1String("Record now"))
+                            b->click();
+                }
+            });
+            dialog->findChild<QPushButton *>(WordDialog::cmdKeepWord)->click();
+        });
+        button(FrmRecord::cmdChange)->click();
+        QCOMPARE(word(), QStringLiteral("w11b"));
+        QCOMPARE(asked, QStringLiteral("\"w11\" is now \"w11b\", but its recorded voice still says \"w11\". Record it again now?"));
+        QVERIFY(microphone.recording);
+        button(FrmRecord::cmdStop)->click();
+    }
+
     // A word removed from picdata.txt by hand while its take waits: Keep writes no file that no
     // word names, and says why.
     void keepForAWordRemovedMeanwhile()

@@ -654,9 +654,20 @@ void FrmRecord::changeWord()
     } catch (const ProgramError &) {
         // No picture yet: the parent chooses one.
     }
+    const QString before = item().word;
     dialog.exec();
-    if (outcome)
-        edited(*outcome);
+    if (!outcome)
+        return;
+    edited(*outcome);
+    // A new word with the old word's voice: offered at once to say it anew.
+    if (outcome->done && item().word != before && m_voices[m_steps.index()] == VoiceStore::Voice::Recorded
+        && m_steps.buttons().record
+        && Question::ask(window(),
+                         QStringLiteral("%1 is now %2, but its recorded voice still says %1. Record it again now?")
+                             .arg(ProgramError::quoted(before), ProgramError::quoted(item().word)),
+                         {QStringLiteral("Record now"), QStringLiteral("Later")})
+               == 0)
+        record();
 }
 
 void FrmRecord::removeWord()
