@@ -9,6 +9,7 @@
 #include "tools/tessary-record/VoiceStore.h"
 
 #include <QDirIterator>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -256,6 +257,65 @@ private slots:
         QVERIFY(editor.remove(1, 1).done);
         QVERIFY(QFile::exists(dir.path() + QStringLiteral("/pics/.tessary-record-backup/p11.png")));
         QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/pics/p11.png")));
+    }
+
+    void undoTheLastChange_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addRow("add") << "add 2 teddy_bear";
+        QTest::addRow("change a word") << "word 1 2 pear";
+        QTest::addRow("change a picture") << "picture 1 2";
+        QTest::addRow("remove") << "remove 3 1";
+        QTest::addRow("move up") << "up 1 3";
+        QTest::addRow("move to another category") << "to 1 1 5";
+    }
+
+    // Undo puts the folder back as it was before the last change: picdata.txt byte for byte,
+    // every file in its place with its bytes; what the change made is set aside, not deleted.
+    void undoTheLastChange()
+    {
+        QFETCH(QString, step);
+        QTemporaryDir dir;
+        QVERIFY(make(dir.path()));
+        CatalogEditor editor(dir.path(), side);
+        QCOMPARE(editor.load(), QString());
+        QVERIFY(perform(editor, QStringLiteral("word 4 1 sock")).done); // a change before, not undone
+        QMap<QString, QByteArray> before;
+        for (const QString &file : filesUnder(dir.path()))
+            before.insert(file, contents(dir.filePath(file)));
+
+        const CatalogEditor::Outcome done = perform(editor, step);
+        QVERIFY2(done.done, qPrintable(done.message));
+        QCOMPARE(editor.undoable(), done.message);
+        const CatalogEditor::Outcome undone = editor.undo();
+        QVERIFY2(undone.done, qPrintable(undone.message));
+        QCOMPARE(undone.message, QStringLiteral("Undone: ") + done.message);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(contents(dir.filePath(it.key())) == it.value(), qPrintable(it.key()));
+        for (const QString &file : filesUnder(dir.path()))
+            QVERIFY2(before.contains(file) || file.contains(QLatin1String(".tessary-record-backup/")), qPrintable(file));
+        QCOMPARE(editor.catalog(), CatalogFile::read(dir.path()).catalog);
+        QCOMPARE(editor.catalog().item(4, 1).word, QStringLiteral("sock"));
+        QCOMPARE(editor.undoable(), QString());
+        QVERIFY(!editor.undo().done);
+        QVERIFY(ContentCheck::check(dir.path()).passed());
+    }
+
+    // A catalogue changed elsewhere since the last change: it is not undone over that.
+    void undoRefusedAfterAChangeElsewhere()
+    {
+        QTemporaryDir dir;
+        QVERIFY(make(dir.path()));
+        CatalogEditor editor(dir.path(), side);
+        QCOMPARE(editor.load(), QString());
+        QVERIFY(editor.remove(1, 1).done);
+        QByteArray edited = contents(dir.filePath(QStringLiteral("picdata.txt")));
+        edited.replace("w12", "w12b");
+        QVERIFY(ContentFixture::writeFile(dir.path(), QStringLiteral("picdata.txt"), edited));
+        QVERIFY(!editor.undo().done);
+        QCOMPARE(contents(dir.filePath(QStringLiteral("picdata.txt"))), edited);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pics/p11.png"))));
+        QCOMPARE(editor.undoable(), QString());
     }
 
     // A word from a hand-edited catalogue reaches the parent's message with its control

@@ -121,6 +121,8 @@ QString CatalogEditor::refusedAdd(int category) const
 
 bool CatalogEditor::unchangedOnDisk(Outcome *outcome)
 {
+    m_pending = Step{m_bytes, {}, {}, {}, {}};
+    m_afterWrite = false;
     if (readAll(CatalogFile::pathIn(m_folder)) == m_bytes)
         return true;
     outcome->reloaded = true;
@@ -153,6 +155,9 @@ bool CatalogEditor::writeCatalogue(const Catalog &changed, QString *problem)
     *problem = WriteAdvice::write(m_folder, path, bytes, WriteAdvice::Step::Edit);
     if (!problem->isEmpty())
         return false;
+    m_pending.after = bytes;
+    m_last = m_pending;
+    m_afterWrite = true; // files set aside from now on belong to this change
     m_bytes = bytes;
     m_catalog = changed;
     return true;
@@ -175,6 +180,7 @@ QStringList CatalogEditor::writePicture(const QString &stem, const QImage &pictu
             return {};
         }
         written << file;
+        m_pending.made << std::pair{pictures, file};
     }
     return written;
 }
@@ -190,7 +196,10 @@ bool CatalogEditor::moveToBackup(const QString &folder, const QString &name) con
     QString target = into + QLatin1Char('/') + info.fileName();
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = into + QLatin1Char('/') + QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix());
-    return QFile::rename(found.path, target);
+    if (!QFile::rename(found.path, target))
+        return false;
+    (m_afterWrite && m_last ? *m_last : m_pending).setAside << std::pair{found.path, target};
+    return true;
 }
 
 void CatalogEditor::backUpUnused(const Catalog::Item &old, const Catalog &changed) const
@@ -201,6 +210,51 @@ void CatalogEditor::backUpUnused(const Catalog::Item &old, const Catalog &change
     }
     if (!old.sound.isEmpty() && !ContentPath::leadsOutside(old.sound) && !names(changed, false, old.sound))
         moveToBackup(sounds, old.sound);
+}
+
+CatalogEditor::Outcome CatalogEditor::noted(const Outcome &outcome)
+{
+    if (outcome.done && m_last)
+        m_last->what = outcome.message;
+    return outcome;
+}
+
+CatalogEditor::Outcome CatalogEditor::undo()
+{
+    Outcome outcome;
+    if (!m_last) {
+        outcome.message = QStringLiteral("There is no change to undo.");
+        return outcome;
+    }
+    const Step last = *m_last;
+    if (!unchangedOnDisk(&outcome) || m_bytes != last.after) {
+        m_last.reset();
+        if (!outcome.reloaded)
+            outcome.message = QStringLiteral("picdata.txt was changed since, so the last change cannot be undone.");
+        return outcome;
+    }
+    for (const auto &[from, to] : last.setAside) {
+        if (QFileInfo::exists(from) || !QFileInfo::exists(to)) {
+            outcome.message = QStringLiteral("%1 cannot be put back: %2, so nothing was undone.")
+                                  .arg(from, QFileInfo::exists(from) ? QStringLiteral("a file of that name is there now")
+                                                                     : QStringLiteral("its copy %1 is gone").arg(to));
+            return outcome;
+        }
+    }
+    const QString path = CatalogFile::pathIn(m_folder);
+    outcome.message = WriteAdvice::write(m_folder, path, last.before, WriteAdvice::Step::Edit);
+    if (!outcome.message.isEmpty())
+        return outcome;
+    m_last.reset();
+    // What the change made goes aside in its turn, and what it set aside comes back.
+    for (const auto &[folder, name] : last.made)
+        moveToBackup(folder, name);
+    for (auto it = last.setAside.crbegin(); it != last.setAside.crend(); ++it)
+        QFile::rename(it->second, it->first);
+    load();
+    outcome.done = true;
+    outcome.message = QStringLiteral("Undone: %1").arg(last.what);
+    return outcome;
 }
 
 CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, const QRect &square,
@@ -226,6 +280,7 @@ CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, c
         return outcome;
     }
     const QString soundPath = ContentPath::form(m_folder, sounds, sound);
+    m_pending.made << std::pair{sounds, sound};
     problem = WriteAdvice::write(m_folder, soundPath, voice.isEmpty() ? VoiceWav::encodeChime(Microphone::rate) : voice,
                                  WriteAdvice::Step::Edit);
     Catalog changed = m_catalog;
@@ -237,7 +292,7 @@ CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, c
         outcome.message = QStringLiteral("Added %1 to %2 as word %3.")
                               .arg(ProgramError::quoted(word.trimmed()), Catalog::categoryName(category))
                               .arg(outcome.number);
-        return outcome;
+        return noted(outcome);
     }
     // Nothing names the new files: take them away again.
     for (const QString &file : written)
@@ -263,7 +318,7 @@ CatalogEditor::Outcome CatalogEditor::changeWord(int category, int number, const
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
     outcome = {true, QStringLiteral("%1 is now %2.").arg(ProgramError::quoted(before), ProgramError::quoted(item.word)), false, category, number};
-    return outcome;
+    return noted(outcome);
 }
 
 CatalogEditor::Outcome CatalogEditor::changePicture(int category, int number, const QImage &picture,
@@ -291,7 +346,7 @@ CatalogEditor::Outcome CatalogEditor::changePicture(int category, int number, co
     }
     backUpUnused(old, changed);
     outcome = {true, QStringLiteral("%1 has its new picture.").arg(ProgramError::quoted(item.word)), false, category, number};
-    return outcome;
+    return noted(outcome);
 }
 
 CatalogEditor::Outcome CatalogEditor::remove(int category, int number)
@@ -309,7 +364,7 @@ CatalogEditor::Outcome CatalogEditor::remove(int category, int number)
                QStringLiteral("Removed %1 from %2. Its files are kept in pics/%3 and sounds/%3.")
                    .arg(ProgramError::quoted(old.word), Catalog::categoryName(category), QLatin1String(VoiceStore::backupFolder)),
                false, category, std::min(number, changed.count(category))};
-    return outcome;
+    return noted(outcome);
 }
 
 CatalogEditor::Outcome CatalogEditor::moveBy(int category, int number, int step)
@@ -335,7 +390,7 @@ CatalogEditor::Outcome CatalogEditor::moveBy(int category, int number, int step)
                          .arg(to)
                          .arg(Catalog::categoryName(category)),
                false, category, to};
-    return outcome;
+    return noted(outcome);
 }
 
 CatalogEditor::Outcome CatalogEditor::moveTo(int category, int number, int toCategory)
@@ -360,5 +415,5 @@ CatalogEditor::Outcome CatalogEditor::moveTo(int category, int number, int toCat
         return outcome;
     outcome = {true, QStringLiteral("Moved %1 to %2.").arg(ProgramError::quoted(item.word), Catalog::categoryName(toCategory)), false,
                toCategory, changed.count(toCategory)};
-    return outcome;
+    return noted(outcome);
 }

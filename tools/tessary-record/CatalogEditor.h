@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 // The changes a parent makes to a program folder's words: add, change, remove and move, each
 // written at once. Never loses what was there:
 //  - picdata.txt is read again before every change; when another program changed it meanwhile,
@@ -52,6 +55,13 @@ public:
     // To the end of another category.
     Outcome moveTo(int category, int number, int toCategory);
 
+    // The last change done, undone: picdata.txt as it was before it, the files it set aside
+    // back in their places, and the files it made set aside in their turn (never deleted).
+    // Refused when picdata.txt was changed elsewhere since, or a file is in the way.
+    Outcome undo();
+    // What undo() would undo: the last change's message, or nothing.
+    QString undoable() const { return m_last ? m_last->what : QString(); }
+
     // Letters a-z and digits from the word, accents dropped, words joined by "-"; "word" when
     // nothing is left.
     static QString fileStem(const QString &word);
@@ -63,6 +73,17 @@ public:
     QString refusedAdd(int category) const;
 
 private:
+    // What one change did to the folder, to undo it.
+    struct Step
+    {
+        QByteArray before, after;                   // picdata.txt's bytes
+        QList<std::pair<QString, QString>> setAside; // from, to: files moved into a backup folder
+        QList<std::pair<QString, QString>> made;     // folder, name: files written anew
+        QString what;
+    };
+
+    // The outcome, its message kept as what undo() would undo when it is done.
+    Outcome noted(const Outcome &outcome);
     // The catalogue on disk is still the one read; otherwise it is read again and the outcome
     // says so.
     bool unchangedOnDisk(Outcome *outcome);
@@ -78,6 +99,10 @@ private:
     bool moveToBackup(const QString &folder, const QString &name) const;
 
     QString m_folder;
+    // The change being made, and the last one made; set aside files are noted as they move.
+    mutable Step m_pending;
+    mutable std::optional<Step> m_last;
+    mutable bool m_afterWrite = false;
     int m_side;
     Catalog m_catalog;
     QByteArray m_bytes; // picdata.txt as last read or written

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QTreeWidget>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -110,6 +111,8 @@ const LayoutTable &FrmRecord::table()
              .height = 420, .tabIndex = 11},
             {.name = cmdDown, .kind = K::CommandButton, .caption = "Down", .left = 7560, .top = 3960, .width = 660,
              .height = 420, .tabIndex = 12},
+            {.name = cmdUndo, .kind = K::CommandButton, .caption = "&Undo", .left = 6840, .top = 4440, .width = 1380,
+             .height = 420, .tabIndex = 14},
             {.name = lblMoveTo, .kind = K::Label, .caption = "Move to", .left = 8340, .top = 4035, .width = 720,
              .height = 255, .transparent = true},
             {.name = cboMoveTo, .kind = K::ComboBox, .left = 9060, .top = 3975, .width = 1980, .height = 390,
@@ -150,13 +153,16 @@ void FrmRecord::build(const Controls &controls)
                      [this](int row) { shell().handle([this, row] { goToCategory(row + 1); }); });
 
     m_edit = {controls.get<QPushButton>(cmdAddWord), controls.get<QPushButton>(cmdChange),
-              controls.get<QPushButton>(cmdRemove), controls.get<QPushButton>(cmdUp), controls.get<QPushButton>(cmdDown)};
+              controls.get<QPushButton>(cmdRemove), controls.get<QPushButton>(cmdUp), controls.get<QPushButton>(cmdDown),
+              controls.get<QPushButton>(cmdUndo)};
     m_moveTo = controls.get<QComboBox>(cboMoveTo);
     onClick(m_edit.add, [this] { addWord(); });
     onClick(m_edit.change, [this] { changeWord(); });
     onClick(m_edit.remove, [this] { removeWord(); });
     onClick(m_edit.up, [this] { moveWord(-1); });
     onClick(m_edit.down, [this] { moveWord(+1); });
+    onClick(m_edit.undo, [this] { undo(); });
+    onKey(QKeySequence::Undo, [this] { undo(); });
     QObject::connect(m_moveTo, &QComboBox::activated, m_moveTo, [this](int row) {
         shell().handle([this, row] {
             if (row > 0)
@@ -336,6 +342,10 @@ void FrmRecord::updateButtons()
     m_edit.remove->setEnabled(onWord);
     m_edit.up->setEnabled(onWord && item().number > 1);
     m_edit.down->setEnabled(onWord && item().number < item().count);
+    const QString undoable = m_editor ? m_editor->undoable() : QString();
+    m_edit.undo->setEnabled(on.jump && !m_lookOnly && !undoable.isEmpty());
+    m_edit.undo->setToolTip(undoable.isEmpty() ? QString() : QStringLiteral("Undo: %1").arg(undoable));
+    m_edit.undo->setAccessibleDescription(m_edit.undo->toolTip());
 }
 
 void FrmRecord::disableButtons()
@@ -343,7 +353,7 @@ void FrmRecord::disableButtons()
     for (QWidget *control : std::initializer_list<QWidget *>{m_buttons.record, m_buttons.stop, m_buttons.play,
                                                             m_buttons.keep, m_buttons.skip, m_buttons.back,
                                                             m_buttons.unrecorded, m_categories, m_edit.add,
-                                                            m_edit.change, m_edit.remove, m_edit.up, m_edit.down,
+                                                            m_edit.change, m_edit.remove, m_edit.up, m_edit.down, m_edit.undo,
                                                             m_moveTo, m_list})
         control->setEnabled(false);
 }
@@ -715,4 +725,19 @@ void FrmRecord::moveWordTo(int category)
                != 0)
         return;
     edited(m_editor->moveTo(item().category, item().number, category));
+}
+
+void FrmRecord::undo()
+{
+    if (!m_steps.buttons().jump || m_lookOnly || m_editor->undoable().isEmpty())
+        return;
+    const CatalogEditor::Outcome outcome = m_editor->undo();
+    if (outcome.done || outcome.reloaded) {
+        if (RecordingFolder::itemsOf(m_editor->catalog()).isEmpty())
+            throw ProgramError(ProgramError::Kind::InputPastEndOfFile, outcome.message);
+        m_note = outcome.done ? outcome.message : QString();
+        reload(item().category, item().number);
+    }
+    if (!outcome.done)
+        shell().message(window(), outcome.message);
 }

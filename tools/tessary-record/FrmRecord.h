@@ -50,6 +50,7 @@ public:
     static inline const QString cmdRemove = QStringLiteral("cmdRemove");
     static inline const QString cmdUp = QStringLiteral("cmdUp");
     static inline const QString cmdDown = QStringLiteral("cmdDown");
+    static inline const QString cmdUndo = QStringLiteral("cmdUndo");
     static inline const QString lblMoveTo = QStringLiteral("lblMoveTo");
     static inline const QString cboMoveTo = QStringLiteral("cboMoveTo");
     static inline const QString trvWords = QStringLiteral("trvWords");
@@ -95,6 +96,7 @@ public:
     void removeWord();
     void moveWord(int step);
     void moveWordTo(int category);
+    void undo();
     const CatalogEditor &editor() const { return *m_editor; }
 
 protected:
@@ -146,7 +148,8 @@ private:
     std::optional<CatalogEditor> m_editor;
     struct EditButtons
     {
-        QPushButton *add = nullptr, *change = nullptr, *remove = nullptr, *up = nullptr, *down = nullptr;
+        QPushButton *add = nullptr, *change = nullptr, *remove = nullptr, *up = nullptr, *down = nullptr,
+                    *undo = nullptr;
     } m_edit;
     QComboBox *m_moveTo = nullptr;
     QTreeWidget *m_list = nullptr;
