@@ -49,37 +49,6 @@ private:
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
     }
 
-    DesktopWindow windowNamed(const QString &name)
-    {
-        for (const DesktopWindow &w : m_session->desktop().windows())
-            if (w.name == name)
-                return w;
-        return {};
-    }
-
-    // Typed as from the keyboard, the shift key held for capitals and "_".
-    void type(const QString &text)
-    {
-        Desktop &d = m_session->desktop();
-        for (const QChar c : text) {
-            const QByteArray lower = QString(c.toLower()).toLatin1();
-            if (c == u'/')
-                d.pressKey("slash");
-            else if (c == u'.')
-                d.pressKey("period");
-            else if (c == u'-')
-                d.pressKey("minus");
-            else if (c == u'_')
-                d.pressKey("Shift_L", "minus");
-            else if (c == u' ')
-                d.pressKey("space");
-            else if (c.isUpper())
-                d.pressKey("Shift_L", lower.constData());
-            else
-                d.pressKey(lower.constData());
-        }
-    }
-
     // The new word's picture in a picture box: magenta in its top third, teal below.
     bool showsTheNewPicture(const DesktopWindow &window, const QRect &box)
     {
@@ -96,11 +65,6 @@ private:
         return tones;
     }
 
-    static QString catalogue(const QString &folder)
-    {
-        QFile file(folder + QStringLiteral("/picdata.txt"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
 
 private slots:
     void initTestCase()
@@ -184,17 +148,9 @@ private slots:
                  "Back did not bring Animals' third word");
         const QString removed = m_content->item(5, 3).word;
         s.click(window, remove);
-        const DesktopWindow box = s.waitSettled([this] {
-            for (const DesktopWindow &w : m_session->desktop().windows())
-                if (w.name == QLatin1String("Tessary") && w.dialog)
-                    return w;
-            return DesktopWindow{};
-        });
+        const DesktopWindow box = s.waitSettled([this] { return messageBox(); });
         QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
-        // "Remove" is the first answer; Cancel, the safe one, has the focus.
-        s.desktop().click(box.client.topLeft() + QPoint(3, 3));
-        s.desktop().pressKey("Shift_L", "Tab");
-        s.desktop().pressKey("space");
+        answerBeforeTheSafeOne(box); // "Remove"; Cancel has the focus
         QVERIFY2(waitUntil([&] { return !catalogue(m_content->path()).contains(QLatin1Char('"') + removed + QLatin1Char('"')); }, Session::patience),
                  qPrintable(catalogue(m_content->path())));
         s.snapshot(QStringLiteral("add-word-done"));

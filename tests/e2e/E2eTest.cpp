@@ -1,5 +1,7 @@
 #include "E2eTest.h"
 
+#include <QFile>
+
 bool E2eTest::setUp(QString *error, const std::array<int, 5> &counts,
                     const std::function<void(ContentFolder &)> &adjust, QSize screen)
 {
@@ -16,4 +18,55 @@ bool E2eTest::setUp(QString *error, const std::array<int, 5> &counts,
 void E2eTest::cleanupTestCase()
 {
     m_session.reset();
+}
+
+DesktopWindow E2eTest::windowNamed(const QString &name) const
+{
+    for (const DesktopWindow &w : m_session->desktop().windows())
+        if (w.name == name)
+            return w;
+    return {};
+}
+
+DesktopWindow E2eTest::messageBox() const
+{
+    for (const DesktopWindow &w : m_session->desktop().windows())
+        if (w.name == QLatin1String("Tessary") && w.dialog)
+            return w;
+    return {};
+}
+
+void E2eTest::answerBeforeTheSafeOne(const DesktopWindow &box)
+{
+    m_session->desktop().click(box.client.topLeft() + QPoint(3, 3));
+    m_session->desktop().pressKey("Shift_L", "Tab");
+    m_session->desktop().pressKey("space");
+}
+
+void E2eTest::type(const QString &text)
+{
+    Desktop &d = m_session->desktop();
+    for (const QChar c : text) {
+        const QByteArray lower = QString(c.toLower()).toLatin1();
+        if (c == u'/')
+            d.pressKey("slash");
+        else if (c == u'.')
+            d.pressKey("period");
+        else if (c == u'-')
+            d.pressKey("minus");
+        else if (c == u'_')
+            d.pressKey("Shift_L", "minus");
+        else if (c == u' ')
+            d.pressKey("space");
+        else if (c.isUpper())
+            d.pressKey("Shift_L", lower.constData());
+        else
+            d.pressKey(lower.constData());
+    }
+}
+
+QString E2eTest::catalogue(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/picdata.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }

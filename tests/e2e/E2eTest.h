@@ -22,6 +22,17 @@ protected:
     bool setUp(QString *error, const std::array<int, 5> &counts = {3, 3, 3, 3, 3},
                const std::function<void(ContentFolder &)> &adjust = {}, QSize screen = QSize(1024, 768));
 
+    // The session's window of that name (a dialog or not), or none.
+    DesktopWindow windowNamed(const QString &name) const;
+    // A message box of the programs, titled "Tessary", or none.
+    DesktopWindow messageBox() const;
+    // In a message box whose last answer, the safe one, has the focus: the answer before it.
+    void answerBeforeTheSafeOne(const DesktopWindow &box);
+    // Typed as from the keyboard: letters (capitals with Shift), digits, ' ', '/', '.', '-', '_'.
+    void type(const QString &text);
+    // The folder's picdata.txt as it is now.
+    static QString catalogue(const QString &folder);
+
     std::unique_ptr<Session> m_session;
     std::unique_ptr<ContentFolder> m_content;
 

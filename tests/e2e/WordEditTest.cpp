@@ -27,41 +27,7 @@ private:
     static constexpr QRect preview{442, 102, 133, 133};
     static constexpr QRect chooser{12, 72, 360, 300};
     static constexpr QRect remove{646, 224, 90, 28};
-
-    DesktopWindow windowNamed(const QString &name)
-    {
-        for (const DesktopWindow &w : m_session->desktop().windows())
-            if (w.name == name)
-                return w;
-        return {};
-    }
-
-    static QString catalogue(const QString &folder)
-    {
-        QFile file(folder + QStringLiteral("/picdata.txt"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    // Typed as from the keyboard: letters, digits, '/', '.', '-' and '_'.
-    void type(const QString &text)
-    {
-        Desktop &d = m_session->desktop();
-        for (const QChar c : text) {
-            const QByteArray key = QString(c.toLower()).toLatin1();
-            if (c.isUpper())
-                d.pressKey("Shift_L", key.constData());
-            else if (c == u'/')
-                d.pressKey("slash");
-            else if (c == u'.')
-                d.pressKey("period");
-            else if (c == u'-')
-                d.pressKey("minus");
-            else if (c == u'_')
-                d.pressKey("Shift_L", "minus");
-            else
-                d.pressKey(key.constData());
-        }
-    }
+    static constexpr QRect status{16, 264, 425, 49};
 
     DesktopWindow launchTool()
     {
@@ -123,6 +89,9 @@ private slots:
         QVERIFY2(waitUntil([&] { return windowNamed(title).isNull(); }, Session::patience), "the dialog stayed");
         QVERIFY(s.waitIdle(window));
         QVERIFY2(s.isRunning(), qPrintable(s.programOutput()));
+        // The window manager gives the focus back in its own time: a click on the status line
+        // makes sure Alt+F4 reaches the window.
+        s.click(window, status);
         s.desktop().pressKey("Alt_L", "F4");
         QCOMPARE(s.waitForExit(), 0);
     }
@@ -166,6 +135,7 @@ private slots:
         s.snapshot(QStringLiteral("add-word-refused-file"));
         s.desktop().pressKey("Escape");
         QVERIFY(waitUntil([&] { return windowNamed(QStringLiteral("Add a word to Foods")).isNull(); }, Session::patience));
+        s.click(window, status);
         s.desktop().pressKey("Alt_L", "F4");
         QCOMPARE(s.waitForExit(), 0);
         QCOMPARE(catalogue(m_content->path()), before);
@@ -189,22 +159,15 @@ private slots:
         QVERIFY2(waitUntil([&] { return s.itemShown(window, Places::learnPicture, 1) == 3; }, Session::patience),
                  "the highlighted word is not the one shown");
         s.click(window, remove);
-        const DesktopWindow box = s.waitSettled([this] {
-            for (const DesktopWindow &w : m_session->desktop().windows())
-                if (w.name == QLatin1String("Tessary") && w.dialog)
-                    return w;
-            return DesktopWindow{};
-        });
+        const DesktopWindow box = s.waitSettled([this] { return messageBox(); });
         QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
-        // "Remove" is the first answer; Cancel, the safe one, has the focus.
-        s.desktop().click(box.client.topLeft() + QPoint(3, 3));
-        s.desktop().pressKey("Shift_L", "Tab");
-        s.desktop().pressKey("space");
+        answerBeforeTheSafeOne(box); // "Remove"; Cancel has the focus
         const QString first = QLatin1Char('"') + m_content->item(1, 1).word + QLatin1Char('"');
         QVERIFY2(waitUntil([&] { return !catalogue(m_content->path()).contains(QLatin1Char('"') + third + QLatin1Char('"')); },
                            Session::patience),
                  qPrintable(catalogue(m_content->path())));
         QVERIFY(catalogue(m_content->path()).contains(first));
+        s.click(window, status);
         s.desktop().pressKey("Alt_L", "F4");
         QCOMPARE(s.waitForExit(), 0);
     }
@@ -228,12 +191,7 @@ private slots:
         QVERIFY2(waitUntil([&] { return !windowNamed(QStringLiteral("Record Words")).isNull(); }, Session::patience),
                  qPrintable(s.describeWindows()));
         // Where the sound server offers no input, it says there is no microphone first.
-        const auto message = [this] {
-            for (const DesktopWindow &w : m_session->desktop().windows())
-                if (w.name == QLatin1String("Tessary") && w.dialog)
-                    return w;
-            return DesktopWindow{};
-        };
+        const auto message = [this] { return messageBox(); };
         if (waitUntil([&] { return !message().isNull(); }, 3000)) {
             s.answer(s.waitSettled(message));
             QVERIFY(waitUntil([&] { return message().isNull(); }, Session::patience));
@@ -246,10 +204,7 @@ private slots:
         const QString said = s.readText(box, &error);
         QVERIFY2(said.contains(QLatin1String("another tessary-record window")), qPrintable(said + error));
         s.snapshot(QStringLiteral("second-window-asks"));
-        // "Look and listen" stands before "Close", which has the focus.
-        s.desktop().click(box.client.topLeft() + QPoint(3, 3));
-        s.desktop().pressKey("Shift_L", "Tab");
-        s.desktop().pressKey("space");
+        answerBeforeTheSafeOne(box); // "Look and listen"; Close has the focus
         QVERIFY2(waitUntil([&] {
                      int windows = 0;
                      for (const DesktopWindow &w : s.desktop().windows())
@@ -269,6 +224,7 @@ private slots:
         QTest::qWait(1000);
         QVERIFY2(windowNamed(QStringLiteral("Add a word to Foods")).isNull(), "a window opened to look could add a word");
         QVERIFY(s.isRunning());
+        s.click(second, status);
         s.desktop().pressKey("Alt_L", "F4");
         QCOMPARE(s.waitForExit(), 0);
         first.terminate();

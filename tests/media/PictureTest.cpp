@@ -93,17 +93,6 @@ QByteArray twoColourGif()
     return gif;
 }
 
-quint32 crc32(const QByteArray &bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A real small PNG whose header, checksum included, claims 100000 x 100000 pixels.
 QByteArray pngDeclaringHugeSize()
 {
@@ -111,7 +100,7 @@ QByteArray pngDeclaringHugeSize()
     const int ihdr = png.indexOf("IHDR");
     qToBigEndian<quint32>(100000, png.data() + ihdr + 4);
     qToBigEndian<quint32>(100000, png.data() + ihdr + 8);
-    qToBigEndian<quint32>(crc32(png.mid(ihdr, 4 + 13)), png.data() + ihdr + 4 + 13);
+    qToBigEndian<quint32>(PngTypes::crc32(png.mid(ihdr, 4 + 13)), png.data() + ihdr + 4 + 13);
     return png;
 }
 
@@ -474,10 +463,7 @@ void PictureTest::boxDrawsATwinInThePicturesPlace()
 
 void PictureTest::everyPngTypeLoadsAndScales_data()
 {
-    QTest::addColumn<int>("row");
-    const QList<PngTypes::Kind> kinds = PngTypes::kinds();
-    for (int row = 0; row < kinds.size(); ++row)
-        QTest::addRow("%s", kinds[row].name) << row;
+    PngTypes::addRows();
 }
 
 // Whatever a PNG stores its pixels as (the shipped twins are palette pictures), the picture and

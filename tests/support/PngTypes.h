@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QTest>
 #include <QtEndian>
 
 #include <array>
@@ -55,6 +56,15 @@ inline bool halvesRight(const Kind &kind, QRgb left, QRgb right)
         return near(left, qRgb(red, red, red)) && near(right, qRgb(blue, blue, blue));
     }
     return near(left, qRgb(255, 0, 0)) && near(right, qRgb(0, 0, 255));
+}
+
+// A `_data` table of every kind: one column, "row", its index in kinds().
+inline void addRows()
+{
+    QTest::addColumn<int>("row");
+    const QList<Kind> all = kinds();
+    for (int row = 0; row < all.size(); ++row)
+        QTest::addRow("%s", all[row].name) << row;
 }
 
 inline quint32 crc32(const QByteArray &bytes)

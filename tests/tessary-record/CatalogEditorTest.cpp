@@ -343,14 +343,8 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("words"));
         QVERIFY(make(folder));
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-        if (root) {
-            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-            QStringList paths{folder};
-            while (it.hasNext())
-                paths << it.next();
-            for (const QString &path : paths)
-                QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
-        }
+        if (root)
+            QVERIFY(giveToNobody(folder));
         const QByteArray before = contents(folder + QStringLiteral("/picdata.txt"));
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
         const auto moveAsUser = [&] {

@@ -46,10 +46,7 @@ private slots:
 
     void photosOfEveryPngTypeAreReadAndScaled_data()
     {
-        QTest::addColumn<int>("row");
-        const QList<PngTypes::Kind> kinds = PngTypes::kinds();
-        for (int row = 0; row < kinds.size(); ++row)
-            QTest::addRow("%s", kinds[row].name) << row;
+        PngTypes::addRows();
     }
 
     // A photo saved by any program: the square scaled down to the box and up to its twin.

@@ -183,12 +183,7 @@ private slots:
                                           ParentCopy::launcher(copy)));
         for (const QString &folder : {m_dir.path(), place, place + QStringLiteral("/lib"), installed})
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
-        QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        QStringList theirs{home};
-        while (it.hasNext())
-            theirs << it.next();
-        for (const QString &path : theirs)
-            QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+        QVERIFY(FolderFixture::giveToNobody(home));
 
         const QString said = refusal({setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--", "env",
                                       "HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",

@@ -145,6 +145,14 @@ class RecordWindowTest : public QObject, public Messages
         return asked;
     }
 
+    // A take of a clear word, recorded and stopped.
+    void recordAWord(FakeMicrophone &microphone)
+    {
+        button(FrmRecord::cmdRecord)->click();
+        microphone.take = TakeSynth().word(1.0, 0.5, -10).take();
+        button(FrmRecord::cmdStop)->click();
+    }
+
     QString keepAnswering(const QString &answer)
     {
         return answering(answer, [this] { button(FrmRecord::cmdKeep)->click(); });
@@ -554,9 +562,7 @@ private slots:
         RecordingPlayer player;
         open(microphone, player);
         QCOMPARE(word(), QStringLiteral("w11"));
-        button(FrmRecord::cmdRecord)->click();
-        microphone.take = TakeSynth().word(1.0, 0.5, -10).take();
-        button(FrmRecord::cmdStop)->click();
+        recordAWord(microphone);
         button(FrmRecord::cmdKeep)->click();
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages.first().contains(QLatin1String("leads outside")), qPrintable(m_messages.first()));
@@ -677,9 +683,7 @@ private slots:
         RecordingPlayer player;
         open(microphone, player);
         QCOMPARE(word(), QStringLiteral("w11"));
-        button(FrmRecord::cmdRecord)->click();
-        microphone.take = TakeSynth().word(1.0, 0.5, -10).take();
-        button(FrmRecord::cmdStop)->click();
+        recordAWord(microphone);
         QVERIFY(button(FrmRecord::cmdKeep)->isEnabled());
         QByteArray edited = FolderFixture::catalogue();
         edited.replace("3\r\n\"p11.png\",\"w11\",\"s11.wav\"\r\n", "2\r\n");
@@ -753,10 +757,7 @@ private slots:
 
     void changeShowsAPictureOfEveryPngType_data()
     {
-        QTest::addColumn<int>("row");
-        const QList<PngTypes::Kind> kinds = PngTypes::kinds();
-        for (int row = 0; row < kinds.size(); ++row)
-            QTest::addRow("%s", kinds[row].name) << row;
+        PngTypes::addRows();
     }
 
     // Change... opens the word's dialog on its picture as a denser screen shows it, its twin;

@@ -5,6 +5,7 @@
 #include "TakeSynth.h"
 #include "core/ShellWords.h"
 #include "tools/tessary-check/ContentCheck.h"
+#include "tools/tessary-record/ParentCopy.h"
 #include "tools/tessary-record/RecordingFolder.h"
 #include "tools/tessary-record/VoiceStore.h"
 #include "tools/tessary-record/VoiceWav.h"
@@ -210,10 +211,13 @@ private slots:
         QTest::addColumn<bool>("atKeep");
         QTest::addColumn<QString>("says");
 
+        // The copy is the one tessary-record itself would make: ~/Tessary, or ~/Tessary-2 when that is taken.
+        const QString suggested = QStringLiteral("~/") + QFileInfo(ParentCopy::suggestedFolder()).fileName();
         const QString copy = QStringLiteral("Copy the whole program folder, program included, make the copy yours to "
-                                            "change, and record into the copy:\n\ncp -r %1 ~/tessary-my-voice\n"
-                                            "chmod -R u+w ~/tessary-my-voice\ntessary-record ~/tessary-my-voice\n\n"
-                                            "Then start Tessary from the copy: ~/tessary-my-voice/tessary");
+                                            "change, and record into the copy:\n\ncp -r %1 ")
+                             + suggested + QStringLiteral("\nchmod -R u+w ") + suggested + QStringLiteral("\ntessary-record ")
+                             + suggested + QStringLiteral("\n\nThen start Tessary from the copy: ") + suggested
+                             + QStringLiteral("/tessary");
         QTest::addRow("the installed folder")
             << "/usr/lib/tessary" << EACCES << "root" << false << false
             << "The folder /usr/lib/tessary/sounds cannot be written (Permission denied), so no word could be kept in "
@@ -274,14 +278,8 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("my voice"));
         QVERIFY(FolderFixture::make(folder));
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-        if (root) {
-            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-            QStringList paths{folder};
-            while (it.hasNext())
-                paths << it.next();
-            for (const QString &path : paths)
-                QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
-        }
+        if (root)
+            QVERIFY(FolderFixture::giveToNobody(folder));
         const VoiceStore store(folder);
         QVERIFY(::chmod(QFile::encodeName(folder + QStringLiteral("/sounds")).constData(), 0555) == 0);
         const auto keepAsUser = [&] {

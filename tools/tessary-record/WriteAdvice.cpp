@@ -1,5 +1,6 @@
 #include "WriteAdvice.h"
 
+#include "ParentCopy.h"
 #include "core/AtomicWrite.h"
 #include "core/ShellWords.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-// Where the README copies the installed folder to.
-const QString copyName = QStringLiteral("~/tessary-my-voice");
 
 QString reason(int error)
 {
@@ -111,21 +110,41 @@ QString WriteAdvice::whatToDo(const QString &programFolder, const Refusal &refus
                        : QStringLiteral(" The folder %1 is yours: allow writing to it, then %2:\n\n%3")
                              .arg(refusal.folder, again, command);
     }
-    QString why;
-    if (refusal.error == EROFS)
-        why = QStringLiteral(" It lies on a disk that cannot be written.");
-    else if (refusal.owner == QLatin1String("root"))
-        why = QStringLiteral(" It belongs to root: the installed program's folder belongs to its package, and an "
-                             "update would overwrite it.");
-    else if (!refusal.owner.isEmpty() && !refusal.yours)
-        why = QStringLiteral(" It belongs to %1.").arg(refusal.owner);
-    // A copy of a read-only folder is read-only: the copy is made writable too.
-    return why
+    return whose(refusal)
            + QStringLiteral(" Copy the whole program folder, program included, make the copy yours to change, and "
-                            "record into the copy:\n\n"
-                            "cp -r %1 %2\n"
-                            "chmod -R u+w %2\n"
-                            "tessary-record %2\n\n"
-                            "Then start Tessary from the copy: %2/tessary")
-                 .arg(program, copyName);
+                            "record into the copy:\n\n")
+           + copyCommands(programFolder, ParentCopy::suggestedFolder());
+}
+
+QString WriteAdvice::whose(const Refusal &refusal)
+{
+    if (refusal.error == EROFS)
+        return QStringLiteral(" It lies on a disk that cannot be written.");
+    if (refusal.owner == QLatin1String("root"))
+        return QStringLiteral(" It belongs to root: the installed program's folder belongs to its package, and an "
+                              "update would overwrite it.");
+    if (!refusal.owner.isEmpty() && !refusal.yours)
+        return QStringLiteral(" It belongs to %1.").arg(refusal.owner);
+    return {};
+}
+
+QString WriteAdvice::whyNotAtStart(const Refusal &refusal)
+{
+    return QStringLiteral("The folder %1 cannot be written (%2), so no word could be kept in it.")
+               .arg(refusal.folder, reason(refusal.error))
+           + whose(refusal);
+}
+
+QString WriteAdvice::copyCommands(const QString &programFolder, const QString &copy)
+{
+    // In the home folder, written from it: what a parent reads and types.
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    const QString target = copy.startsWith(home) ? QStringLiteral("~/") + ShellWords::quoted(copy.mid(home.size()))
+                                                 : ShellWords::quoted(copy);
+    // A copy of a read-only folder is read-only: the copy is made writable too.
+    return QStringLiteral("cp -r %1 %2\n"
+                          "chmod -R u+w %2\n"
+                          "tessary-record %2\n\n"
+                          "Then start Tessary from the copy: %2/tessary")
+        .arg(ShellWords::quoted(programFolder), target);
 }

@@ -35,7 +35,15 @@ public:
     static QString write(const QString &programFolder, const QString &path, const QByteArray &bytes,
                          Step step = Step::Keep);
 
+    // Why nothing can be kept in the folder, and whose it is, without what to do.
+    static QString whyNotAtStart(const Refusal &refusal);
+    // The commands that copy the program folder to `copy` and record there, the copy written
+    // from the home folder (~/...) when it lies in it.
+    static QString copyCommands(const QString &programFolder, const QString &copy);
+
 private:
+    // Whose the folder is, when that is why it may not be changed.
+    static QString whose(const Refusal &refusal);
     // A write refused, and what to do about it.
     static QString refused(const QString &programFolder, const QString &what, const Refusal &refusal, Step step);
     // What to do, ending with how to go on: start again, press Keep again, or try the edit again.

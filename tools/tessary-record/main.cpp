@@ -4,6 +4,7 @@
 #include "Question.h"
 #include "RecordingFolder.h"
 #include "SdlCapture.h"
+#include "WriteAdvice.h"
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
 #include "core/Version.h"
@@ -52,17 +53,19 @@ void tell(Shell &shell, QWidget *parent, const QString &text)
 
 // Makes the parent's own copy of a folder they may not change, if they want one: the folder
 // copied, or nothing when they would rather not.
-std::optional<QString> offerCopy(Shell &shell, const QString &folder, const QString &refusal)
+std::optional<QString> offerCopy(Shell &shell, const QString &folder, const RecordingFolder::Opened &opened)
 {
     // Said on the terminal as it stands, with its commands, for a parent who would rather type them.
-    QTextStream(stderr) << "tessary-record: " << refusal << "\n";
+    QTextStream(stderr) << "tessary-record: " << opened.problem << "\n";
     QString target = ParentCopy::suggestedFolder();
     for (;;) {
+        // The one step first; the same copy made by hand below it, for whoever wants the commands.
         const QString question =
-            refusal
+            WriteAdvice::whyNotAtStart(opened.refusal)
             + QStringLiteral("\n\ntessary-record can make your own copy of it in one step, with a launcher "
                              "\"Tessary: %1\" in your desktop's menu so that your child starts your copy. Make it in %2?")
-                  .arg(QFileInfo(target).fileName(), target);
+                  .arg(QFileInfo(target).fileName(), target)
+            + QStringLiteral("\n\nOr make it yourself in a terminal:\n\n") + WriteAdvice::copyCommands(folder, target);
         const int answer = Question::ask(nullptr, question,
                                          {QStringLiteral("Make my copy"), QStringLiteral("Choose another folder..."),
                                           QStringLiteral("Close")});
@@ -147,7 +150,7 @@ int main(int argc, char *argv[])
     }
     if (opened.refusal.error != 0) {
         // A folder that may not be changed, such as the installed one: offer the parent a copy.
-        const std::optional<QString> copy = offerCopy(shell, folder, opened.problem);
+        const std::optional<QString> copy = offerCopy(shell, folder, opened);
         if (!copy)
             return 1;
         folder = *copy;
