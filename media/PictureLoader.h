@@ -35,9 +35,9 @@ public:
     // shipped one, its old twin left beside it, differs by far more, and the parent's picture
     // must show on every screen.
     static bool isTwinOf(const QImage &twin, const QImage &picture);
+    static constexpr int twinDifference = 12;
 
     // False for a JPEG file that ends before its image data does (a copy cut short), which Qt
     // would show grey from where the data stops.
     static bool jpegComplete(const QString &path);
-    static constexpr int twinDifference = 12;
 };
