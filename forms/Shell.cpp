@@ -47,7 +47,8 @@ void Shell::handle(const std::function<void()> &handler)
     } catch (const ProgramError &error) {
         fatal(error.message());
     } catch (const std::exception &error) {
-        fatal(QString::fromLocal8Bit(error.what()));
+        // Our own exceptions carry UTF-8; the standard library's say plain ASCII.
+        fatal(QString::fromUtf8(error.what()));
     } catch (...) {
         // Whatever it was, it must not skip the count below, or the program never ends.
         fatal(QStringLiteral("An unknown error"));

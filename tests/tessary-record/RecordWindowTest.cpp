@@ -89,7 +89,15 @@ class RecordWindowTest : public QObject, public Messages
     std::unique_ptr<FrmRecord> m_window;
     QStringList m_messages;
 
-    void fatal(const QString &message) override { QFAIL(qPrintable(message)); }
+    QStringList m_fatals;
+    bool m_fatalExpected = false;
+
+    void fatal(const QString &message) override
+    {
+        if (!m_fatalExpected)
+            QFAIL(qPrintable(message));
+        m_fatals << message;
+    }
     void message(QWidget *, const QString &text) override { m_messages << text; }
 
     void open(Microphone &microphone, RecordingPlayer &player)
@@ -170,6 +178,8 @@ private slots:
                                   + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(FolderFixture::make(m_folder));
         m_messages.clear();
+        m_fatals.clear();
+        m_fatalExpected = false;
         m_shell = std::make_unique<Shell>(*this);
     }
 
@@ -673,6 +683,23 @@ private slots:
         QCOMPARE(asked, QStringLiteral("\"w11\" is now \"w11b\", but its recorded voice still says \"w11\". Record it again now?"));
         QVERIFY(microphone.recording);
         button(FrmRecord::cmdStop)->click();
+    }
+
+    // picdata.txt emptied by another program while the tool is open: the tool ends, saying so in
+    // its own words, not as one of the program's errors.
+    void aCatalogueEmptiedMeanwhileEndsTheTool()
+    {
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("picdata.txt"), "0\r\n0\r\n0\r\n0\r\n0\r\n"));
+        m_fatalExpected = true;
+        answering(QStringLiteral("Remove"), [this] { button(FrmRecord::cmdRemove)->click(); });
+        QCOMPARE(m_fatals.size(), 1);
+        QVERIFY2(m_fatals.first().startsWith(QStringLiteral("picdata.txt was changed by another program and names no "
+                                                            "words now")),
+                 qPrintable(m_fatals.first()));
+        QVERIFY(m_shell->hasEnded());
     }
 
     // A word removed from picdata.txt by hand while its take waits: Keep writes no file that no

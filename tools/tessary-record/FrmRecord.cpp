@@ -2,6 +2,7 @@
 
 #include "Microphone.h"
 #include "Question.h"
+#include "ToolStop.h"
 #include "VoiceWav.h"
 #include "WordDialog.h"
 #include "catalog/Catalog.h"
@@ -210,7 +211,7 @@ void FrmRecord::start()
     m_status->setWordWrap(true);
     const QString unreadable = m_editor->load();
     if (!unreadable.isEmpty())
-        throw ProgramError(ProgramError::Kind::FileNotFound, unreadable);
+        throw ToolStop(unreadable);
     fillCategories();
     m_moveTo->addItem(QStringLiteral("(a category)"));
     for (int k = 1; k <= Catalog::categoryCount; ++k)
@@ -463,7 +464,7 @@ bool FrmRecord::keepTake()
                                             "so the take was not kept. The words are read again.")
                                  .arg(ProgramError::quoted(item().word));
         if (now.isEmpty())
-            throw ProgramError(ProgramError::Kind::InputPastEndOfFile, gone);
+            throw ToolStop(RecordingFolder::noWordsLeft());
         reload(item().category, item().number);
         shell().message(window(), gone);
         return false;
@@ -597,7 +598,7 @@ void FrmRecord::edited(const CatalogEditor::Outcome &outcome)
     if (outcome.reloaded) {
         // Emptied meanwhile: there is no word left to show.
         if (RecordingFolder::itemsOf(m_editor->catalog()).isEmpty())
-            throw ProgramError(ProgramError::Kind::InputPastEndOfFile, outcome.message);
+            throw ToolStop(RecordingFolder::noWordsLeft());
         reload(item().category, item().number);
     }
     shell().message(window(), outcome.message);
@@ -734,7 +735,7 @@ void FrmRecord::undo()
     const CatalogEditor::Outcome outcome = m_editor->undo();
     if (outcome.done || outcome.reloaded) {
         if (RecordingFolder::itemsOf(m_editor->catalog()).isEmpty())
-            throw ProgramError(ProgramError::Kind::InputPastEndOfFile, outcome.message);
+            throw ToolStop(RecordingFolder::noWordsLeft());
         m_note = outcome.done ? outcome.message : QString();
         reload(item().category, item().number);
     }

@@ -72,6 +72,13 @@ QString RecordingFolder::matchWarning(int category, int words)
         .arg(TryGenerator::minimumItems);
 }
 
+QString RecordingFolder::noWordsLeft()
+{
+    return QStringLiteral("picdata.txt was changed by another program and names no words now, so there is nothing "
+                          "left to record or change, and tessary-record ends. Add words to it, or put back the copy "
+                          ".tessary-record-backup/picdata.txt, then start tessary-record again.");
+}
+
 QString RecordingFolder::noInput()
 {
     return QStringLiteral("No microphone was found, so nothing can be recorded. Connect one, or choose an input in "

@@ -36,6 +36,8 @@ public:
     static QList<Item> itemsOf(const Catalog &catalog);
 
     static QString noInput();
+    // picdata.txt, changed by another program meanwhile, names no words any more.
+    static QString noWordsLeft();
     // What a category left with `words` words means for its Match Game: a sentence when it can
     // no longer be played (but still has words to learn), else nothing.
     static QString matchWarning(int category, int words);
