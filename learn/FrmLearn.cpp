@@ -4,7 +4,6 @@
 #include "forms/PictureBox.h"
 #include "forms/Shell.h"
 #include "forms/WordLabel.h"
-#include "rules/WindowFacts.h"
 #include "state/Context.h"
 
 #include <QKeySequence>
@@ -41,13 +40,10 @@ Form::WindowSpec FrmLearn::spec()
 const LayoutTable &FrmLearn::table()
 {
     using K = ControlKind;
-    constexpr int pictureSide = WindowFacts::pictureBox.width() * Layout::twipsPerPixel;
-    constexpr int wordWidth = WindowFacts::wordLabel.width() * Layout::twipsPerPixel;
-    constexpr int wordHeight = WindowFacts::wordLabel.height() * Layout::twipsPerPixel;
     static const LayoutTable table = {
         {.name = cmdSound, .kind = K::CommandButton, .caption = "&Sound On/Off", .left = 240, .top = 240,
          .width = 1215, .height = 495, .tabIndex = 1},
-        {.name = pic1, .kind = K::PictureBox, .left = 2280, .top = 240, .width = pictureSide, .height = pictureSide,
+        {.name = pic1, .kind = K::PictureBox, .left = 2280, .top = 240, .width = 2055, .height = 2055,
          .tabIndex = 0},
         {.name = cmdExit, .kind = K::CommandButton, .caption = "Exit to Main Menu", .left = 5400, .top = 240,
          .width = 1215, .height = 495, .tabIndex = 2},
@@ -55,7 +51,7 @@ const LayoutTable &FrmLearn::table()
          .width = 1215, .height = 495, .tabIndex = 5},
         {.name = cmdNext, .kind = K::CommandButton, .caption = "Next >>", .left = 4560, .top = 1800,
          .width = 1215, .height = 495, .tabIndex = 4},
-        {.name = lbl1, .kind = K::Label, .left = 240, .top = 2520, .width = wordWidth, .height = wordHeight,
+        {.name = lbl1, .kind = K::Label, .left = 240, .top = 2520, .width = 6375, .height = 735,
          .back = QColor(0xFF, 0xFF, 0xFF), .tabIndex = 3, .centred = true, .word = true},
     };
     return table;

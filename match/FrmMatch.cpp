@@ -8,7 +8,6 @@
 #include "forms/WordLabel.h"
 #include "media/ContentPath.h"
 #include "rules/MatchTexts.h"
-#include "rules/WindowFacts.h"
 #include "state/Context.h"
 
 #include <QElapsedTimer>
@@ -40,9 +39,6 @@ const LayoutTable &FrmMatch::table()
     using K = ControlKind;
     static const QColor grey = Layout::background();
     static const FontSpec counter{"Arial", 20.25, false};
-    constexpr int pictureSide = WindowFacts::pictureBox.width() * Layout::twipsPerPixel;
-    constexpr int wordWidth = WindowFacts::wordLabel.width() * Layout::twipsPerPixel;
-    constexpr int wordHeight = WindowFacts::wordLabel.height() * Layout::twipsPerPixel;
     static const LayoutTable table = {
         {.name = "Label3", .kind = K::Label, .caption = "Try", .left = 240, .top = 240, .width = 855, .height = 615,
          .font = counter, .back = grey, .tabIndex = 9},
@@ -56,14 +52,14 @@ const LayoutTable &FrmMatch::table()
          .height = 615, .font = counter, .back = grey, .tabIndex = 7},
         {.name = "Label1", .kind = K::Label, .caption = MatchTexts::outOf(), .left = 6000, .top = 240, .width = 855,
          .height = 615, .font = counter, .back = grey, .tabIndex = 10},
-        {.name = pic(1), .kind = K::PictureBox, .left = 240, .top = 960, .width = pictureSide, .height = pictureSide,
+        {.name = pic(1), .kind = K::PictureBox, .left = 240, .top = 960, .width = 2055, .height = 2055,
          .tabIndex = 4},
-        {.name = pic(2), .kind = K::PictureBox, .left = 2520, .top = 960, .width = pictureSide, .height = pictureSide,
+        {.name = pic(2), .kind = K::PictureBox, .left = 2520, .top = 960, .width = 2055, .height = 2055,
          .tabIndex = 5},
-        {.name = pic(3), .kind = K::PictureBox, .left = 4800, .top = 960, .width = pictureSide, .height = pictureSide,
+        {.name = pic(3), .kind = K::PictureBox, .left = 4800, .top = 960, .width = 2055, .height = 2055,
          .tabIndex = 6},
-        {.name = lbl1, .kind = K::Label, .caption = "lbl1", .left = 360, .top = 3240, .width = wordWidth,
-         .height = wordHeight, .tabIndex = 8, .centred = true, .word = true},
+        {.name = lbl1, .kind = K::Label, .caption = "lbl1", .left = 360, .top = 3240, .width = 6375,
+         .height = 735, .tabIndex = 8, .centred = true, .word = true},
         {.name = cmdSound, .kind = K::CommandButton, .caption = "&Sound On/Off", .left = 240, .top = 4200,
          .width = 1215, .height = 495, .tabIndex = 1},
         {.name = "Label5", .kind = K::Label, .caption = "Match the word by clicking its picture!", .left = 1920,

@@ -11,6 +11,7 @@
 #include "forms/Speaker.h"
 #include "media/PictureLoader.h"
 #include "media/WavDecoder.h"
+#include "rules/WindowFacts.h"
 #include "support/PngTypes.h"
 #include "support/RecordingPlayer.h"
 #include "tools/tessary-record/FrmRecord.h"
@@ -198,6 +199,9 @@ private slots:
         RecordingPlayer player;
         open(microphone, player);
         QCOMPARE(word(), QStringLiteral("w11"));
+        // The picture and the word as large as in the Learn window, whose sizes the editor writes to.
+        QCOMPARE(control(FrmRecord::picPicture)->contentsRect().size(), WindowFacts::pictureRoom);
+        QCOMPARE(control(FrmRecord::lblWord)->size(), WindowFacts::wordLabel);
         QCOMPARE(enabled(), QStringLiteral("101010"));
         QVERIFY2(status().startsWith(QLatin1String("Foods, word 1 of 3: not recorded yet. Recorded: 0 of 15 words.")),
                  qPrintable(status()));

@@ -118,15 +118,11 @@ const LayoutTable &FrmRecord::table()
              .height = 255, .transparent = true},
             {.name = cboMoveTo, .kind = K::ComboBox, .left = 9060, .top = 3975, .width = 1980, .height = 390,
              .tabIndex = 13},
+            // The picture and the word where the Learn window has them, as large as there.
+            {.name = picPicture, .kind = K::PictureBox, .left = 2280, .top = 240, .width = 2055, .height = 2055},
+            {.name = lblWord, .kind = K::Label, .left = 240, .top = 2520, .width = 6375, .height = 735,
+             .back = QColor(0xFF, 0xFF, 0xFF), .centred = true, .word = true},
         };
-        // The picture and the word where the Learn window has them, as large as there.
-        constexpr int pictureSide = WindowFacts::pictureBox.width() * Layout::twipsPerPixel;
-        rows.push_back({.name = picPicture, .kind = K::PictureBox, .left = 2280, .top = 240, .width = pictureSide,
-                        .height = pictureSide});
-        rows.push_back({.name = lblWord, .kind = K::Label, .left = 240, .top = 2520,
-                        .width = WindowFacts::wordLabel.width() * Layout::twipsPerPixel,
-                        .height = WindowFacts::wordLabel.height() * Layout::twipsPerPixel,
-                        .back = QColor(0xFF, 0xFF, 0xFF), .centred = true, .word = true});
         return rows;
     }();
     return table;
