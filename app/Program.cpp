@@ -2,7 +2,7 @@
 
 #include "app/Windows.h"
 #include "core/Version.h"
-#include "forms/Shell.h"
+#include "widgets/WindowRunner.h"
 #include "state/Context.h"
 
 #include <QApplication>
@@ -17,30 +17,30 @@ void nameApplication()
     QApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
 }
 
-void start(Shell &shell, Context &context, Windows &windows)
+void start(WindowRunner &runner, Context &context, Windows &windows)
 {
     // The catalogue is read before the first window: content it cannot read ends the run there.
-    shell.handle([&context, &windows] {
+    runner.run([&context, &windows] {
         context.loadCatalog();
-        windows.splash().show();
+        windows.splash().open();
     });
 }
 
 int run(Context &context, Messages &messages, const ScanSettings &scan, const std::function<void()> &afterFirstWindow)
 {
-    // Windows come and go by the program's own rule; between two of them none may be open.
+    // The program ends when it is told to (Exit, a close box, a fatal error), never because the
+    // window on screen was hidden on its way to the next.
     QApplication::setQuitOnLastWindowClosed(false);
-    Shell shell(messages);
-    shell.setScan(scan);
-    Windows windows(shell, context);
-    start(shell, context, windows);
-    if (!shell.hasEnded()) {
+    WindowRunner runner(messages);
+    Windows windows(runner, scan, context);
+    start(runner, context, windows);
+    if (!runner.hasEnded()) {
         // From the event loop, once the splash is on its way to the screen: started here, the
         // sound thread's loading would compete with the splash's first paint.
         QTimer::singleShot(0, qApp, afterFirstWindow);
         QApplication::exec();
     }
-    return shell.exitStatus();
+    return runner.exitStatus();
 }
 
 } // namespace Program

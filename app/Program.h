@@ -6,11 +6,11 @@
 
 class Context;
 class Messages;
-class Shell;
+class WindowRunner;
 class Windows;
 
-// The run of the program: the splash window first, then the event loop until no window is
-// left, every window with the switch access given. afterFirstWindow runs once the splash is up
+// The run of the program: the splash window first, then the event loop until the program is
+// told to end, every window with the switch access given. afterFirstWindow runs once the splash is up
 // (slow start-up work goes there).
 namespace Program {
 // Names the application as the desktop knows it: the class of its windows (Tessary) and its
@@ -18,8 +18,8 @@ namespace Program {
 // to the launcher and its icon.
 void nameApplication();
 
-// The start, inside the shell's fatal-error path: the catalogue read, then the splash shown.
-void start(Shell &shell, Context &context, Windows &windows);
+// The start, inside the runner's fatal-error path: the catalogue read, then the splash shown.
+void start(WindowRunner &runner, Context &context, Windows &windows);
 
 int run(Context &context, Messages &messages, const ScanSettings &scan, const std::function<void()> &afterFirstWindow);
 }

@@ -1,11 +1,14 @@
 #include "app/Windows.h"
 
-// The menu is handed the activities before they are made, and the splash the menu: each keeps
-// only the reference until a click uses it.
-Windows::Windows(Shell &shell, Context &context)
-    : m_splash(shell, m_menu)
-    , m_menu(shell, m_learn, m_match)
-    , m_learn(shell, context, m_menu)
-    , m_match(shell, context, m_menu, m_random, m_clock)
+#include "widgets/WindowRunner.h"
+
+Windows::Windows(WindowRunner &runner, const ScanSettings &scan, Context &context)
+    : m_learn(runner, scan, context)
+    , m_match(runner, scan, context, m_random, m_clock)
+    , m_menu(runner, scan, m_learn, m_match)
+    , m_splash(runner, scan, m_menu)
 {
+    QObject::connect(&m_learn, &LearnWindow::menuWanted, &m_menu, [this, &runner] { runner.handOver(m_learn, m_menu); });
+    QObject::connect(&m_match, &MatchWindow::menuWanted, &m_menu, [this, &runner] { runner.handOver(m_match, m_menu); });
+    QObject::connect(&m_match, &MatchWindow::gameOver, &m_menu, &MenuWindow::open);
 }

@@ -1,34 +1,34 @@
 #pragma once
 
-#include "app/FrmMenu.h"
-#include "app/FrmSplash.h"
-#include "learn/FrmLearn.h"
-#include "match/FrmMatch.h"
+#include "app/MenuWindow.h"
+#include "app/SplashWindow.h"
+#include "learn/LearnWindow.h"
+#include "match/MatchWindow.h"
 #include "rules/StdRandomSource.h"
 #include "rules/TimeOfDayClock.h"
 
 class Context;
-class Shell;
 
-// The program's four window objects, made together for the whole run, each handed the windows it
-// hands over to: the splash and the activities go back to the menu, which opens the activities.
+// The program's four windows, made together for the whole run, and the ways between them: the
+// splash and the activities go back to the menu, which opens the activities.
 class Windows
 {
 public:
-    Windows(Shell &shell, Context &context);
+    Windows(WindowRunner &runner, const ScanSettings &scan, Context &context);
 
-    FrmSplash &splash() { return m_splash; }
-    FrmMenu &menu() { return m_menu; }
-    FrmLearn &learn() { return m_learn; }
-    FrmMatch &match() { return m_match; }
+    SplashWindow &splash() { return m_splash; }
+    MenuWindow &menu() { return m_menu; }
+    LearnWindow &learn() { return m_learn; }
+    MatchWindow &match() { return m_match; }
 
 private:
     // The Match game's draws, reseeded from the time of day at every try.
     StdRandomSource m_random;
     TimeOfDayClock m_clock;
 
-    FrmSplash m_splash;
-    FrmMenu m_menu;
-    FrmLearn m_learn;
-    FrmMatch m_match;
+    // Each made after the windows it opens.
+    LearnWindow m_learn;
+    MatchWindow m_match;
+    MenuWindow m_menu;
+    SplashWindow m_splash;
 };

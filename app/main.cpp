@@ -3,14 +3,15 @@
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
 #include "core/Version.h"
-#include "forms/Appearance.h"
-#include "forms/MessageBoxes.h"
+#include "widgets/Appearance.h"
+#include "widgets/MessageBoxes.h"
 #include "media/SdlSoundPlayer.h"
 #include "state/Context.h"
 #include "state/SettingsFile.h"
 #include "state/SoundWaker.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -21,7 +22,7 @@ constexpr char title[] = "Tessary";
 CommandLine::Program commandLineProgram()
 {
     return {QStringLiteral("tessary"), QStringLiteral("Tessary " TESSARY_VERSION),
-            QStringLiteral("Usage: tessary [--help | --version]\n"
+            QCoreApplication::translate("Usage", "Usage: tessary [--help | --version]\n"
                            "       tessary [--scan[=SECONDS] | --two-switches] [--keep]\n"
                            "\n"
                            "Tessary teaches young children the names of everyday things from pictures and spoken\n"

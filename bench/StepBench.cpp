@@ -6,10 +6,10 @@
 // once, so the figure is the program's own work from the click to the next try painted.
 #include "Median.h"
 #include "app/Windows.h"
-#include "forms/Appearance.h"
-#include "forms/Messages.h"
-#include "forms/PictureBox.h"
-#include "forms/Shell.h"
+#include "widgets/Appearance.h"
+#include "widgets/Messages.h"
+#include "widgets/PictureBox.h"
+#include "widgets/WindowRunner.h"
 #include "media/SoundPlayer.h"
 #include "state/Context.h"
 
@@ -51,11 +51,11 @@ void print(const char *what, std::vector<double> values)
     std::printf("%s median %.3f p90 %.3f max %.3f n %zu\n", what, median(values), at(0.9), values.back(), values.size());
 }
 
-// A control of a loaded window, by its name.
+// A control of a window, by its name.
 template <class T>
-T *control(const Form &form, const QString &name)
+T *control(const QWidget &window, const QString &name)
 {
-    return form.window()->findChild<T *>(name);
+    return window.findChild<T *>(name);
 }
 
 // Any error ends the measurement; messages (the score at the end of a game) are answered at once.
@@ -86,17 +86,17 @@ std::vector<double> floorClicks()
     return times;
 }
 
-std::vector<double> learnSteps(Shell &shell, Windows &windows)
+std::vector<double> learnSteps(WindowRunner &runner, Windows &windows)
 {
     std::vector<double> times;
-    shell.handle([&windows] { windows.menu().show(); });
+    runner.run([&windows] { windows.menu().open(); });
     for (int k = 1; times.size() < std::size_t(samples); k = k % 5 + 1) {
-        QTest::mouseClick(control<QPushButton>(windows.menu(), QStringLiteral("cmdLrn%1").arg(k)), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(windows.menu(), QStringLiteral("learn%1").arg(k)), Qt::LeftButton);
         betweenClicks();
         bool forward = true;
         for (int s = 0; s < 40; ++s) {
-            auto *next = control<QPushButton>(windows.learn(), QStringLiteral("cmdNext"));
-            auto *back = control<QPushButton>(windows.learn(), QStringLiteral("cmdBack"));
+            auto *next = control<QPushButton>(windows.learn(), QStringLiteral("next"));
+            auto *back = control<QPushButton>(windows.learn(), QStringLiteral("back"));
             if (forward && !next->isEnabled())
                 forward = false;
             else if (!forward && !back->isEnabled())
@@ -104,7 +104,7 @@ std::vector<double> learnSteps(Shell &shell, Windows &windows)
             times.push_back(clickToPainted(forward ? next : back));
             betweenClicks();
         }
-        QTest::mouseClick(control<QPushButton>(windows.learn(), QStringLiteral("cmdExit")), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(windows.learn(), QStringLiteral("exit")), Qt::LeftButton);
         betweenClicks();
     }
     return times;
@@ -114,10 +114,10 @@ std::vector<double> matchTries(Windows &windows)
 {
     std::vector<double> times;
     for (int k = 1; times.size() < std::size_t(samples); k = k % 5 + 1) {
-        QTest::mouseClick(control<QPushButton>(windows.menu(), QStringLiteral("cmdMatch%1").arg(k)), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(windows.menu(), QStringLiteral("match%1").arg(k)), Qt::LeftButton);
         betweenClicks();
         for (int t = 0; t < 10; ++t) {
-            auto *picture = control<PictureBox>(windows.match(), QStringLiteral("pic%1").arg(t % 3 + 1));
+            auto *picture = control<PictureBox>(windows.match(), QStringLiteral("picture%1").arg(t % 3 + 1));
             if (t < 9)
                 times.push_back(clickToPainted(picture));
             else
@@ -146,13 +146,13 @@ int main(int argc, char **argv)
     NoWait player;
     Context context(QStringLiteral(TESSARY_PROGRAM_DIR), &player);
     Quiet messages;
-    Shell shell(messages);
-    Windows windows(shell, context);
+    WindowRunner runner(messages);
+    Windows windows(runner, ScanSettings{}, context);
     context.loadCatalog();
     context.toggleSound(); // sound off, as the Sound On/Off button leaves it
 
     print("floor_click", floorClicks());
-    print("learn_step", learnSteps(shell, windows));
+    print("learn_step", learnSteps(runner, windows));
     print("match_try", matchTries(windows));
     return 0;
 }

@@ -2,10 +2,12 @@
 
 #include "core/ProgramError.h"
 
+#include <QCoreApplication>
+
 QString Catalog::categoryName(int category)
 {
     checkCategory(category);
-    return QString::fromLatin1(categoryNames[category - 1]);
+    return QCoreApplication::translate("Catalog", categoryNames[std::size_t(category - 1)]);
 }
 
 void Catalog::checkCategory(int category)

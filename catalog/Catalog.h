@@ -24,10 +24,13 @@ public:
 
     // The catalogue's file in the program folder.
     static constexpr char fileName[] = "picdata.txt";
-    // The categories' names as the menu lists them, category 1 first.
+    // The categories' names as the menu lists them, category 1 first, in English.
     static constexpr std::array<const char *, categoryCount> categoryNames = {
-        "Foods", "Kitchen", "Around the House", "Clothing", "Animals",
+        QT_TRANSLATE_NOOP("Catalog", "Foods"),    QT_TRANSLATE_NOOP("Catalog", "Kitchen"),
+        QT_TRANSLATE_NOOP("Catalog", "Around the House"), QT_TRANSLATE_NOOP("Catalog", "Clothing"),
+        QT_TRANSLATE_NOOP("Catalog", "Animals"),
     };
+    // A category's name as a person reads it, in the program's language.
     static QString categoryName(int category);
 
     // Throws subscript out of range unless 1 <= category <= categoryCount.

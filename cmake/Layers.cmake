@@ -1,5 +1,5 @@
 # The folders are layers: each is a static library that links only the layers below it
-# (docs/ARCHITECTURE.md has the table). Headers are included by folder, "forms/Form.h", and a
+# (docs/ARCHITECTURE.md has the table). Headers are included by folder, "widgets/Form.h", and a
 # layer's folder is reachable only through a link made for that layer in the build tree, so a
 # target sees the headers of exactly the layers it links: an include from a layer above fails
 # to compile instead of slipping through.
@@ -20,8 +20,7 @@ function(tessary_add_layer target)
     cmake_parse_arguments(arg "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
     add_library(${target} STATIC ${arg_SOURCES})
     target_link_libraries(${target} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
-    # Layout tables name only the fields a control sets; the rest keep their defaults.
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     tessary_expose_headers(${target} ${folder})
 endfunction()

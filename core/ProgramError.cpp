@@ -1,5 +1,7 @@
 #include "core/ProgramError.h"
 
+#include <QCoreApplication>
+
 ProgramError::ProgramError(Kind kind, QString detail)
     : m_kind(kind)
     , m_detail(std::move(detail))
@@ -29,15 +31,15 @@ QString ProgramError::kindName(Kind kind)
 {
     switch (kind) {
     case Kind::FileNotFound:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("ProgramError", "File not found");
     case Kind::SubscriptOutOfRange:
-        return QStringLiteral("Subscript out of range");
+        return QCoreApplication::translate("ProgramError", "Subscript out of range");
     case Kind::TypeMismatch:
-        return QStringLiteral("Type mismatch");
+        return QCoreApplication::translate("ProgramError", "Type mismatch");
     case Kind::InputPastEndOfFile:
-        return QStringLiteral("Input past end of file");
+        return QCoreApplication::translate("ProgramError", "Input past end of file");
     case Kind::InvalidPicture:
-        return QStringLiteral("Invalid picture");
+        return QCoreApplication::translate("ProgramError", "Invalid picture");
     }
     return {};
 }
@@ -48,11 +50,11 @@ QString ProgramError::message() const
     if (!m_detail.isEmpty())
         lines << m_detail;
     if (!m_path.isEmpty())
-        lines << QStringLiteral("File: %1").arg(m_path);
+        lines << QCoreApplication::translate("ProgramError", "File: %1").arg(m_path);
     if (m_line > 0)
-        lines << QStringLiteral("Line: %1").arg(m_line);
+        lines << QCoreApplication::translate("ProgramError", "Line: %1").arg(m_line);
     if (m_hasField)
-        lines << QStringLiteral("Field: \"%1\"").arg(printable(m_field));
+        lines << QCoreApplication::translate("ProgramError", "Field: \"%1\"").arg(printable(m_field));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -18,7 +18,7 @@ out=${2:-$(dirname "$maker")/build/contact-sheets}
 [ -f "$folder/picdata.txt" ] || { echo "no picdata.txt in $folder" >&2; exit 2; }
 "$scripts/install-missing.sh" imagemagick fonts-liberation
 
-face='#d4d0c8'    # the picture box's inside (forms/Appearance.cpp)
+face='#d4d0c8'    # the picture box's inside (widgets/Appearance.cpp)
 window='#808080'  # the windows' grey
 names=("Foods" "Kitchen" "Around the House" "Clothing" "Animals")
 

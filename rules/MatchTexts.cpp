@@ -2,31 +2,34 @@
 
 #include "rules/MatchGame.h"
 
+#include <QCoreApplication>
+
 namespace MatchTexts {
+
 
 QString outOf()
 {
-    return QStringLiteral("/%1").arg(MatchGame::triesPerGame);
+    return QCoreApplication::translate("MatchTexts", "/%1").arg(MatchGame::triesPerGame);
 }
 
 QString scoreMessage(int score)
 {
-    return QStringLiteral("YOU SCORED = ") + QString::number(score) + outOf() + QStringLiteral(" !");
+    return QCoreApplication::translate("MatchTexts", "YOU SCORED = %1%2 !").arg(score).arg(outOf());
 }
 
 QString progress(int tryNumber, int score)
 {
-    return QStringLiteral("Try %1 of %2, score %3").arg(tryNumber).arg(MatchGame::triesPerGame).arg(score);
+    return QCoreApplication::translate("MatchTexts", "Try %1 of %2, score %3").arg(tryNumber).arg(MatchGame::triesPerGame).arg(score);
 }
 
 QString pictureName(int position)
 {
-    return QStringLiteral("Picture %1").arg(position);
+    return QCoreApplication::translate("MatchTexts", "Picture %1").arg(position);
 }
 
 QString tooFewPictures()
 {
-    return QStringLiteral("The Match Game needs at least three pictures in this category.");
+    return QCoreApplication::translate("MatchTexts", "The Match Game needs at least three pictures in this category.");
 }
 
 } // namespace MatchTexts

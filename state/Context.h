@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalog/Catalog.h"
-#include "forms/Speaker.h"
+#include "widgets/Speaker.h"
 
 #include <QString>
 

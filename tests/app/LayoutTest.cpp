@@ -1,14 +1,14 @@
 #include "app/Windows.h"
-#include "app/FrmMenu.h"
-#include "app/FrmSplash.h"
+#include "app/MenuWindow.h"
+#include "app/SplashWindow.h"
+#include "catalog/Catalog.h"
 #include "core/Version.h"
-#include "forms/Appearance.h"
-#include "forms/Fonts.h"
-#include "forms/PictureBox.h"
-#include "forms/Shell.h"
-#include "forms/WordLabel.h"
-#include "learn/FrmLearn.h"
-#include "match/FrmMatch.h"
+#include "widgets/Appearance.h"
+#include "widgets/PictureBox.h"
+#include "widgets/WindowRunner.h"
+#include "widgets/WordLabel.h"
+#include "learn/LearnWindow.h"
+#include "match/MatchWindow.h"
 #include "rules/WindowFacts.h"
 #include "rules/WordFit.h"
 #include "support/ProgramFixture.h"
@@ -23,15 +23,107 @@
 
 namespace {
 
-Form &form(Windows &windows, const QString &name)
+Window &window(Windows &windows, const QString &name)
 {
-    if (name == QLatin1String("frmSplash"))
+    if (name == QLatin1String("splash"))
         return windows.splash();
-    if (name == QLatin1String("frmMenu"))
+    if (name == QLatin1String("menu"))
         return windows.menu();
-    if (name == QLatin1String("frmLearn"))
+    if (name == QLatin1String("learn"))
         return windows.learn();
     return windows.match();
+}
+
+// What a control must look like: its place in its parent, in pixels, its font and colours.
+struct Expected
+{
+    enum Kind { Label, Button, Picture, Frame };
+    QString name;
+    Kind kind;
+    QRect place;
+    QString caption = {};
+    QString family = QStringLiteral("Liberation Sans Narrow");
+    int pixelSize = 11;
+    bool bold = false;
+    QColor back = {};  // invalid: not checked
+    QColor text = {};  // invalid: not checked
+    bool transparent = false;
+    bool centred = false;
+    bool autoSize = false; // only its corner is fixed; it is as wide as its text
+};
+
+const QColor grey(0x80, 0x80, 0x80);
+
+QList<Expected> expectedControls(const QString &window)
+{
+    using E = Expected;
+    const QString sans = QStringLiteral("Liberation Sans");
+    if (window == QLatin1String("splash"))
+        return {
+            {.name = "frame", .kind = E::Frame, .place = {8, 8, 481, 273}, .back = grey},
+            {.name = "title", .kind = E::Label, .place = {112, 24, 234, 37}, .caption = "Tessary", .pixelSize = 32,
+             .bold = true, .text = QColor(0x00, 0x00, 0xC0), .transparent = true, .autoSize = true},
+            {.name = "version", .kind = E::Label, .place = {136, 64, 225, 17}, .caption = SplashWindow::versionLine(),
+             .transparent = true},
+            {.name = "picture1", .kind = E::Picture, .place = {8, 120, 137, 137}},
+            {.name = "picture3", .kind = E::Picture, .place = {168, 120, 137, 137}},
+            {.name = "picture2", .kind = E::Picture, .place = {328, 120, 137, 137}},
+            {.name = "begin", .kind = E::Button, .place = {424, 16, 49, 25}, .caption = "Begin"},
+        };
+    if (window == QLatin1String("menu")) {
+        QList<Expected> controls = {
+            {.name = "title", .kind = E::Label, .place = {24, 16, 169, 41}, .caption = "Categories:", .pixelSize = 32,
+             .back = grey, .text = QColor(0x00, 0x00, 0xFF)},
+            {.name = "exit", .kind = E::Button, .place = {560, 24, 73, 33}, .caption = "Exit"},
+        };
+        const struct
+        {
+            int pictureTop, nameTop, nameWidth, buttonTop;
+            QColor colour;
+        } rows[] = {
+            {80, 104, 89, 96, QColor(0xFF, 0x00, 0x00)},   {168, 192, 97, 184, QColor(0x00, 0xFF, 0x00)},
+            {256, 272, 225, 264, QColor(0x80, 0x00, 0x80)}, {336, 360, 113, 352, QColor(0x00, 0xFF, 0xFF)},
+            {416, 440, 97, 432, QColor(0xFF, 0x80, 0x00)},
+        };
+        for (int k = 1; k <= 5; ++k) {
+            const auto &r = rows[k - 1];
+            controls.append({.name = QStringLiteral("picture%1").arg(k), .kind = E::Picture, .place = {24, r.pictureTop, 73, 73}});
+            controls.append({.name = QStringLiteral("name%1").arg(k), .kind = E::Label, .place = {112, r.nameTop, r.nameWidth, 33},
+                             .caption = Catalog::categoryName(k), .pixelSize = 24, .bold = true, .back = grey, .text = r.colour});
+            controls.append({.name = QStringLiteral("learn%1").arg(k), .kind = E::Button, .place = {360, r.buttonTop, 129, 41},
+                             .caption = "Learn", .pixelSize = 16, .bold = true});
+            controls.append({.name = QStringLiteral("match%1").arg(k), .kind = E::Button, .place = {504, r.buttonTop, 129, 41},
+                             .caption = "Match Game", .pixelSize = 16, .bold = true});
+        }
+        return controls;
+    }
+    if (window == QLatin1String("learn"))
+        return {
+            {.name = "sound", .kind = E::Button, .place = {16, 16, 81, 33}, .caption = "&Sound On/Off"},
+            {.name = "picture", .kind = E::Picture, .place = {152, 16, 137, 137}},
+            {.name = "exit", .kind = E::Button, .place = {360, 16, 81, 33}, .caption = "Exit to Main Menu"},
+            {.name = "back", .kind = E::Button, .place = {56, 120, 81, 33}, .caption = "<< Back"},
+            {.name = "next", .kind = E::Button, .place = {304, 120, 81, 33}, .caption = "Next >>"},
+            // The big word's font is the windows' shared fact: Arial's twin at 36 points.
+            {.name = "word", .kind = E::Label, .place = {16, 168, 425, 49}, .family = sans, .pixelSize = 48,
+             .back = QColor(0xFF, 0xFF, 0xFF), .centred = true},
+        };
+    return {
+        {.name = "tryCaption", .kind = E::Label, .place = {16, 16, 57, 41}, .caption = "Try", .family = sans, .pixelSize = 27, .back = grey},
+        {.name = "try", .kind = E::Label, .place = {72, 16, 41, 41}, .family = sans, .pixelSize = 27, .back = grey},
+        {.name = "triesInAll", .kind = E::Label, .place = {112, 16, 57, 41}, .caption = "/10", .family = sans, .pixelSize = 27, .back = grey},
+        {.name = "scoreCaption", .kind = E::Label, .place = {272, 16, 81, 41}, .caption = "Score:", .family = sans, .pixelSize = 27, .back = grey},
+        {.name = "score", .kind = E::Label, .place = {360, 16, 33, 41}, .caption = "0", .family = sans, .pixelSize = 27, .back = grey},
+        {.name = "scoreInAll", .kind = E::Label, .place = {400, 16, 57, 41}, .caption = "/10", .family = sans, .pixelSize = 27, .back = grey},
+        {.name = "picture1", .kind = E::Picture, .place = {16, 64, 137, 137}},
+        {.name = "picture2", .kind = E::Picture, .place = {168, 64, 137, 137}},
+        {.name = "picture3", .kind = E::Picture, .place = {320, 64, 137, 137}},
+        {.name = "word", .kind = E::Label, .place = {24, 216, 425, 49}, .family = sans, .pixelSize = 48, .centred = true},
+        {.name = "sound", .kind = E::Button, .place = {16, 280, 81, 33}, .caption = "&Sound On/Off"},
+        {.name = "hint", .kind = E::Label, .place = {128, 288, 225, 17}, .caption = "Match the word by clicking its picture!",
+         .family = sans, .pixelSize = 13, .back = grey, .text = QColor(0xFF, 0xFF, 0x00)},
+        {.name = "exit", .kind = E::Button, .place = {376, 280, 81, 33}, .caption = "Exit to Main Menu"},
+    };
 }
 
 // The widgets that take the focus, in the order Tab visits them, starting from first.
@@ -67,18 +159,18 @@ private slots:
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QStringList>("tabOrder");
         QTest::addColumn<QString>("opensOn"); // where the focus is when the window comes up
-        QTest::addRow("splash") << "frmSplash" << "" << QSize(497, 291)
-                                << QStringList{"Picture1(0)", "Picture1(1)", "Picture1(2)", "Command1"} << "Picture1(0)";
-        QStringList menuOrder{"Picture1(0)", "Picture1(2)", "Picture1(3)", "Picture1(4)", "Picture1(5)", "cmdLrn5",
-                              "cmdLrn1", "cmdLrn3", "cmdLrn2", "cmdLrn4", "cmdMatch1", "cmdMatch2", "cmdMatch3",
-                              "cmdMatch4", "cmdMatch5", "cmdExit"};
+        QTest::addRow("splash") << "splash" << "" << QSize(497, 291)
+                                << QStringList{"picture1", "picture2", "picture3", "begin"} << "picture1";
+        QStringList menuOrder{"picture1", "picture5", "picture4", "picture3", "picture2", "learn5",
+                              "learn1", "learn3", "learn2", "learn4", "match1", "match2", "match3",
+                              "match4", "match5", "exit"};
         // The menu opens on a button a child presses, not on a category picture; the Match Game
         // on its first picture, so that the first Space answers rather than leaves the game.
-        QTest::addRow("menu") << "frmMenu" << "Tessary" << QSize(650, 511) << menuOrder << "cmdLrn1";
-        QTest::addRow("learn") << "frmLearn" << "Learn" << QSize(458, 232)
-                               << QStringList{"pic1", "cmdSound(0)", "cmdExit", "cmdNext", "cmdBack"} << "pic1";
-        QTest::addRow("match") << "frmMatch" << "Match" << QSize(476, 329)
-                               << QStringList{"cmdExit", "cmdSound(0)", "pic1", "pic2", "pic3"} << "pic1";
+        QTest::addRow("menu") << "menu" << "Tessary" << QSize(650, 511) << menuOrder << "learn1";
+        QTest::addRow("learn") << "learn" << "Learn" << QSize(458, 232)
+                               << QStringList{"picture", "sound", "exit", "next", "back"} << "picture";
+        QTest::addRow("match") << "match" << "Match" << QSize(476, 329)
+                               << QStringList{"exit", "sound", "picture1", "picture2", "picture3"} << "picture1";
     }
 
     void windowsMatchTheirLayouts()
@@ -89,68 +181,72 @@ private slots:
         QFETCH(QStringList, tabOrder);
         ProgramFixture fixture;
         RecordingPlayer &player = fixture.player;
-        Form &f = form(fixture.windows, window);
-        fixture.handle([&] { f.show(); });
+        Window &top = ::window(fixture.windows, window);
+        fixture.handle([&] { top.open(); });
         QVERIFY(fixture.fatalErrors.isEmpty());
-        auto *top = static_cast<FormWindow *>(f.window());
-        QCOMPARE(top->windowTitle(), caption);
-        QCOMPARE(top->client()->size(), client);
-        QCOMPARE(top->client()->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(top.windowTitle(), caption);
+        // The splash draws a one-pixel border around its grey.
+        QWidget *area = window == QLatin1String("splash") ? top.childAt(1, 1) : &top;
+        QCOMPARE(area->size(), client);
+        QCOMPARE(area->palette().color(QPalette::Window), grey);
         // Fixed size: no resizing, no maximising.
-        QCOMPARE(top->minimumSize(), top->maximumSize());
-        QVERIFY(!(top->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(top.minimumSize(), top.maximumSize());
+        QVERIFY(!(top.windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        for (const ControlSpec &spec : f.layout()) {
-            QWidget *w = ProgramFixture::control(f, spec.name);
-            QVERIFY2(w, qPrintable(spec.name));
-            QCOMPARE(w->objectName(), spec.name);
-            const QRect expected(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15);
-            if (spec.autoSize) {
-                QCOMPARE(w->pos(), expected.topLeft());
-                QVERIFY2(w->width() >= textWidth(w, spec.caption), qPrintable(spec.name));
+        for (const Expected &expected : expectedControls(window)) {
+            QWidget *w = ProgramFixture::control(top, expected.name);
+            if (expected.autoSize) {
+                QCOMPARE(w->pos(), expected.place.topLeft());
+                QVERIFY2(w->width() >= textWidth(w, expected.caption), qPrintable(expected.name));
             } else {
-                QCOMPARE(w->geometry(), expected);
+                QCOMPARE(w->geometry(), expected.place);
             }
-            if (spec.kind == ControlKind::PictureBox) {
+            if (expected.kind == Expected::Picture) {
                 auto *box = qobject_cast<PictureBox *>(w);
                 QVERIFY(box);
                 QCOMPARE(box->frameShadow(), QFrame::Sunken);
                 QCOMPARE(box->lineWidth(), 2);
                 // What the tools take a picture's room to be is what the activities' boxes have.
-                if (window == QLatin1String("frmLearn") || window == QLatin1String("frmMatch"))
+                if (window == QLatin1String("learn") || window == QLatin1String("match"))
                     QCOMPARE(box->contentsRect().size(), WindowFacts::pictureRoom);
                 continue;
             }
-            if (spec.kind == ControlKind::Frame)
+            if (expected.kind == Expected::Frame) {
+                QCOMPARE(w->palette().color(QPalette::Window), expected.back);
                 continue;
+            }
             const QFont font = w->font();
-            // The big word's font is the windows' shared fact: Arial 36 points.
-            const FontSpec fontSpec = spec.word ? FontSpec{QStringLiteral("Arial"), 36, false} : spec.font;
-            QCOMPARE(font.family(), Fonts::family(fontSpec.family));
-            QCOMPARE(font.pixelSize(), qRound(fontSpec.points * 96 / 72));
-            QCOMPARE(font.bold(), fontSpec.bold);
+            QCOMPARE(font.family(), expected.family);
+            QCOMPARE(font.pixelSize(), expected.pixelSize);
+            QCOMPARE(font.bold(), expected.bold);
             if (auto *label = qobject_cast<QLabel *>(w)) {
+                QCOMPARE(expected.kind, Expected::Label);
                 QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-                if (spec.back.isValid())
-                    QCOMPARE(label->palette().color(QPalette::Window), spec.back);
-                if (spec.text.isValid())
-                    QCOMPARE(label->palette().color(QPalette::WindowText), spec.text);
-                QCOMPARE(label->autoFillBackground(), !spec.transparent);
-                QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), spec.centred);
-                // Every caption of the layout is fully visible at 96 dpi.
-                QVERIFY2(textWidth(label, spec.caption) <= label->width(), qPrintable(spec.name));
-                if (!spec.word)
-                    QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(spec.name));
+                if (expected.back.isValid())
+                    QCOMPARE(label->palette().color(QPalette::Window), expected.back);
+                if (expected.text.isValid())
+                    QCOMPARE(label->palette().color(QPalette::WindowText), expected.text);
+                QCOMPARE(label->autoFillBackground(), !expected.transparent);
+                QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), expected.centred);
+                if (!expected.caption.isEmpty())
+                    QCOMPARE(label->text(), expected.caption);
+                // Every caption is fully visible at 96 dpi.
+                QVERIFY2(textWidth(label, expected.caption) <= label->width(), qPrintable(expected.name));
+                if (expected.name != QLatin1String("word"))
+                    QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(expected.name));
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-                QCOMPARE(button->text(), spec.caption);
-                QVERIFY(button->isEnabled() || spec.name == QLatin1String("cmdBack"));
+                QCOMPARE(expected.kind, Expected::Button);
+                QCOMPARE(button->text(), expected.caption);
+                QVERIFY(button->isEnabled() || expected.name == QLatin1String("back"));
                 const int margin = 4; // the raised border, two pixels a side
-                QVERIFY2(textWidth(button, spec.caption) + margin <= button->width(), qPrintable(spec.name));
+                QVERIFY2(textWidth(button, expected.caption) + margin <= button->width(), qPrintable(expected.name));
+            } else {
+                QFAIL(qPrintable(expected.name));
             }
         }
-        QCOMPARE(focusOrder(top, tabOrder.first()), tabOrder);
+        QCOMPARE(focusOrder(&top, tabOrder.first()), tabOrder);
         QFETCH(QString, opensOn);
-        QCOMPARE(top->focusWidget() ? top->focusWidget()->objectName() : QString(), opensOn);
+        QCOMPARE(top.focusWidget() ? top.focusWidget()->objectName() : QString(), opensOn);
     }
 
     void layoutTextsAreReplacedBeforeShowing()
@@ -158,18 +254,18 @@ private slots:
         ProgramFixture fixture;
         RecordingPlayer &player = fixture.player;
         fixture.windows.match().setCategory(2);
-        fixture.handle([&] { fixture.windows.match().show(); });
-        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lblTry"))->text(), QStringLiteral("1"));
-        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lblScore"))->text(), QStringLiteral("0"));
-        QVERIFY(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lbl1"))->text().startsWith(QStringLiteral("word 2-")));
+        fixture.handle([&] { fixture.windows.match().open(); });
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("try"))->text(), QStringLiteral("1"));
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("score"))->text(), QStringLiteral("0"));
+        QVERIFY(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("word"))->text().startsWith(QStringLiteral("word 2-")));
     }
 
     // The splash names the version the program was built as, the one --version prints.
     void splashShowsTheBuiltVersion()
     {
         ProgramFixture fixture;
-        fixture.handle([&] { fixture.windows.splash().show(); });
-        const QString line = ProgramFixture::control<QLabel>(fixture.windows.splash(), QStringLiteral("Label1"))->text();
+        fixture.handle([&] { fixture.windows.splash().open(); });
+        const QString line = ProgramFixture::control<QLabel>(fixture.windows.splash(), QStringLiteral("version"))->text();
         QVERIFY2(line.startsWith(QStringLiteral("Version " TESSARY_VERSION " ")), qPrintable(line));
     }
 
@@ -191,8 +287,8 @@ private slots:
         QFETCH(bool, shrunk);
         ProgramFixture fixture;
         RecordingPlayer &player = fixture.player;
-        fixture.handle([&] { fixture.windows.learn().show(); });
-        auto *label = ProgramFixture::control<WordLabel>(fixture.windows.learn(), QStringLiteral("lbl1"));
+        fixture.handle([&] { fixture.windows.learn().open(); });
+        auto *label = ProgramFixture::control<WordLabel>(fixture.windows.learn(), QStringLiteral("word"));
         label->setWord(word);
         QCOMPARE(label->font().pixelSize() < 48, shrunk);
         // tessary-check fits the word with the same rule and facts, and gets the same.
@@ -224,11 +320,11 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QSize>("size");
-        QTest::addRow("splash left") << "frmSplash" << "Picture1(0)" << QSize(136, 134);
-        QTest::addRow("splash right") << "frmSplash" << "Picture1(1)" << QSize(152, 138);
-        QTest::addRow("splash middle") << "frmSplash" << "Picture1(2)" << QSize(136, 134);
-        for (int i : {0, 2, 3, 4, 5})
-            QTest::addRow("menu %d", i) << "frmMenu" << QStringLiteral("Picture1(%1)").arg(i) << QSize(70, 70);
+        QTest::addRow("splash left") << "splash" << "picture1" << QSize(136, 134);
+        QTest::addRow("splash right") << "splash" << "picture2" << QSize(152, 138);
+        QTest::addRow("splash middle") << "splash" << "picture3" << QSize(136, 134);
+        for (int k = 1; k <= 5; ++k)
+            QTest::addRow("menu %d", k) << "menu" << QStringLiteral("picture%1").arg(k) << QSize(70, 70);
     }
 
     void storedPicturesAreShownUnscaled()
@@ -237,9 +333,9 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QSize, size);
         ProgramFixture fixture;
-        Form &f = form(fixture.windows, window);
-        fixture.handle([&] { f.show(); });
-        QCOMPARE(ProgramFixture::control<PictureBox>(f, box)->picture().size(), size);
+        Window &top = ::window(fixture.windows, window);
+        fixture.handle([&] { top.open(); });
+        QCOMPARE(ProgramFixture::control<PictureBox>(top, box)->picture().size(), size);
     }
 };
 

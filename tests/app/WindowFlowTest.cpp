@@ -1,11 +1,11 @@
 #include "app/Windows.h"
-#include "app/FrmMenu.h"
-#include "app/FrmSplash.h"
+#include "app/MenuWindow.h"
+#include "app/SplashWindow.h"
 #include "app/Program.h"
-#include "forms/Appearance.h"
-#include "forms/Shell.h"
-#include "learn/FrmLearn.h"
-#include "match/FrmMatch.h"
+#include "widgets/Appearance.h"
+#include "widgets/WindowRunner.h"
+#include "learn/LearnWindow.h"
+#include "match/MatchWindow.h"
 #include "state/Context.h"
 #include "support/ControlCharacters.h"
 #include "support/ProgramFixture.h"
@@ -22,7 +22,7 @@ namespace {
 
 void start(ProgramFixture &fixture)
 {
-    Program::start(fixture.shell, fixture.context, fixture.windows);
+    Program::start(fixture.runner, fixture.context, fixture.windows);
 }
 
 QPoint centred(QWidget *window)
@@ -46,12 +46,12 @@ private slots:
         ProgramFixture fixture({3, 0, 50, 1, 2}, false);
         start(fixture);
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QWidget *splash = fixture.windows.splash().window();
+        QWidget *splash = &fixture.windows.splash();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(splash->pos(), centred(splash));
         QVERIFY(fixture.context.soundOn());
         QCOMPARE(fixture.context.catalog().count(3), 50);
-        QVERIFY(!fixture.windows.menu().isLoaded());
+        QVERIFY(!fixture.windows.menu().isVisible());
     }
 
     void beginHandsOverExactlyOnce()
@@ -59,14 +59,14 @@ private slots:
         ProgramFixture fixture;
         WindowLog log;
         start(fixture);
-        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.splash(), QStringLiteral("Command1")), Qt::LeftButton);
-        QVERIFY(fixture.windows.menu().isLoaded());
-        QVERIFY(!fixture.windows.splash().isLoaded());
-        QCOMPARE(log.events, (QStringList{"show frmSplash", "show frmMenu", "hide frmSplash"}));
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.splash(), QStringLiteral("begin")), Qt::LeftButton);
+        QVERIFY(fixture.windows.menu().isVisible());
+        QVERIFY(!fixture.windows.splash().isVisible());
+        QCOMPARE(log.events, (QStringList{"show splash", "show menu", "hide splash"}));
         // The splash's timer went with it: no second menu when the five seconds are up.
-        QTest::qWait(FrmSplash::timerInterval + 500);
-        QCOMPARE(log.shows(QStringLiteral("frmMenu")), 1);
-        QVERIFY(!fixture.shell.hasEnded());
+        QTest::qWait(SplashWindow::timerInterval + 500);
+        QCOMPARE(log.shows(QStringLiteral("menu")), 1);
+        QVERIFY(!fixture.runner.hasEnded());
     }
 
     void timerHandsOverAfterFiveSeconds()
@@ -76,14 +76,14 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         start(fixture);
-        QTest::qWait(FrmSplash::timerInterval - 500);
-        QVERIFY(!fixture.windows.menu().isLoaded());
-        QTRY_VERIFY_WITH_TIMEOUT(fixture.windows.menu().isLoaded(), 2000);
-        QVERIFY(clock.elapsed() >= FrmSplash::timerInterval);
-        QVERIFY(!fixture.windows.splash().isLoaded());
-        QWidget *menu = fixture.windows.menu().window();
+        QTest::qWait(SplashWindow::timerInterval - 500);
+        QVERIFY(!fixture.windows.menu().isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.windows.menu().isVisible(), 2000);
+        QVERIFY(clock.elapsed() >= SplashWindow::timerInterval);
+        QVERIFY(!fixture.windows.splash().isVisible());
+        QWidget *menu = &fixture.windows.menu();
         QCOMPARE(menu->pos(), centred(menu));
-        QCOMPARE(log.shows(QStringLiteral("frmMenu")), 1);
+        QCOMPARE(log.shows(QStringLiteral("menu")), 1);
     }
 
     void categoryButtonsStoreTheirRow_data()
@@ -92,8 +92,8 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::addColumn<bool>("learn");
         for (int k = 1; k <= 5; ++k) {
-            QTest::addRow("Learn %d", k) << QStringLiteral("cmdLrn%1").arg(k) << k << true;
-            QTest::addRow("Match Game %d", k) << QStringLiteral("cmdMatch%1").arg(k) << k << false;
+            QTest::addRow("Learn %d", k) << QStringLiteral("learn%1").arg(k) << k << true;
+            QTest::addRow("Match Game %d", k) << QStringLiteral("match%1").arg(k) << k << false;
         }
     }
 
@@ -106,7 +106,7 @@ private slots:
         RecordingPlayer &player = fixture.player;
         WindowLog log;
         // A previous choice is overwritten.
-        fixture.handle([&] { fixture.windows.menu().show(); });
+        fixture.handle([&] { fixture.windows.menu().open(); });
         fixture.handle([&] { fixture.windows.menu().openLearn(category == 1 ? 5 : 1); });
         fixture.handle([&] { fixture.windows.learn().backToMenu(); });
         player.clear();
@@ -115,19 +115,19 @@ private slots:
         bool menuUpDuringFirstSound = false;
         player.setDuringPlay([&](const QString &) {
             if (player.played().size() == 1)
-                menuUpDuringFirstSound = fixture.windows.menu().window() && fixture.windows.menu().window()->isVisible();
+                menuUpDuringFirstSound = fixture.windows.menu().isVisible();
         });
         QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.menu(), button), Qt::LeftButton);
         QVERIFY(fixture.fatalErrors.isEmpty());
-        Form &target = learn ? static_cast<Form &>(fixture.windows.learn()) : static_cast<Form &>(fixture.windows.match());
+        Window &target = learn ? static_cast<Window &>(fixture.windows.learn()) : static_cast<Window &>(fixture.windows.match());
         // The word on show is one of the row's category.
-        const QString word = ProgramFixture::control<QLabel>(target, QStringLiteral("lbl1"))->text();
+        const QString word = ProgramFixture::control<QLabel>(target, QStringLiteral("word"))->text();
         QVERIFY2(word.startsWith(QStringLiteral("word %1-").arg(category)), qPrintable(word));
-        QVERIFY(target.isLoaded() && target.window()->isVisible());
-        QVERIFY(!fixture.windows.menu().isLoaded());
+        QVERIFY(target.isVisible());
+        QVERIFY(!fixture.windows.menu().isVisible());
         QVERIFY(menuUpDuringFirstSound);
-        QCOMPARE(log.events, (QStringList{"show " + target.name(), "hide frmMenu"}));
-        QCOMPARE(target.window()->pos(), centred(target.window()));
+        QCOMPARE(log.events, (QStringList{"show " + target.objectName(), "hide menu"}));
+        QCOMPARE(target.pos(), centred(&target));
     }
 
     void membersOutliveTheWindow()
@@ -135,11 +135,11 @@ private slots:
         ProgramFixture fixture({5, 3, 3, 3, 3});
         RecordingPlayer &player = fixture.player;
         fixture.windows.learn().setCategory(1);
-        fixture.handle([&] { fixture.windows.learn().show(); });
+        fixture.handle([&] { fixture.windows.learn().open(); });
         fixture.handle([&] { fixture.windows.learn().showNext(); });
         fixture.handle([&] { fixture.windows.learn().showNext(); });
         fixture.handle([&] { fixture.windows.learn().backToMenu(); });
-        QVERIFY(!fixture.windows.learn().isLoaded());
+        QVERIFY(!fixture.windows.learn().isVisible());
         QCOMPARE(fixture.windows.learn().browser().position(), 3);
 
         fixture.handle([&] { fixture.windows.menu().openMatch(2); });
@@ -149,19 +149,19 @@ private slots:
         QCOMPARE(fixture.windows.match().game().lastRightItem(), last);
         QCOMPARE(fixture.windows.match().game().tryNumber(), 1);
 
-        // Loading again resets what a load sets, nothing else.
+        // Opening again resets what an open sets, nothing else.
         fixture.handle([&] { fixture.windows.menu().openLearn(1); });
         QCOMPARE(fixture.windows.learn().browser().position(), 1);
-        QVERIFY(!fixture.shell.hasEnded());
+        QVERIFY(!fixture.runner.hasEnded());
     }
 
     void windowDraggedAwayOpensCentredAgain()
     {
         ProgramFixture fixture;
-        fixture.handle([&] { fixture.windows.menu().show(); });
-        fixture.windows.menu().window()->move(3, 4);
-        fixture.handle([&] { fixture.windows.menu().unload(); fixture.windows.menu().show(); });
-        QCOMPARE(fixture.windows.menu().window()->pos(), centred(fixture.windows.menu().window()));
+        fixture.handle([&] { fixture.windows.menu().open(); });
+        fixture.windows.menu().move(3, 4);
+        fixture.handle([&] { fixture.windows.menu().hide(); fixture.windows.menu().open(); });
+        QCOMPARE(fixture.windows.menu().pos(), centred(&fixture.windows.menu()));
     }
 
     void exitEndsTheProgram_data()
@@ -175,14 +175,14 @@ private slots:
     {
         QFETCH(bool, closeBox);
         ProgramFixture fixture;
-        fixture.handle([&] { fixture.windows.menu().show(); });
+        fixture.handle([&] { fixture.windows.menu().open(); });
         if (closeBox)
-            fixture.windows.menu().window()->close();
+            fixture.windows.menu().close();
         else
-            QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.menu(), QStringLiteral("cmdExit")), Qt::LeftButton);
-        QVERIFY(!fixture.shell.anyLoaded());
-        QVERIFY(fixture.shell.hasEnded());
-        QCOMPARE(fixture.shell.exitStatus(), 0);
+            QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.menu(), QStringLiteral("exit")), Qt::LeftButton);
+        QVERIFY(!fixture.anyWindowShown());
+        QVERIFY(fixture.runner.hasEnded());
+        QCOMPARE(fixture.runner.exitStatus(), 0);
         QVERIFY(fixture.fatalErrors.isEmpty());
     }
 
@@ -190,26 +190,26 @@ private slots:
     {
         ProgramFixture fixture;
         RecordingPlayer &player = fixture.player;
-        fixture.handle([&] { fixture.windows.menu().show(); });
+        fixture.handle([&] { fixture.windows.menu().open(); });
         fixture.handle([&] { fixture.windows.menu().openLearn(2); });
-        fixture.windows.learn().window()->close();
-        QVERIFY(!fixture.windows.menu().isLoaded());
-        QVERIFY(fixture.shell.hasEnded());
+        fixture.windows.learn().close();
+        QVERIFY(!fixture.windows.menu().isVisible());
+        QVERIFY(fixture.runner.hasEnded());
     }
 
     void emptyMomentInsideAHandlerDoesNotEnd()
     {
         ProgramFixture fixture;
         fixture.handle([&] {
-            fixture.windows.menu().show();
+            fixture.windows.menu().open();
         });
         fixture.handle([&] {
-            fixture.windows.menu().unload();
-            QVERIFY(!fixture.shell.anyLoaded());
-            fixture.windows.menu().show();
+            fixture.windows.menu().hide();
+            QVERIFY(!fixture.anyWindowShown());
+            fixture.windows.menu().open();
         });
-        QVERIFY(!fixture.shell.hasEnded());
-        QVERIFY(fixture.windows.menu().isLoaded());
+        QVERIFY(!fixture.runner.hasEnded());
+        QVERIFY(fixture.windows.menu().isVisible());
     }
 
     void startFailureShowsNoWindow_data()
@@ -244,9 +244,9 @@ private slots:
         const QString &message = fixture.fatalErrors.first();
         QVERIFY2(!hasControlCharacters(message), qPrintable(message));
         QVERIFY(log.events.isEmpty());
-        QVERIFY(!fixture.shell.anyLoaded());
-        QVERIFY(fixture.shell.hasEnded());
-        QCOMPARE(fixture.shell.exitStatus(), 1);
+        QVERIFY(!fixture.anyWindowShown());
+        QVERIFY(fixture.runner.hasEnded());
+        QCOMPARE(fixture.runner.exitStatus(), 1);
         QVERIFY(fixture.context.soundOn());
     }
 };

@@ -3,7 +3,7 @@
 // Prints "kind <n>" (the ProgramError kind, or "kind none" when the picture showed) and
 // "grew <KiB>", how far the peak resident memory rose while loading.
 #include "core/ProgramError.h"
-#include "forms/PictureBox.h"
+#include "widgets/PictureBox.h"
 #include "state/Context.h"
 
 #include <QApplication>

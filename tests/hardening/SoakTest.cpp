@@ -1,10 +1,10 @@
 #include "app/Windows.h"
-#include "app/FrmMenu.h"
-#include "forms/Appearance.h"
-#include "forms/PictureBox.h"
-#include "forms/Shell.h"
-#include "learn/FrmLearn.h"
-#include "match/FrmMatch.h"
+#include "app/MenuWindow.h"
+#include "widgets/Appearance.h"
+#include "widgets/PictureBox.h"
+#include "widgets/WindowRunner.h"
+#include "learn/LearnWindow.h"
+#include "match/MatchWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
 
@@ -64,9 +64,9 @@ void click(QWidget *widget)
 }
 
 template <class T>
-T *control(Form &form, const QString &name)
+T *control(QWidget &window, const QString &name)
 {
-    return ProgramFixture::control<T>(form, name);
+    return ProgramFixture::control<T>(window, name);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ private slots:
     {
         ProgramFixture fixture({10, 10, 10, 10, 10});
         RecordingPlayer &player = fixture.player;
-        fixture.handle([&] { fixture.windows.menu().show(); });
+        fixture.handle([&] { fixture.windows.menu().open(); });
         QVERIFY(fixture.fatalErrors.isEmpty());
 
         int category = 0;
@@ -106,25 +106,25 @@ private slots:
         auto run = [&](int steps, int games) {
             for (int done = 0; done < steps;) {
                 category = category % 5 + 1;
-                click(control<QPushButton>(fixture.windows.menu(), QStringLiteral("cmdLrn%1").arg(category)));
+                click(control<QPushButton>(fixture.windows.menu(), QStringLiteral("learn%1").arg(category)));
                 bool forward = true;
                 for (int s = 0; s < 50 && done < steps; ++s, ++done) {
-                    auto *next = control<QPushButton>(fixture.windows.learn(), QStringLiteral("cmdNext"));
-                    auto *back = control<QPushButton>(fixture.windows.learn(), QStringLiteral("cmdBack"));
+                    auto *next = control<QPushButton>(fixture.windows.learn(), QStringLiteral("next"));
+                    auto *back = control<QPushButton>(fixture.windows.learn(), QStringLiteral("back"));
                     if (forward && !next->isEnabled())
                         forward = false;
                     else if (!forward && !back->isEnabled())
                         forward = true;
                     click(forward ? next : back);
                 }
-                click(control<QPushButton>(fixture.windows.learn(), QStringLiteral("cmdExit")));
+                click(control<QPushButton>(fixture.windows.learn(), QStringLiteral("exit")));
                 player.clear();
             }
             for (int game = 0; game < games; ++game) {
                 category = category % 5 + 1;
-                click(control<QPushButton>(fixture.windows.menu(), QStringLiteral("cmdMatch%1").arg(category)));
+                click(control<QPushButton>(fixture.windows.menu(), QStringLiteral("match%1").arg(category)));
                 for (int t = 0; t < 10; ++t)
-                    click(control<PictureBox>(fixture.windows.match(), QStringLiteral("pic%1").arg((game + t) % 3 + 1)));
+                    click(control<PictureBox>(fixture.windows.match(), QStringLiteral("picture%1").arg((game + t) % 3 + 1)));
                 player.clear();
                 fixture.messages.clear();
             }
@@ -133,14 +133,14 @@ private slots:
 
         run(1000, 100); // warm-up: caches, fonts, pictures and the allocator reach their size
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QVERIFY(fixture.windows.menu().window() && fixture.windows.menu().window()->isVisible());
+        QVERIFY(fixture.windows.menu().isVisible() && fixture.windows.menu().isVisible());
         const long long objectsBefore = liveObjects;
         const long long residentBefore = residentKiB();
         QVERIFY(residentBefore > 0);
 
         run(9000, 900);
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QVERIFY(fixture.windows.menu().window() && fixture.windows.menu().window()->isVisible());
+        QVERIFY(fixture.windows.menu().isVisible() && fixture.windows.menu().isVisible());
         const long long objectsAfter = liveObjects;
         const long long residentAfter = residentKiB();
         qInfo("QObjects %lld -> %lld, resident memory %lld KiB -> %lld KiB", objectsBefore, objectsAfter,

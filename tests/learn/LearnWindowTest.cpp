@@ -1,9 +1,9 @@
 #include "app/Windows.h"
-#include "app/FrmMenu.h"
-#include "forms/Appearance.h"
-#include "forms/PictureBox.h"
-#include "forms/Shell.h"
-#include "learn/FrmLearn.h"
+#include "app/MenuWindow.h"
+#include "widgets/Appearance.h"
+#include "widgets/PictureBox.h"
+#include "widgets/WindowRunner.h"
+#include "learn/LearnWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
 
@@ -27,13 +27,13 @@ struct LearnScreen
     // Which item of category k the picture box shows, told by its colour.
     int itemOnShow(int k) const
     {
-        const QPixmap picture = ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("pic1"))->picture();
+        const QPixmap picture = ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("picture"))->picture();
         return picture.isNull() ? 0 : ProgramFixture::itemOfColour(k, picture.toImage().pixelColor(0, 0));
     }
 
     void open(int category)
     {
-        fixture.handle([this] { fixture.windows.menu().show(); });
+        fixture.handle([this] { fixture.windows.menu().open(); });
         fixture.handle([this, category] { fixture.windows.menu().openLearn(category); });
     }
 };
@@ -96,15 +96,15 @@ private slots:
         screen.open(k);
         QVERIFY(fixture.fatalErrors.isEmpty());
         for (QChar c : clicks) {
-            QPushButton *b = screen.button(c == QLatin1Char('N') ? QStringLiteral("cmdNext") : QStringLiteral("cmdBack"));
+            QPushButton *b = screen.button(c == QLatin1Char('N') ? QStringLiteral("next") : QStringLiteral("back"));
             if (b->isEnabled()) // a user can only press what is enabled
                 QTest::mouseClick(b, Qt::LeftButton);
         }
         QCOMPARE(fixture.windows.learn().browser().position(), index);
         QCOMPARE(screen.itemOnShow(k), index);
-        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("lbl1"))->text(), ProgramFixture::word(k, index));
-        QCOMPARE(screen.button(QStringLiteral("cmdBack"))->isEnabled(), back);
-        QCOMPARE(screen.button(QStringLiteral("cmdNext"))->isEnabled(), next);
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("word"))->text(), ProgramFixture::word(k, index));
+        QCOMPARE(screen.button(QStringLiteral("back"))->isEnabled(), back);
+        QCOMPARE(screen.button(QStringLiteral("next"))->isEnabled(), next);
         QStringList expected;
         for (int i : sounds)
             expected << fixture.soundPath(k, i);
@@ -117,19 +117,19 @@ private slots:
         LearnScreen screen{fixture};
         RecordingPlayer &player = fixture.player;
         screen.open(1);
-        QTest::mouseClick(screen.button(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("sound")), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1); // the toggle plays nothing
-        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("lbl1"))->text(), ProgramFixture::word(1, 1));
-        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
-        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("word"))->text(), ProgramFixture::word(1, 1));
+        QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1);
         QCOMPARE(screen.itemOnShow(1), 3);
         // Still off after leaving and coming back; on again after a second press.
-        QTest::mouseClick(screen.button(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("exit")), Qt::LeftButton);
         fixture.handle([&] { fixture.windows.menu().openLearn(2); });
         QCOMPARE(player.played().size(), 1);
-        QTest::mouseClick(screen.button(QStringLiteral("cmdSound(0)")), Qt::LeftButton);
-        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("sound")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
         QCOMPARE(player.played().last(), fixture.soundPath(2, 2));
     }
 
@@ -139,15 +139,15 @@ private slots:
         LearnScreen screen{fixture};
         RecordingPlayer &player = fixture.player;
         screen.open(1);
-        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
-        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
-        QTest::mouseClick(screen.button(QStringLiteral("cmdExit")), Qt::LeftButton);
-        QVERIFY(fixture.windows.menu().isLoaded() && !fixture.windows.learn().isLoaded());
+        QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("exit")), Qt::LeftButton);
+        QVERIFY(fixture.windows.menu().isVisible() && !fixture.windows.learn().isVisible());
         fixture.handle([&] { fixture.windows.menu().openLearn(2); });
         QCOMPARE(fixture.windows.learn().browser().position(), 1);
         QCOMPARE(screen.itemOnShow(2), 1);
-        QVERIFY(!screen.button(QStringLiteral("cmdBack"))->isEnabled());
-        QVERIFY(screen.button(QStringLiteral("cmdNext"))->isEnabled());
+        QVERIFY(!screen.button(QStringLiteral("back"))->isEnabled());
+        QVERIFY(screen.button(QStringLiteral("next"))->isEnabled());
     }
 
     void clicksDuringASoundAreDropped()
@@ -157,10 +157,10 @@ private slots:
         RecordingPlayer &player = fixture.player;
         screen.open(1);
         player.setDuringPlay([&](const QString &) {
-            QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
-            QTest::keyClick(screen.button(QStringLiteral("cmdNext")), Qt::Key_Space);
+            QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
+            QTest::keyClick(screen.button(QStringLiteral("next")), Qt::Key_Space);
         });
-        QTest::mouseClick(screen.button(QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
         QCOMPARE(fixture.windows.learn().browser().position(), 2);
         QCOMPARE(player.played().size(), 2);
     }
@@ -194,7 +194,7 @@ private slots:
         LearnScreen screen{fixture};
         RecordingPlayer &player = fixture.player;
         screen.open(1);
-        QWidget *window = fixture.windows.learn().window();
+        QWidget *window = &fixture.windows.learn();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         player.clear();
@@ -214,16 +214,16 @@ private slots:
         }
         for (QChar key : keys)
             press(key);
-        QCOMPARE(fixture.windows.learn().isLoaded() ? fixture.windows.learn().browser().position() : 0, item);
+        QCOMPARE(fixture.windows.learn().isVisible() ? fixture.windows.learn().browser().position() : 0, item);
         QCOMPARE(int(player.played().size()), words);
         QCOMPARE(fixture.context.soundOn(), soundOn);
         if (item != 0) {
-            QVERIFY(screen.button(QStringLiteral("cmdSound(0)"))->isCheckable());
-            QCOMPARE(screen.button(QStringLiteral("cmdSound(0)"))->isChecked(), soundOn);
-            QCOMPARE(ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("pic1"))->accessibleName(),
+            QVERIFY(screen.button(QStringLiteral("sound"))->isCheckable());
+            QCOMPARE(screen.button(QStringLiteral("sound"))->isChecked(), soundOn);
+            QCOMPARE(ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("picture"))->accessibleName(),
                      ProgramFixture::word(1, item));
         } else {
-            QVERIFY(fixture.windows.menu().isLoaded());
+            QVERIFY(fixture.windows.menu().isVisible());
         }
     }
 
@@ -235,14 +235,14 @@ private slots:
         RecordingPlayer &player = fixture.player;
         screen.open(3);
         QCOMPARE(fixture.messages, QStringList{"There are no pictures in this category yet."});
-        QVERIFY(!fixture.windows.learn().isLoaded());
-        QVERIFY(fixture.windows.menu().isLoaded() && fixture.windows.menu().window()->isVisible());
+        QVERIFY(!fixture.windows.learn().isVisible());
+        QVERIFY(fixture.windows.menu().isVisible() && fixture.windows.menu().isVisible());
         QVERIFY(player.played().isEmpty());
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QVERIFY(!fixture.shell.hasEnded());
+        QVERIFY(!fixture.runner.hasEnded());
         // The menu still works.
         fixture.handle([&] { fixture.windows.menu().openLearn(1); });
-        QVERIFY(fixture.windows.learn().isLoaded());
+        QVERIFY(fixture.windows.learn().isVisible());
     }
 
     void missingPictureEndsTheProgram()
@@ -257,8 +257,8 @@ private slots:
                  qPrintable(fixture.fatalErrors.first()));
         QVERIFY(fixture.fatalErrors.first().contains(fixture.folder() + QStringLiteral("/pics")));
         QVERIFY(player.played().isEmpty());
-        QVERIFY(fixture.shell.hasEnded());
-        QCOMPARE(fixture.shell.exitStatus(), 1);
+        QVERIFY(fixture.runner.hasEnded());
+        QCOMPARE(fixture.runner.exitStatus(), 1);
     }
 };
 

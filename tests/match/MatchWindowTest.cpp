@@ -1,11 +1,10 @@
 #include "app/Windows.h"
-#include "app/FrmMenu.h"
-#include "forms/Appearance.h"
-#include "forms/ControlMark.h"
-#include "forms/FormWindow.h"
-#include "forms/PictureBox.h"
-#include "forms/Shell.h"
-#include "match/FrmMatch.h"
+#include "app/MenuWindow.h"
+#include "widgets/Appearance.h"
+#include "widgets/ControlMark.h"
+#include "widgets/PictureBox.h"
+#include "widgets/WindowRunner.h"
+#include "match/MatchWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
 #include "support/WindowLog.h"
@@ -31,7 +30,7 @@ struct MatchScreen
 
     PictureBox *picture(int position) const
     {
-        return ProgramFixture::control<PictureBox>(fixture.windows.match(), QStringLiteral("pic%1").arg(position));
+        return ProgramFixture::control<PictureBox>(fixture.windows.match(), QStringLiteral("picture%1").arg(position));
     }
 
     int itemIn(int k, int position) const
@@ -44,7 +43,7 @@ struct MatchScreen
 
     void open(int category)
     {
-        fixture.handle([this] { fixture.windows.menu().show(); });
+        fixture.handle([this] { fixture.windows.menu().open(); });
         fixture.handle([this, category] { fixture.windows.menu().openMatch(category); });
     }
 };
@@ -65,9 +64,9 @@ private slots:
         RecordingPlayer &player = fixture.player;
         screen.open(2);
         QVERIFY(fixture.fatalErrors.isEmpty());
-        QVERIFY(fixture.windows.match().window()->isVisible());
-        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("1"));
-        QCOMPARE(screen.text(QStringLiteral("lblScore")), QStringLiteral("0"));
+        QVERIFY(fixture.windows.match().isVisible());
+        QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("1"));
+        QCOMPARE(screen.text(QStringLiteral("score")), QStringLiteral("0"));
         QSet<int> shown;
         for (int p = 1; p <= 3; ++p) {
             const int item = screen.itemIn(2, p);
@@ -78,11 +77,11 @@ private slots:
         QCOMPARE(shown.size(), 3);
         const int right = screen.itemIn(2, screen.rightPosition());
         QCOMPARE(fixture.windows.match().game().lastRightItem(), right);
-        QCOMPARE(screen.text(QStringLiteral("lbl1")), ProgramFixture::word(2, right));
+        QCOMPARE(screen.text(QStringLiteral("word")), ProgramFixture::word(2, right));
         // The word is heard while the menu is still up, before the window shows.
         QCOMPARE(player.played(), QStringList{fixture.soundPath(2, right)});
         // Space or Enter right away answers with the first picture rather than leaving the game.
-        QCOMPARE(fixture.windows.match().window()->focusWidget()->objectName(), QStringLiteral("pic1"));
+        QCOMPARE(fixture.windows.match().focusWidget()->objectName(), QStringLiteral("picture1"));
     }
 
     // Ten answers, right where the pattern says so; the cues, counters and the closing message.
@@ -107,13 +106,13 @@ private slots:
         QString tryOnScreen, scoreOnScreen;
         bool matchUpDuringMessage = false;
         fixture.onMessage = [&](const QString &) {
-            tryOnScreen = screen.text(QStringLiteral("lblTry"));
-            scoreOnScreen = screen.text(QStringLiteral("lblScore"));
-            matchUpDuringMessage = fixture.windows.match().window()->isVisible();
+            tryOnScreen = screen.text(QStringLiteral("try"));
+            scoreOnScreen = screen.text(QStringLiteral("score"));
+            matchUpDuringMessage = fixture.windows.match().isVisible();
         };
         int score = 0;
         for (int t = 0; t < 10; ++t) {
-            QCOMPARE(screen.text(QStringLiteral("lblTry")), QString::number(t + 1));
+            QCOMPARE(screen.text(QStringLiteral("try")), QString::number(t + 1));
             player.clear();
             log.events.clear();
             const bool right = pattern[t] == QLatin1Char('+');
@@ -126,7 +125,7 @@ private slots:
                 QCOMPARE(player.played().size(), 2);
                 QCOMPARE(player.played().first(), cue);
                 QCOMPARE(player.played().last(), fixture.soundPath(5, fixture.windows.match().game().lastRightItem()));
-                QCOMPARE(screen.text(QStringLiteral("lblScore")), QString::number(score));
+                QCOMPARE(screen.text(QStringLiteral("score")), QString::number(score));
                 QVERIFY(fixture.windows.match().game().lastRightItem() != previousRight);
             } else {
                 QCOMPARE(player.played(), QStringList{cue});
@@ -137,9 +136,9 @@ private slots:
         QCOMPARE(scoreOnScreen, QString::number(score));
         QVERIFY(matchUpDuringMessage);
         // This window goes first, then the menu comes; the program lives on in between.
-        QCOMPARE(log.events, (QStringList{"hide frmMatch", "show frmMenu"}));
-        QVERIFY(!fixture.windows.match().isLoaded());
-        QVERIFY(!fixture.shell.hasEnded());
+        QCOMPARE(log.events, (QStringList{"hide match", "show menu"}));
+        QVERIFY(!fixture.windows.match().isVisible());
+        QVERIFY(!fixture.runner.hasEnded());
         QVERIFY(fixture.fatalErrors.isEmpty());
     }
 
@@ -151,16 +150,16 @@ private slots:
         screen.open(1);
         QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
         QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
-        QCOMPARE(screen.text(QStringLiteral("lblScore")), QStringLiteral("2"));
-        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("cmdExit")), Qt::LeftButton);
-        QVERIFY(fixture.windows.menu().isLoaded() && !fixture.windows.match().isLoaded());
+        QCOMPARE(screen.text(QStringLiteral("score")), QStringLiteral("2"));
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("exit")), Qt::LeftButton);
+        QVERIFY(fixture.windows.menu().isVisible() && !fixture.windows.match().isVisible());
         QVERIFY(fixture.messages.isEmpty());
         const int last = fixture.windows.match().game().lastRightItem();
 
         // Another category: its first right answer is never the item with the same number.
         fixture.handle([&] { fixture.windows.menu().openMatch(4); });
-        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("1"));
-        QCOMPARE(screen.text(QStringLiteral("lblScore")), QStringLiteral("0"));
+        QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("1"));
+        QCOMPARE(screen.text(QStringLiteral("score")), QStringLiteral("0"));
         QVERIFY(fixture.windows.match().game().currentTry().rightItem() != last);
     }
 
@@ -170,16 +169,16 @@ private slots:
         MatchScreen screen{fixture};
         RecordingPlayer &player = fixture.player;
         screen.open(3);
-        const QString word = screen.text(QStringLiteral("lbl1"));
-        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("cmdSound(0)")), Qt::LeftButton);
+        const QString word = screen.text(QStringLiteral("word"));
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("sound")), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1); // nothing replayed
-        QCOMPARE(screen.text(QStringLiteral("lbl1")), word);
+        QCOMPARE(screen.text(QStringLiteral("word")), word);
         QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
         QTest::mouseClick(screen.picture(screen.wrongPosition()), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1);
-        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("3"));
-        QCOMPARE(screen.text(QStringLiteral("lblScore")), QStringLiteral("1"));
-        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("cmdSound(0)")), Qt::LeftButton);
+        QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("3"));
+        QCOMPARE(screen.text(QStringLiteral("score")), QStringLiteral("1"));
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("sound")), Qt::LeftButton);
         QTest::mouseClick(screen.picture(screen.wrongPosition()), Qt::LeftButton);
         QCOMPARE(player.played().size(), 3);
         QCOMPARE(player.played().at(1), fixture.cuePath("boing.wav"));
@@ -203,22 +202,22 @@ private slots:
         screen.open(1);
         if (input == QLatin1String("double")) {
             // Through the window system, as a real double click comes: press, release, press, release.
-            QWidget *window = fixture.windows.match().window();
+            QWidget *window = &fixture.windows.match();
             const QPoint at = screen.picture(1)->mapTo(window, screen.picture(1)->rect().center());
             QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
-            QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("2"));
+            QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("2"));
         } else if (input == QLatin1String("label")) {
-            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lbl1")), Qt::LeftButton);
-            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("Label5")), Qt::LeftButton);
-            QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("1"));
+            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("word")), Qt::LeftButton);
+            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("hint")), Qt::LeftButton);
+            QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("1"));
         } else if (input == QLatin1String("background")) {
-            QTest::mouseClick(static_cast<FormWindow *>(fixture.windows.match().window())->client(), Qt::LeftButton, {},
+            QTest::mouseClick(&fixture.windows.match(), Qt::LeftButton, {},
                               QPoint(5, 300));
-            QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("1"));
+            QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("1"));
         } else {
             player.setDuringPlay([&](const QString &) { QTest::mouseClick(screen.picture(2), Qt::LeftButton); });
             QTest::mouseClick(screen.picture(1), Qt::LeftButton);
-            QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("2"));
+            QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("2"));
         }
         QVERIFY(fixture.fatalErrors.isEmpty());
     }
@@ -239,14 +238,14 @@ private slots:
         MatchScreen screen{fixture};
         RecordingPlayer &player = fixture.player;
         screen.open(2);
-        QWidget *focus = fixture.windows.match().window()->focusWidget();
-        QCOMPARE(focus->objectName(), QStringLiteral("pic1"));
+        QWidget *focus = fixture.windows.match().focusWidget();
+        QCOMPARE(focus->objectName(), QStringLiteral("picture1"));
         const bool right = screen.rightPosition() == 1;
         player.clear();
         QTest::keyClick(focus, Qt::Key(key));
-        QVERIFY(fixture.windows.match().isLoaded());
-        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("2"));
-        QCOMPARE(screen.text(QStringLiteral("lblScore")), QString::number(right ? 1 : 0));
+        QVERIFY(fixture.windows.match().isVisible());
+        QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("2"));
+        QCOMPARE(screen.text(QStringLiteral("score")), QString::number(right ? 1 : 0));
         QCOMPARE(player.played().first(), fixture.cuePath(right ? "ding.wav" : "boing.wav"));
     }
 
@@ -276,7 +275,7 @@ private slots:
         ProgramFixture fixture;
         MatchScreen screen{fixture};
         screen.open(1);
-        QWidget *window = fixture.windows.match().window();
+        QWidget *window = &fixture.windows.match();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QString answered;
@@ -291,7 +290,7 @@ private slots:
                                  : key == QLatin1Char(' ') ? Qt::Key_Space
                                                            : Qt::Key(Qt::Key_0 + key.digitValue());
             QTest::keyClick(QApplication::focusWidget(), code);
-            if (!fixture.windows.match().isLoaded())
+            if (!fixture.windows.match().isVisible())
                 break;
             if (fixture.windows.match().game().tryNumber() == tryBefore)
                 continue;
@@ -302,10 +301,10 @@ private slots:
             answered += key.isDigit() ? key : QChar(QLatin1Char('0' + QApplication::focusWidget()->objectName().back().digitValue()));
         }
         QCOMPARE(answered, answers);
-        QCOMPARE(!fixture.windows.match().isLoaded(), exits);
+        QCOMPARE(!fixture.windows.match().isVisible(), exits);
         QCOMPARE(fixture.context.soundOn(), soundOn);
         if (!exits)
-            QCOMPARE(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("cmdSound(0)"))->isChecked(), soundOn);
+            QCOMPARE(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("sound"))->isChecked(), soundOn);
         QVERIFY(fixture.fatalErrors.isEmpty());
     }
 
@@ -334,7 +333,7 @@ private slots:
             fixture.handle([&] { fixture.windows.match().toggleSound(); });
         const auto marks = [&] {
             QStringList shown;
-            for (ControlMark *mark : fixture.windows.match().window()->findChildren<ControlMark *>())
+            for (ControlMark *mark : fixture.windows.match().findChildren<ControlMark *>())
                 if (mark->control() && mark->kind() != ControlMark::Kind::Focus)
                     shown << QStringLiteral("%1 %2")
                                  .arg(mark->kind() == ControlMark::Kind::Right ? "right" : "wrong", mark->control()->objectName());
@@ -348,9 +347,9 @@ private slots:
             if (path.endsWith(QLatin1String("ding.wav")) || path.endsWith(QLatin1String("boing.wav")))
                 duringCue = marks();
         });
-        QStringList expected{QStringLiteral("right pic%1").arg(rightPosition)};
+        QStringList expected{QStringLiteral("right picture%1").arg(rightPosition)};
         if (!right)
-            expected << QStringLiteral("wrong pic%1").arg(chosen);
+            expected << QStringLiteral("wrong picture%1").arg(chosen);
         expected.sort();
         player.clear();
         QElapsedTimer answering;
@@ -365,7 +364,7 @@ private slots:
         QVERIFY2(player.pauses().first() <= 600 && player.pauses().first() >= 600 - took,
                  qPrintable(QStringLiteral("held %1 ms of 600 after %2 ms").arg(player.pauses().first()).arg(took)));
         QCOMPARE(marks(), QStringList());
-        QCOMPARE(screen.text(QStringLiteral("lblTry")), QStringLiteral("2"));
+        QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("2"));
     }
 
     // Assistive technology reads the try and the score as one sentence and the pictures by
@@ -377,7 +376,7 @@ private slots:
         screen.open(1);
         QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
         QTest::mouseClick(screen.picture(screen.wrongPosition()), Qt::LeftButton);
-        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("lblTry"))->accessibleName(),
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("try"))->accessibleName(),
                  QStringLiteral("Try 3 of 10, score 1"));
         for (int p = 1; p <= 3; ++p)
             QCOMPARE(screen.picture(p)->accessibleName(), QStringLiteral("Picture %1").arg(p));
@@ -400,13 +399,13 @@ private slots:
         screen.open(3);
         QCOMPARE(fixture.messages,
                  QStringList{"The Match Game needs at least three pictures in this category."});
-        QVERIFY(!fixture.windows.match().isLoaded());
-        QVERIFY(fixture.windows.menu().isLoaded() && fixture.windows.menu().window()->isVisible());
+        QVERIFY(!fixture.windows.match().isVisible());
+        QVERIFY(fixture.windows.menu().isVisible() && fixture.windows.menu().isVisible());
         QVERIFY(player.played().isEmpty());
         QVERIFY(fixture.fatalErrors.isEmpty());
         // The menu still works.
         fixture.handle([&] { fixture.windows.menu().openMatch(1); });
-        QVERIFY(fixture.windows.match().isLoaded());
+        QVERIFY(fixture.windows.match().isVisible());
     }
 
     void missingPictureEndsTheProgram()
@@ -418,7 +417,7 @@ private slots:
         screen.open(1); // all three items show in every try
         QCOMPARE(fixture.fatalErrors.size(), 1);
         QVERIFY(fixture.fatalErrors.first().contains(ProgramFixture::pictureName(1, 2)));
-        QVERIFY(fixture.shell.hasEnded());
+        QVERIFY(fixture.runner.hasEnded());
     }
 };
 

@@ -6,7 +6,7 @@
 #include "support/PngTypes.h"
 
 #include "core/ProgramError.h"
-#include "forms/PictureBox.h"
+#include "widgets/PictureBox.h"
 #include "media/PictureLoader.h"
 #include "state/Context.h"
 

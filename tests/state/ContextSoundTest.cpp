@@ -5,7 +5,7 @@
 #include "support/ContentFixture.h"
 #include "support/RecordingPlayer.h"
 
-#include "forms/PictureBox.h"
+#include "widgets/PictureBox.h"
 #include "media/ContentPath.h"
 #include "state/Context.h"
 #include "state/SoundWaker.h"

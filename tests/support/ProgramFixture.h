@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/Windows.h"
-#include "forms/Messages.h"
-#include "forms/Shell.h"
+#include "widgets/Messages.h"
+#include "widgets/WindowRunner.h"
 #include "state/Context.h"
 #include "support/RecordingPlayer.h"
 #include "support/SmallFolder.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <stdexcept>
 
 // A program folder in a temporary directory with a catalogue of the given counts and one small
-// picture per item, and the program's context, shell and windows made for it, as main() makes
+// picture per item, and the program's context, runner and windows made for it, as main() makes
 // them, with a recording player; the catalogue loaded as at start unless told otherwise. Fatal
 // errors and messages are recorded instead of shown.
 class ProgramFixture : public Messages
@@ -60,16 +62,23 @@ public:
     }
 
     // Runs a handler as a click would.
-    void handle(const std::function<void()> &handler) { shell.handle(handler); }
+    void handle(const std::function<void()> &handler) { runner.run(handler); }
 
-    // A control of a loaded window, found by its name as a test from outside would.
+    // A control of a window, found by its name as a test from outside would.
     template <class T = QWidget>
-    static T *control(const Form &form, const QString &name)
+    static T *control(const QWidget &window, const QString &name)
     {
-        T *found = form.window() ? form.window()->findChild<T *>(name) : nullptr;
+        T *found = window.findChild<T *>(name);
         if (!found)
-            throw std::logic_error(qPrintable(QStringLiteral("%1 shows no %2").arg(form.name(), name)));
+            throw std::logic_error(qPrintable(QStringLiteral("%1 shows no %2").arg(window.objectName(), name)));
         return found;
+    }
+
+    // Whether any window of the run is on screen.
+    static bool anyWindowShown()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) { return w->isVisible(); });
     }
 
     QString folder() const { return m_dir.path(); }
@@ -93,6 +102,7 @@ public:
 
     RecordingPlayer player;
     Context context{m_dir.path(), &player};
-    Shell shell{*this};
-    Windows windows{shell, context};
+    WindowRunner runner{*this};
+    ScanSettings scan;
+    Windows windows{runner, scan, context};
 };

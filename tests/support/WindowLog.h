@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-// Records, in order, which of the program's windows are shown and hidden ("show frmMenu").
+// Records, in order, which of the program's windows are shown and hidden ("show menu").
 class WindowLog : public QObject
 {
 public:
@@ -19,7 +19,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *w = qobject_cast<QWidget *>(watched);
-        if (w && w->isWindow() && w->objectName().startsWith(QLatin1String("frm"))) {
+        if (w && w->isWindow() && w->inherits("Window")) {
             if (event->type() == QEvent::Show)
                 events << QStringLiteral("show ") + w->objectName();
             else if (event->type() == QEvent::Hide)

@@ -4,17 +4,18 @@
 
 #include "FolderFixture.h"
 #include "TakeSynth.h"
-#include "forms/Appearance.h"
-#include "forms/MessageBox.h"
-#include "forms/Messages.h"
-#include "forms/Shell.h"
-#include "forms/Speaker.h"
+#include "widgets/Appearance.h"
+#include "widgets/MessageBox.h"
+#include "widgets/Messages.h"
+#include "widgets/WindowRunner.h"
+#include "widgets/Speaker.h"
 #include "media/PictureLoader.h"
 #include "media/WavDecoder.h"
 #include "rules/WindowFacts.h"
 #include "support/PngTypes.h"
 #include "support/RecordingPlayer.h"
-#include "tools/tessary-record/FrmRecord.h"
+#include "tools/tessary-record/LevelMeter.h"
+#include "tools/tessary-record/RecordWindow.h"
 #include "tools/tessary-record/RecordingFolder.h"
 #include "tools/tessary-record/SdlCapture.h"
 #include "tools/tessary-record/TakeEnding.h"
@@ -29,7 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -61,20 +62,10 @@ using FolderFixture::contents;
 
 // Another window of the test's own: while it is open, closing the recording window does not
 // end the run (which would end every modal loop after it).
-class Bystander : public Form
+class Bystander : public Window
 {
 public:
-    explicit Bystander(Shell &shell) : Form(shell, QStringLiteral("frmBystander")) {}
-    WindowSpec windowSpec() const override { return {QStringLiteral("Bystander"), 1500, 1500, false}; }
-    const LayoutTable &layout() const override
-    {
-        static const LayoutTable none;
-        return none;
-    }
-
-protected:
-    void build(const Controls &) override {}
-    void start() override {}
+    explicit Bystander(WindowRunner &runner) : Window(runner, ScanSettings{}) { setClientSize(100, 100); }
 };
 
 } // namespace
@@ -85,9 +76,9 @@ class RecordWindowTest : public QObject, public Messages
 
     QTemporaryDir m_dir;
     QString m_folder;
-    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<WindowRunner> m_runner;
     std::unique_ptr<Speaker> m_speaker;
-    std::unique_ptr<FrmRecord> m_window;
+    std::unique_ptr<RecordWindow> m_window;
     QStringList m_messages;
 
     QStringList m_fatals;
@@ -106,29 +97,29 @@ class RecordWindowTest : public QObject, public Messages
         const RecordingFolder::Opened opened = RecordingFolder::open(m_folder);
         QVERIFY2(opened.problem.isEmpty(), qPrintable(opened.problem));
         m_speaker = std::make_unique<Speaker>(&player);
-        m_window = std::make_unique<FrmRecord>(*m_shell, m_folder, opened.items, microphone, *m_speaker);
-        m_shell->handle([this] { m_window->show(); });
+        m_window = std::make_unique<RecordWindow>(*m_runner, m_folder, opened.items, microphone, *m_speaker);
+        m_runner->run([this] { m_window->open(); });
     }
 
     template <class T = QWidget>
     T *control(const QString &name) const
     {
-        T *found = m_window->window()->findChild<T *>(name);
+        T *found = m_window->findChild<T *>(name);
         if (!found)
             throw std::logic_error(qPrintable(name));
         return found;
     }
     QPushButton *button(const QString &name) const { return control<QPushButton>(name); }
-    QString status() const { return control<QLabel>(FrmRecord::lblStatus)->text(); }
-    QString word() const { return control<QLabel>(FrmRecord::lblWord)->text(); }
-    int meterHeight() const { return control(FrmRecord::lblLevel)->height(); }
+    QString status() const { return control<QLabel>(QStringLiteral("status"))->text(); }
+    QString word() const { return control<QLabel>(QStringLiteral("word"))->text(); }
+    int meterHeight() const { return control<LevelMeter>(QStringLiteral("meter"))->barHeight(); }
 
     // Record, Stop, Play, Keep, Skip, Back as 0/1.
     QString enabled() const
     {
         QString out;
-        for (const QString &name : {FrmRecord::cmdRecord, FrmRecord::cmdStop, FrmRecord::cmdPlay, FrmRecord::cmdKeep,
-                                    FrmRecord::cmdSkip, FrmRecord::cmdBack})
+        for (const QString &name : {QStringLiteral("record"), QStringLiteral("stop"), QStringLiteral("play"), QStringLiteral("keep"),
+                                    QStringLiteral("skip"), QStringLiteral("back")})
             out += button(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
@@ -157,14 +148,14 @@ class RecordWindowTest : public QObject, public Messages
     // A take of a clear word, recorded and stopped.
     void recordAWord(FakeMicrophone &microphone)
     {
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         microphone.take = TakeSynth().word(1.0, 0.5, -10).take();
-        button(FrmRecord::cmdStop)->click();
+        button(QStringLiteral("stop"))->click();
     }
 
     QString keepAnswering(const QString &answer)
     {
-        return answering(answer, [this] { button(FrmRecord::cmdKeep)->click(); });
+        return answering(answer, [this] { button(QStringLiteral("keep"))->click(); });
     }
 
 private slots:
@@ -181,16 +172,14 @@ private slots:
         m_messages.clear();
         m_fatals.clear();
         m_fatalExpected = false;
-        m_shell = std::make_unique<Shell>(*this);
+        m_runner = std::make_unique<WindowRunner>(*this);
     }
 
     void cleanup()
     {
-        if (m_window)
-            m_window->unload();
         m_window.reset();
         m_speaker.reset();
-        m_shell.reset();
+        m_runner.reset();
     }
 
     void recordHearKeepAndMoveOn()
@@ -200,8 +189,8 @@ private slots:
         open(microphone, player);
         QCOMPARE(word(), QStringLiteral("w11"));
         // The picture and the word as large as in the Learn window, whose sizes the editor writes to.
-        QCOMPARE(control(FrmRecord::picPicture)->contentsRect().size(), WindowFacts::pictureRoom);
-        QCOMPARE(control(FrmRecord::lblWord)->size(), WindowFacts::wordLabel);
+        QCOMPARE(control(QStringLiteral("picture"))->contentsRect().size(), WindowFacts::pictureRoom);
+        QCOMPARE(control(QStringLiteral("word"))->size(), WindowFacts::wordLabel);
         QCOMPARE(enabled(), QStringLiteral("101010"));
         QVERIFY2(status().startsWith(QLatin1String("Foods, word 1 of 3: not recorded yet. Recorded: 0 of 15 words.")),
                  qPrintable(status()));
@@ -209,10 +198,10 @@ private slots:
         // While recording only Stop works, and the meter follows the level: up at once, down
         // slowly.
         microphone.loudest = 0.1;
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         QVERIFY(microphone.recording);
         QCOMPARE(enabled(), QStringLiteral("010000"));
-        const int fullHeight = control(FrmRecord::lblMeter)->height();
+        const int fullHeight = control(QStringLiteral("meter"))->height();
         QTRY_COMPARE(meterHeight(), int(fullHeight * 2.0 / 3 + 0.5));
         microphone.loudest = 1.0;
         QTRY_COMPARE(meterHeight(), fullHeight);
@@ -221,14 +210,14 @@ private slots:
         QVERIFY(meterHeight() > fullHeight / 2);
 
         microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
-        button(FrmRecord::cmdStop)->click();
+        button(QStringLiteral("stop"))->click();
         QVERIFY(!microphone.recording);
         QCOMPARE(meterHeight(), 0);
         QCOMPARE(enabled(), QStringLiteral("101110"));
         QVERIFY2(status().contains(QLatin1String("Recorded 0.")), qPrintable(status()));
 
         // Play plays the take, not the word's sound file.
-        button(FrmRecord::cmdPlay)->click();
+        button(QStringLiteral("play"))->click();
         QCOMPARE(player.played().size(), 1);
         const std::optional<WavDecoder::Samples> played =
             WavDecoder::decode(contents(player.played().first()), SampleFormat{AUDIO_S16LSB, 1, 22050});
@@ -239,7 +228,7 @@ private slots:
 
         // Keep writes it and moves on; the status counts it.
         const QByteArray wav = VoiceWav::encode(kept, 22050);
-        button(FrmRecord::cmdKeep)->click();
+        button(QStringLiteral("keep"))->click();
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(contents(m_folder + QStringLiteral("/sounds/s11.wav")), wav);
         QCOMPARE(contents(m_folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")), FolderFixture::shippedSound());
@@ -250,9 +239,9 @@ private slots:
                  qPrintable(status()));
 
         // Back on the first word, it shows as recorded, and Play now plays its file.
-        button(FrmRecord::cmdBack)->click();
+        button(QStringLiteral("back"))->click();
         QVERIFY2(status().startsWith(QLatin1String("Foods, word 1 of 3: recorded voice.")), qPrintable(status()));
-        button(FrmRecord::cmdPlay)->click();
+        button(QStringLiteral("play"))->click();
         QCOMPARE(player.played().last(), m_folder + QStringLiteral("/sounds/s11.wav"));
     }
 
@@ -263,10 +252,10 @@ private slots:
         QTest::addColumn<QString>("next"); // the button clicked right after the playback
         QTest::addColumn<QString>("word");  // the word shown then
         QTest::addColumn<QString>("buttons");
-        QTest::addRow("Keep") << FrmRecord::cmdKeep << "w12" << "101011";
-        QTest::addRow("Skip") << FrmRecord::cmdSkip << "w12" << "101011";
-        QTest::addRow("Back") << FrmRecord::cmdBack << "w11" << "101010";
-        QTest::addRow("Record") << FrmRecord::cmdRecord << "w11" << "010000";
+        QTest::addRow("Keep") << QStringLiteral("keep") << "w12" << "101011";
+        QTest::addRow("Skip") << QStringLiteral("skip") << "w12" << "101011";
+        QTest::addRow("Back") << QStringLiteral("back") << "w11" << "101010";
+        QTest::addRow("Record") << QStringLiteral("record") << "w11" << "010000";
     }
 
     void buttonsRestWhilePlaying()
@@ -277,33 +266,33 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        if (next == FrmRecord::cmdBack) {
-            button(FrmRecord::cmdSkip)->click();
+        if (next == QStringLiteral("back")) {
+            button(QStringLiteral("skip"))->click();
             QCOMPARE(this->word(), QStringLiteral("w12"));
         }
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
-        button(FrmRecord::cmdStop)->click();
+        button(QStringLiteral("stop"))->click();
         QString duringPlay;
         bool jumpDuringPlay = true;
         player.setDuringPlay([&](const QString &) {
             duringPlay = enabled();
-            jumpDuringPlay = control(FrmRecord::cboCategory)->isEnabled()
-                             || button(FrmRecord::cmdUnrecorded)->isEnabled();
+            jumpDuringPlay = control(QStringLiteral("categories"))->isEnabled()
+                             || button(QStringLiteral("unrecorded"))->isEnabled();
         });
-        button(FrmRecord::cmdPlay)->setFocus();
-        button(FrmRecord::cmdPlay)->click();
+        button(QStringLiteral("play"))->setFocus();
+        button(QStringLiteral("play"))->click();
         QCOMPARE(player.played().size(), 1);
         QCOMPARE(duringPlay, QStringLiteral("000000"));
         QVERIFY(!jumpDuringPlay);
-        QCOMPARE(enabled(), next == FrmRecord::cmdBack ? QStringLiteral("101111") : QStringLiteral("101110"));
-        QCOMPARE(m_window->window()->focusWidget(), button(FrmRecord::cmdPlay));
+        QCOMPARE(enabled(), next == QStringLiteral("back") ? QStringLiteral("101111") : QStringLiteral("101110"));
+        QCOMPARE(m_window->focusWidget(), button(QStringLiteral("play")));
 
         button(next)->click();
         QCOMPARE(this->word(), word);
         QCOMPARE(enabled(), buttons);
         QCOMPARE(QFile::exists(m_folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")),
-                 next == FrmRecord::cmdKeep);
+                 next == QStringLiteral("keep"));
     }
 
     void refusedTakesSayWhy_data()
@@ -323,12 +312,12 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         microphone.take = take;
-        button(FrmRecord::cmdStop)->click();
+        button(QStringLiteral("stop"))->click();
         QVERIFY2(status().endsWith(QLatin1Char('\n') + said), qPrintable(status()));
         QCOMPARE(enabled(), QStringLiteral("101010")); // nothing to keep
-        button(FrmRecord::cmdPlay)->click();             // plays the word's file as it is
+        button(QStringLiteral("play"))->click();             // plays the word's file as it is
         QCOMPARE(player.played(), QStringList{m_folder + QStringLiteral("/sounds/s11.wav")});
     }
 
@@ -337,7 +326,7 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         microphone.take = TakeSynth().word(0.5, 0.5, -10).take();
         microphone.full = true;
         QTRY_VERIFY(!microphone.recording);
@@ -381,10 +370,10 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         microphone.take = take;
         if (end == QLatin1String("stop")) {
-            button(FrmRecord::cmdStop)->click();
+            button(QStringLiteral("stop"))->click();
         } else {
             (end == QLatin1String("full") ? microphone.full : microphone.lost) = true;
             QTRY_VERIFY(!microphone.recording);
@@ -392,7 +381,7 @@ private slots:
         const QString note = status().section(QLatin1Char('\n'), 1);
         QVERIFY2(note.startsWith(said), qPrintable(note));
         QCOMPARE(enabled(), QStringLiteral("101110"));
-        button(FrmRecord::cmdPlay)->click();
+        button(QStringLiteral("play"))->click();
         QCOMPARE(player.played().size(), 1); // what there is can be heard
 
         const QString sound = m_folder + QStringLiteral("/sounds/s11.wav");
@@ -422,9 +411,9 @@ private slots:
         QTest::addRow("a take kept already") << "kept" << "" << false << true << true;
         QTest::addRow("a take, cancelled") << "take" << "Cancel" << true << false << false;
         QTest::addRow("a take, escaped") << "take" << "" << true << false << false;
-        QTest::addRow("a take, closed without keeping") << "take" << FrmRecord::discardAndClose() << true << true << false;
-        QTest::addRow("a take, kept and closed") << "take" << FrmRecord::keepAndClose() << true << true << true;
-        QTest::addRow("while recording, kept and closed") << "recording" << FrmRecord::keepAndClose() << true << true << true;
+        QTest::addRow("a take, closed without keeping") << "take" << RecordWindow::discardAndClose() << true << true << false;
+        QTest::addRow("a take, kept and closed") << "take" << RecordWindow::keepAndClose() << true << true << true;
+        QTest::addRow("while recording, kept and closed") << "recording" << RecordWindow::keepAndClose() << true << true << true;
     }
 
     void closingWithATakeNotKeptAsks()
@@ -436,30 +425,29 @@ private slots:
         QFETCH(bool, written);
         FakeMicrophone microphone;
         RecordingPlayer player;
-        Bystander bystander(*m_shell);
-        bystander.show();
+        Bystander bystander(*m_runner);
+        bystander.open();
         open(microphone, player);
         microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
         if (!before.isEmpty()) {
-            button(FrmRecord::cmdRecord)->click();
+            button(QStringLiteral("record"))->click();
             if (before != QLatin1String("recording"))
-                button(FrmRecord::cmdStop)->click();
+                button(QStringLiteral("stop"))->click();
             if (before == QLatin1String("kept")) {
                 QCOMPARE(keepAnswering({}), QString());
-                button(FrmRecord::cmdBack)->click();
+                button(QStringLiteral("back"))->click();
             }
         }
-        const QString question = answering(answer, [this] { m_window->window()->close(); });
+        const QString question = answering(answer, [this] { m_window->close(); });
 
         QCOMPARE(!question.isEmpty(), asked);
         if (asked)
             QVERIFY2(question.startsWith(QLatin1String("The take of \"w11\" is not kept yet")), qPrintable(question));
-        QCOMPARE(!m_window->isLoaded(), closed);
+        QCOMPARE(!m_window->isVisible(), closed);
         QCOMPARE(VoiceWav::isRecorded(contents(m_folder + QStringLiteral("/sounds/s11.wav"))), written);
         QVERIFY(!microphone.recording);
         if (!closed)
             QCOMPARE(enabled(), QStringLiteral("101110")); // the take is still there to keep
-        bystander.unload();
     }
 
     // Besides Skip and Back: the first word of a category, chosen from the list, and the next
@@ -472,12 +460,12 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        auto *categories = control<QComboBox>(FrmRecord::cboCategory);
+        auto *categories = control<QComboBox>(QStringLiteral("categories"));
         QCOMPARE(categories->count(), 5);
         QCOMPARE(categories->itemText(4), QStringLiteral("Animals (3 words)"));
         QCOMPARE(categories->currentIndex(), 0);
 
-        const auto nextUnrecorded = [this] { button(FrmRecord::cmdUnrecorded)->click(); };
+        const auto nextUnrecorded = [this] { button(QStringLiteral("unrecorded"))->click(); };
         QCOMPARE(word(), QStringLiteral("w11"));
         nextUnrecorded();
         QCOMPARE(word(), QStringLiteral("w13")); // w12 has a recorded voice
@@ -489,8 +477,8 @@ private slots:
         QCOMPARE(word(), QStringLiteral("w51"));
         QCOMPARE(categories->currentIndex(), 4);
         QCOMPARE(enabled(), QStringLiteral("101011"));
-        button(FrmRecord::cmdSkip)->click();
-        button(FrmRecord::cmdSkip)->click();
+        button(QStringLiteral("skip"))->click();
+        button(QStringLiteral("skip"))->click();
         QCOMPARE(word(), QStringLiteral("w53"));
         nextUnrecorded();
         QCOMPARE(word(), QStringLiteral("w13")); // round past the last word
@@ -498,16 +486,16 @@ private slots:
         QCOMPARE(word(), QStringLiteral("w11"));
 
         // Neither while recording: they would throw the take away.
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         QVERIFY(!categories->isEnabled());
-        QVERIFY(!button(FrmRecord::cmdUnrecorded)->isEnabled());
+        QVERIFY(!button(QStringLiteral("unrecorded"))->isEnabled());
         categories->activated(2);
         QCOMPARE(word(), QStringLiteral("w11"));
         QVERIFY(microphone.recording);
         microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
-        button(FrmRecord::cmdStop)->click();
+        button(QStringLiteral("stop"))->click();
         QVERIFY(categories->isEnabled());
-        QVERIFY(button(FrmRecord::cmdUnrecorded)->isEnabled());
+        QVERIFY(button(QStringLiteral("unrecorded"))->isEnabled());
     }
 
     void everyWordRecordedAndAnEmptyCategoryAreSaid()
@@ -521,13 +509,13 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        auto *categories = control<QComboBox>(FrmRecord::cboCategory);
+        auto *categories = control<QComboBox>(QStringLiteral("categories"));
         QCOMPARE(categories->itemText(1), QStringLiteral("Kitchen (no words)"));
         categories->activated(1);
         QCOMPARE(word(), QStringLiteral("w11"));
         QCOMPARE(categories->currentIndex(), 0);
         QVERIFY2(status().endsWith(QLatin1String("\nKitchen has no words.")), qPrintable(status()));
-        button(FrmRecord::cmdUnrecorded)->click();
+        button(QStringLiteral("unrecorded"))->click();
         QCOMPARE(word(), QStringLiteral("w11"));
         QVERIFY2(status().endsWith(QLatin1String("\nEvery word has a recorded voice.")), qPrintable(status()));
     }
@@ -538,7 +526,7 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         microphone.take = TakeSynth(0.4).noise(-65).take();
         microphone.lost = true;
         QTRY_VERIFY(!microphone.recording);
@@ -558,11 +546,11 @@ private slots:
         open(microphone, player);
         QCOMPARE(enabled(), QStringLiteral("001010"));
         QVERIFY2(status().endsWith(QLatin1String("\nNo microphone was found: Play and Skip still work.")), qPrintable(status()));
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         QCOMPARE(enabled(), QStringLiteral("001010"));
-        button(FrmRecord::cmdPlay)->click();
+        button(QStringLiteral("play"))->click();
         QCOMPARE(player.played(), QStringList{m_folder + QStringLiteral("/sounds/s11.wav")});
-        button(FrmRecord::cmdSkip)->click();
+        button(QStringLiteral("skip"))->click();
         QCOMPARE(word(), QStringLiteral("w12"));
         QCOMPARE(enabled(), QStringLiteral("001011"));
     }
@@ -577,7 +565,7 @@ private slots:
         open(microphone, player);
         QCOMPARE(word(), QStringLiteral("w11"));
         recordAWord(microphone);
-        button(FrmRecord::cmdKeep)->click();
+        button(QStringLiteral("keep"))->click();
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages.first().contains(QLatin1String("leads outside")), qPrintable(m_messages.first()));
         QCOMPARE(word(), QStringLiteral("w11"));
@@ -591,24 +579,24 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        auto *list = control<QTreeWidget>(FrmRecord::trvWords);
+        auto *list = control<QTreeView>(QStringLiteral("words"));
         QCOMPARE(word(), QStringLiteral("w11"));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
         QTRY_COMPARE(word(), QStringLiteral("w13"));
-        const QString asked = answering(QStringLiteral("Cancel"), [this] { button(FrmRecord::cmdRemove)->click(); });
+        const QString asked = answering(QStringLiteral("Cancel"), [this] { button(QStringLiteral("remove"))->click(); });
         QVERIFY2(asked.startsWith(QStringLiteral("Remove \"w13\" from Foods?")), qPrintable(asked));
 
         QTest::keyClick(list, Qt::Key_End); // the last row: a category, folded
-        QTRY_VERIFY2(!button(FrmRecord::cmdRemove)->isEnabled(), qPrintable(list->currentItem()->text(0)));
+        QTRY_VERIFY2(!button(QStringLiteral("remove"))->isEnabled(), qPrintable(list->currentIndex().data().toString()));
         QCOMPARE(word(), QStringLiteral("w13"));
-        for (const QString &name : {FrmRecord::cmdChange, FrmRecord::cmdUp, FrmRecord::cmdDown})
+        for (const QString &name : {QStringLiteral("change"), QStringLiteral("up"), QStringLiteral("down")})
             QVERIFY2(!button(name)->isEnabled(), qPrintable(name));
-        QVERIFY(button(FrmRecord::cmdAddWord)->isEnabled());
-        list->setCurrentItem(list->topLevelItem(0)->child(0));
+        QVERIFY(button(QStringLiteral("addWord"))->isEnabled());
+        list->setCurrentIndex(list->model()->index(0, 0, list->model()->index(0, 0)));
         QTRY_COMPARE(word(), QStringLiteral("w11"));
-        QVERIFY(button(FrmRecord::cmdRemove)->isEnabled());
+        QVERIFY(button(QStringLiteral("remove"))->isEnabled());
     }
 
     void matchGameWarnedBeforeItHappens_data()
@@ -634,12 +622,12 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        auto *moveTo = control<QComboBox>(FrmRecord::cboMoveTo);
+        auto *moveTo = control<QComboBox>(QStringLiteral("moveTo"));
         const QString asked = answering(QStringLiteral("Cancel"), [&] {
             if (move)
                 emit moveTo->activated(2); // Kitchen
             else
-                button(FrmRecord::cmdRemove)->click();
+                button(QStringLiteral("remove"))->click();
         });
         const QString warning = QStringLiteral("Foods will then have 2 words, and its Match Game needs 3 words");
         QCOMPARE(asked.contains(warning), warned);
@@ -657,11 +645,11 @@ private slots:
         FakeMicrophone microphone;
         RecordingPlayer player;
         open(microphone, player);
-        button(FrmRecord::cmdRecord)->click();
+        button(QStringLiteral("record"))->click();
         microphone.take = TakeSynth().noise(-70).word(1.0, 0.5, -20, 300).take();
-        button(FrmRecord::cmdStop)->click();
-        button(FrmRecord::cmdKeep)->click();
-        button(FrmRecord::cmdBack)->click();
+        button(QStringLiteral("stop"))->click();
+        button(QStringLiteral("keep"))->click();
+        button(QStringLiteral("back"))->click();
         QCOMPARE(word(), QStringLiteral("w11"));
         QVERIFY(!microphone.recording);
 
@@ -670,7 +658,7 @@ private slots:
             auto *dialog = dynamic_cast<WordDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            dialog->findChild<QLineEdit *>(WordDialog::edtWord)->setText(QStringLiteral("w11b"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("word"))->setText(QStringLiteral("w11b"));
             // The question comes once the dialog has closed.
             QTimer::singleShot(0, [&] {
                 if (auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget())) {
@@ -680,13 +668,13 @@ private slots:
                             b->click();
                 }
             });
-            dialog->findChild<QPushButton *>(WordDialog::cmdKeepWord)->click();
+            dialog->findChild<QPushButton *>(QStringLiteral("keep"))->click();
         });
-        button(FrmRecord::cmdChange)->click();
+        button(QStringLiteral("change"))->click();
         QCOMPARE(word(), QStringLiteral("w11b"));
         QCOMPARE(asked, QStringLiteral("\"w11\" is now \"w11b\", but its recorded voice still says \"w11\". Record it again now?"));
         QVERIFY(microphone.recording);
-        button(FrmRecord::cmdStop)->click();
+        button(QStringLiteral("stop"))->click();
     }
 
     // picdata.txt emptied by another program while the tool is open: the tool ends, saying so in
@@ -698,12 +686,12 @@ private slots:
         open(microphone, player);
         QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("picdata.txt"), "0\r\n0\r\n0\r\n0\r\n0\r\n"));
         m_fatalExpected = true;
-        answering(QStringLiteral("Remove"), [this] { button(FrmRecord::cmdRemove)->click(); });
+        answering(QStringLiteral("Remove"), [this] { button(QStringLiteral("remove"))->click(); });
         QCOMPARE(m_fatals.size(), 1);
         QVERIFY2(m_fatals.first().startsWith(QStringLiteral("picdata.txt was changed by another program and names no "
                                                             "words now")),
                  qPrintable(m_fatals.first()));
-        QVERIFY(m_shell->hasEnded());
+        QVERIFY(m_runner->hasEnded());
     }
 
     // A word removed from picdata.txt by hand while its take waits: Keep writes no file that no
@@ -715,13 +703,13 @@ private slots:
         open(microphone, player);
         QCOMPARE(word(), QStringLiteral("w11"));
         recordAWord(microphone);
-        QVERIFY(button(FrmRecord::cmdKeep)->isEnabled());
+        QVERIFY(button(QStringLiteral("keep"))->isEnabled());
         QByteArray edited = FolderFixture::catalogue();
         edited.replace("3\r\n\"p11.png\",\"w11\",\"s11.wav\"\r\n", "2\r\n");
         QVERIFY(edited != FolderFixture::catalogue());
         QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("picdata.txt"), edited));
         const QByteArray shipped = FolderFixture::contents(m_folder + QStringLiteral("/sounds/s11.wav"));
-        button(FrmRecord::cmdKeep)->click();
+        button(QStringLiteral("keep"))->click();
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages.first().startsWith(QStringLiteral("\"w11\" is no longer in picdata.txt")),
                  qPrintable(m_messages.first()));
@@ -744,9 +732,9 @@ private slots:
         });
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto *file = dialog.findChild<QLineEdit *>(WordDialog::edtPicture);
-        auto *keep = dialog.findChild<QPushButton *>(WordDialog::cmdKeepWord);
-        auto *problem = dialog.findChild<QLabel *>(WordDialog::lblProblem);
+        auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("pictureFile"));
+        auto *keep = dialog.findChild<QPushButton *>(QStringLiteral("keep"));
+        auto *problem = dialog.findChild<QLabel *>(QStringLiteral("problem"));
         QVERIFY(file && keep && problem);
         for (const QString &path : {good, bad}) {
             file->setText(path);
@@ -754,7 +742,7 @@ private slots:
         }
         QVERIFY(dialog.picture().isNull());
         QVERIFY2(problem->text().contains(QLatin1String("bad.png")), qPrintable(problem->text()));
-        const QImage preview = dialog.findChild<QWidget *>(WordDialog::picPreview)->grab().toImage();
+        const QImage preview = dialog.findChild<QWidget *>(QStringLiteral("preview"))->grab().toImage();
         QVERIFY2(!PngTypes::halvesRight(PngTypes::kinds()[5], preview.pixel(20, 60), preview.pixel(preview.width() - 20, 60)),
                  "the preview still shows the photo chosen before");
         keep->click();
@@ -783,7 +771,7 @@ private slots:
         QApplication::sendEvent(&dialog, &drop);
         QCOMPARE(dialog.picture().size(), QSize(200, 200));
         QVERIFY(dialog.pictureChanged());
-        QCOMPARE(dialog.findChild<QLineEdit *>(WordDialog::edtPicture)->text(), m_folder + QStringLiteral("/dropped photo.png"));
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("pictureFile"))->text(), m_folder + QStringLiteral("/dropped photo.png"));
     }
 
     void changeShowsAPictureOfEveryPngType_data()
@@ -813,7 +801,7 @@ private slots:
         const int left = (shown.width() - side) / 2;
         QVERIFY2(PngTypes::halvesRight(kind, shown.pixel(left + side / 5, middle), shown.pixel(left + side * 4 / 5, middle)),
                  "the chooser does not show the picture");
-        auto *preview = dialog.findChild<QWidget *>(WordDialog::picPreview);
+        auto *preview = dialog.findChild<QWidget *>(QStringLiteral("preview"));
         QVERIFY(preview);
         const QImage child = preview->grab().toImage();
         QVERIFY2(PngTypes::halvesRight(kind, child.pixel(20, child.height() / 2), child.pixel(child.width() - 20, child.height() / 2)),

@@ -4,6 +4,7 @@
 #include "core/DesktopDisplay.h"
 #include "core/Version.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -12,7 +13,7 @@ namespace {
 CommandLine::Program commandLineProgram()
 {
     return {QStringLiteral("tessary-check"), QStringLiteral("tessary-check " TESSARY_VERSION),
-            QStringLiteral("Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]\n"
+            QCoreApplication::translate("Usage", "Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]\n"
                            "\n"
                            "Checks Tessary's content (picdata.txt, pics/, sounds/) the way the program will use\n"
                            "it and reports every problem at once. Without FOLDER it checks the folder it is\n"

@@ -10,6 +10,7 @@
 #include "core/ProgramError.h"
 #include "media/ContentPath.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -52,8 +53,8 @@ QString CatalogEditor::load()
 {
     const CatalogFile::Reading reading = CatalogFile::readForTool(m_folder);
     if (!reading.read)
-        return QStringLiteral("The catalogue of %1 cannot be read, so no word can be changed:\n\n%2")
-            .arg(m_folder, QStringLiteral("Problem: ") + reading.locatedProblem());
+        return QCoreApplication::translate("CatalogEditor", "The catalogue of %1 cannot be read, so no word can be changed:\n\n%2")
+            .arg(m_folder, QCoreApplication::translate("CatalogEditor", "Problem: ") + reading.locatedProblem());
     m_bytes = reading.bytes;
     m_catalog = reading.read->catalog;
     return {};
@@ -96,13 +97,13 @@ QString CatalogEditor::refusedWord(int category, const QString &word, int except
 {
     const QString trimmed = word.trimmed();
     if (trimmed.isEmpty())
-        return QStringLiteral("Type the word first: it is what the child sees under the picture and hears.");
+        return QCoreApplication::translate("CatalogEditor", "Type the word first: it is what the child sees under the picture and hears.");
     if (!CatalogWriter::canHold(trimmed))
-        return QStringLiteral("A word cannot hold a double quote (\") or a line break: the catalogue would end the "
+        return QCoreApplication::translate("CatalogEditor", "A word cannot hold a double quote (\") or a line break: the catalogue would end the "
                               "word there. Leave it out.");
     for (int i = 1; i <= m_catalog.count(category); ++i) {
         if (i != except && m_catalog.item(category, i).word.trimmed().compare(trimmed, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("%1 already has the word %2: the Match Game could show both and count only one as "
+            return QCoreApplication::translate("CatalogEditor", "%1 already has the word %2: the Match Game could show both and count only one as "
                                   "right. Choose another word, or change that one.")
                 .arg(Catalog::categoryName(category), ProgramError::quoted(trimmed));
     }
@@ -112,7 +113,7 @@ QString CatalogEditor::refusedWord(int category, const QString &word, int except
 QString CatalogEditor::refusedAdd(int category) const
 {
     if (m_catalog.count(category) >= Catalog::capacity)
-        return QStringLiteral("%1 already holds %2 words, as many as a category can. Remove one first, or add the "
+        return QCoreApplication::translate("CatalogEditor", "%1 already holds %2 words, as many as a category can. Remove one first, or add the "
                               "word to another category.")
             .arg(Catalog::categoryName(category))
             .arg(Catalog::capacity);
@@ -127,7 +128,7 @@ bool CatalogEditor::unchangedOnDisk(Outcome *outcome)
         return true;
     outcome->reloaded = true;
     const QString problem = load();
-    outcome->message = QStringLiteral("picdata.txt was changed by another program since tessary-record read it, so "
+    outcome->message = QCoreApplication::translate("CatalogEditor", "picdata.txt was changed by another program since tessary-record read it, so "
                                       "nothing was written. It has been read again: look the words over and do it "
                                       "again.");
     if (!problem.isEmpty())
@@ -223,21 +224,21 @@ CatalogEditor::Outcome CatalogEditor::undo()
 {
     Outcome outcome;
     if (!m_last) {
-        outcome.message = QStringLiteral("There is no change to undo.");
+        outcome.message = QCoreApplication::translate("CatalogEditor", "There is no change to undo.");
         return outcome;
     }
     const Step last = *m_last;
     if (!unchangedOnDisk(&outcome) || m_bytes != last.after) {
         m_last.reset();
         if (!outcome.reloaded)
-            outcome.message = QStringLiteral("picdata.txt was changed since, so the last change cannot be undone.");
+            outcome.message = QCoreApplication::translate("CatalogEditor", "picdata.txt was changed since, so the last change cannot be undone.");
         return outcome;
     }
     for (const auto &[from, to] : last.setAside) {
         if (QFileInfo::exists(from) || !QFileInfo::exists(to)) {
-            outcome.message = QStringLiteral("%1 cannot be put back: %2, so nothing was undone.")
-                                  .arg(from, QFileInfo::exists(from) ? QStringLiteral("a file of that name is there now")
-                                                                     : QStringLiteral("its copy %1 is gone").arg(to));
+            outcome.message = QCoreApplication::translate("CatalogEditor", "%1 cannot be put back: %2, so nothing was undone.")
+                                  .arg(from, QFileInfo::exists(from) ? QCoreApplication::translate("CatalogEditor", "a file of that name is there now")
+                                                                     : QCoreApplication::translate("CatalogEditor", "its copy %1 is gone").arg(to));
             return outcome;
         }
     }
@@ -253,7 +254,7 @@ CatalogEditor::Outcome CatalogEditor::undo()
         QFile::rename(it->second, it->first);
     load();
     outcome.done = true;
-    outcome.message = QStringLiteral("Undone: %1").arg(last.what);
+    outcome.message = QCoreApplication::translate("CatalogEditor", "Undone: %1").arg(last.what);
     return outcome;
 }
 
@@ -267,7 +268,7 @@ CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, c
     if (outcome.message.isEmpty())
         outcome.message = refusedWord(category, word);
     if (outcome.message.isEmpty() && picture.isNull())
-        outcome.message = QStringLiteral("Choose a picture for the word first.");
+        outcome.message = QCoreApplication::translate("CatalogEditor", "Choose a picture for the word first.");
     if (!outcome.message.isEmpty())
         return outcome;
 
@@ -289,7 +290,7 @@ CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, c
         outcome.done = true;
         outcome.category = category;
         outcome.number = changed.count(category);
-        outcome.message = QStringLiteral("Added %1 to %2 as word %3.")
+        outcome.message = QCoreApplication::translate("CatalogEditor", "Added %1 to %2 as word %3.")
                               .arg(ProgramError::quoted(word.trimmed()), Catalog::categoryName(category))
                               .arg(outcome.number);
         return noted(outcome);
@@ -317,7 +318,7 @@ CatalogEditor::Outcome CatalogEditor::changeWord(int category, int number, const
     changed.setItem(category, number, item);
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
-    outcome = {true, QStringLiteral("%1 is now %2.").arg(ProgramError::quoted(before), ProgramError::quoted(item.word)), false, category, number};
+    outcome = {true, QCoreApplication::translate("CatalogEditor", "%1 is now %2.").arg(ProgramError::quoted(before), ProgramError::quoted(item.word)), false, category, number};
     return noted(outcome);
 }
 
@@ -328,7 +329,7 @@ CatalogEditor::Outcome CatalogEditor::changePicture(int category, int number, co
     if (!unchangedOnDisk(&outcome))
         return outcome;
     if (picture.isNull()) {
-        outcome.message = QStringLiteral("Choose a picture for the word first.");
+        outcome.message = QCoreApplication::translate("CatalogEditor", "Choose a picture for the word first.");
         return outcome;
     }
     const Catalog::Item old = m_catalog.item(category, number);
@@ -345,7 +346,7 @@ CatalogEditor::Outcome CatalogEditor::changePicture(int category, int number, co
         return outcome;
     }
     backUpUnused(old, changed);
-    outcome = {true, QStringLiteral("%1 has its new picture.").arg(ProgramError::quoted(item.word)), false, category, number};
+    outcome = {true, QCoreApplication::translate("CatalogEditor", "%1 has its new picture.").arg(ProgramError::quoted(item.word)), false, category, number};
     return noted(outcome);
 }
 
@@ -361,7 +362,7 @@ CatalogEditor::Outcome CatalogEditor::remove(int category, int number)
         return outcome;
     backUpUnused(old, changed);
     outcome = {true,
-               QStringLiteral("Removed %1 from %2. Its files are kept in pics/%3 and sounds/%3.")
+               QCoreApplication::translate("CatalogEditor", "Removed %1 from %2. Its files are kept in pics/%3 and sounds/%3.")
                    .arg(ProgramError::quoted(old.word), Catalog::categoryName(category), QLatin1String(VoiceStore::backupFolder)),
                false, category, std::min(number, changed.count(category))};
     return noted(outcome);
@@ -374,9 +375,9 @@ CatalogEditor::Outcome CatalogEditor::moveBy(int category, int number, int step)
         return outcome;
     const int to = number + step;
     if (to < 1 || to > m_catalog.count(category)) {
-        outcome.message = QStringLiteral("%1 is already the %2 word of %3.")
+        outcome.message = QCoreApplication::translate("CatalogEditor", "%1 is already the %2 word of %3.")
                               .arg(ProgramError::quoted(m_catalog.item(category, number).word),
-                                   step < 0 ? QStringLiteral("first") : QStringLiteral("last"),
+                                   step < 0 ? QCoreApplication::translate("CatalogEditor", "first") : QCoreApplication::translate("CatalogEditor", "last"),
                                    Catalog::categoryName(category));
         return outcome;
     }
@@ -385,7 +386,7 @@ CatalogEditor::Outcome CatalogEditor::moveBy(int category, int number, int step)
     changed.setItem(category, number, m_catalog.item(category, to));
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
-    outcome = {true, QStringLiteral("%1 is now word %2 of %3.")
+    outcome = {true, QCoreApplication::translate("CatalogEditor", "%1 is now word %2 of %3.")
                          .arg(ProgramError::quoted(changed.item(category, to).word))
                          .arg(to)
                          .arg(Catalog::categoryName(category)),
@@ -400,7 +401,7 @@ CatalogEditor::Outcome CatalogEditor::moveTo(int category, int number, int toCat
         return outcome;
     const Catalog::Item item = m_catalog.item(category, number);
     if (toCategory == category) {
-        outcome.message = QStringLiteral("%1 is in %2 already.").arg(ProgramError::quoted(item.word), Catalog::categoryName(category));
+        outcome.message = QCoreApplication::translate("CatalogEditor", "%1 is in %2 already.").arg(ProgramError::quoted(item.word), Catalog::categoryName(category));
         return outcome;
     }
     outcome.message = refusedAdd(toCategory);
@@ -413,7 +414,7 @@ CatalogEditor::Outcome CatalogEditor::moveTo(int category, int number, int toCat
     changed.append(toCategory, item);
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
-    outcome = {true, QStringLiteral("Moved %1 to %2.").arg(ProgramError::quoted(item.word), Catalog::categoryName(toCategory)), false,
+    outcome = {true, QCoreApplication::translate("CatalogEditor", "Moved %1 to %2.").arg(ProgramError::quoted(item.word), Catalog::categoryName(toCategory)), false,
                toCategory, changed.count(toCategory)};
     return noted(outcome);
 }

@@ -5,6 +5,7 @@
 #include "core/AtomicWrite.h"
 #include "core/Version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -42,13 +43,13 @@ QString copyTree(const QString &from, const QString &to)
         const QString target = to + entry.filePath().mid(from.size());
         if (entry.isDir()) {
             if (!QDir().mkpath(target))
-                return QStringLiteral("The folder %1 cannot be made.").arg(target);
+                return QCoreApplication::translate("ParentCopy", "The folder %1 cannot be made.").arg(target);
             continue;
         }
         QFile::remove(target);
         QFile source(entry.filePath());
         if (!source.copy(target))
-            return QStringLiteral("%1 cannot be copied: %2.").arg(entry.filePath(), source.errorString());
+            return QCoreApplication::translate("ParentCopy", "%1 cannot be copied: %2.").arg(entry.filePath(), source.errorString());
         // The copy is the parent's to change, whatever the original allowed.
         QFile(target).setPermissions(entry.permissions() | QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -128,29 +129,29 @@ ParentCopy::Made ParentCopy::make(const QString &from, const QString &to, const 
     Made made;
     const QFileInfo target(to);
     if (target.exists() && !(target.isDir() && QDir(to).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))) {
-        made.problem = QStringLiteral("%1 is there already and is not an empty folder. Choose a new folder for your copy.").arg(to);
+        made.problem = QCoreApplication::translate("ParentCopy", "%1 is there already and is not an empty folder. Choose a new folder for your copy.").arg(to);
         return made;
     }
     const QString parent = target.absolutePath();
     if (!QDir().mkpath(parent)) {
-        made.problem = QStringLiteral("The folder %1 cannot be made.").arg(parent);
+        made.problem = QCoreApplication::translate("ParentCopy", "The folder %1 cannot be made.").arg(parent);
         return made;
     }
     QTemporaryDir partial(parent + QStringLiteral("/.tessary-copy-XXXXXX"));
     if (!partial.isValid()) {
-        made.problem = QStringLiteral("Nothing can be written in %1: %2.").arg(parent, partial.errorString());
+        made.problem = QCoreApplication::translate("ParentCopy", "Nothing can be written in %1: %2.").arg(parent, partial.errorString());
         return made;
     }
     made.problem = copyTree(QFileInfo(from).absoluteFilePath(), partial.path());
     if (made.problem.isEmpty() && !icon.save(partial.path() + QLatin1Char('/') + QLatin1String(iconFile), "PNG"))
-        made.problem = QStringLiteral("The icon cannot be written into the copy%1.")
-                           .arg(icon.isNull() ? QStringLiteral(" (there is none to write)") : QString());
+        made.problem = QCoreApplication::translate("ParentCopy", "The icon cannot be written into the copy%1.")
+                           .arg(icon.isNull() ? QCoreApplication::translate("ParentCopy", " (there is none to write)") : QString());
     if (!made.problem.isEmpty())
         return made;
     if (target.exists())
         QDir().rmdir(to);
     if (!QDir().rename(partial.path(), to)) {
-        made.problem = QStringLiteral("The copy cannot be moved to %1.").arg(to);
+        made.problem = QCoreApplication::translate("ParentCopy", "The copy cannot be moved to %1.").arg(to);
         return made;
     }
     partial.setAutoRemove(false);
@@ -160,7 +161,7 @@ ParentCopy::Made ParentCopy::make(const QString &from, const QString &to, const 
     made.launcher = launcherFile(applications, to);
     const AtomicWrite entry = AtomicWrite::write(made.launcher, launcher(to));
     if (!entry.done())
-        made.problem = QStringLiteral("The copy is made in %1, but its launcher %2 cannot be written (%3): start it as "
+        made.problem = QCoreApplication::translate("ParentCopy", "The copy is made in %1, but its launcher %2 cannot be written (%3): start it as "
                                       "%1/tessary.")
                            .arg(to, made.launcher, entry.reason);
     return made;

@@ -1,6 +1,6 @@
 #include "Question.h"
 
-#include "forms/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 int Question::ask(QWidget *parent, const QString &text, const QStringList &answers)
 {

@@ -100,7 +100,7 @@ void SquareChooser::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), QColor(64, 64, 64));
     if (m_image.isNull()) {
         painter.setPen(Qt::white);
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Choose a picture"));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("Choose a picture"));
         return;
     }
     const QRectF area = shownArea();

@@ -12,6 +12,8 @@
 // click elsewhere centres it there; the wheel and + and - size it, the arrow keys move it.
 class SquareChooser : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit SquareChooser(QWidget *parent = nullptr);
 

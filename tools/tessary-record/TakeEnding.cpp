@@ -2,10 +2,15 @@
 
 #include "Microphone.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Said after a cut-short take that has a word in it.
-const QString keepAsks = QStringLiteral(" Play it to hear what is there; Keep asks before keeping it.");
+QString keepAsks()
+{
+    return QCoreApplication::translate("TakeEnding", " Play it to hear what is there; Keep asks before keeping it.");
+}
 
 } // namespace
 
@@ -13,10 +18,10 @@ TakeEnding::TakeEnding(const TakeProcessor::Take &take, Cause cause)
 {
     if (cause == Cause::Lost) {
         m_cutShort = take.kept();
-        m_note = QStringLiteral("The microphone was lost during the take. Check that it is connected (or choose it in "
+        m_note = QCoreApplication::translate("TakeEnding", "The microphone was lost during the take. Check that it is connected (or choose it in "
                                 "the desktop's sound settings), then Record the word again.");
         if (m_cutShort)
-            m_note += keepAsks;
+            m_note += keepAsks();
         return;
     }
     if (!take.kept()) {
@@ -26,30 +31,30 @@ TakeEnding::TakeEnding(const TakeProcessor::Take &take, Cause cause)
     if (take.endsInSound) {
         m_cutShort = true;
         m_note = cause == Cause::Full
-            ? QStringLiteral("The take reached the %1-second limit while you were still speaking, so the word may be "
+            ? QCoreApplication::translate("TakeEnding", "The take reached the %1-second limit while you were still speaking, so the word may be "
                              "cut off. Record it again and say only the word.")
                   .arg(Microphone::maxSeconds)
-            : QStringLiteral("The take was stopped while you were still speaking, so the word may be cut off. Record "
+            : QCoreApplication::translate("TakeEnding", "The take was stopped while you were still speaking, so the word may be cut off. Record "
                              "it again and press Stop after the word, or let it stop by itself.");
-        m_note += keepAsks;
+        m_note += keepAsks();
         return;
     }
-    m_note = QStringLiteral("Recorded %1 s. Play it to hear it, then Keep it, or Record again.")
+    m_note = QCoreApplication::translate("TakeEnding", "Recorded %1 s. Play it to hear it, then Keep it, or Record again.")
                  .arg(double(take.samples.size()) / TakeProcessor::rate, 0, 'f', 2);
 }
 
 QString TakeEnding::keepQuestion()
 {
-    return QStringLiteral("This take was cut short: the word may be missing its end. Keep it as the word's sound "
+    return QCoreApplication::translate("TakeEnding", "This take was cut short: the word may be missing its end. Keep it as the word's sound "
                           "anyway?");
 }
 
 QString TakeEnding::keepAnyway()
 {
-    return QStringLiteral("Keep anyway");
+    return QCoreApplication::translate("TakeEnding", "Keep anyway");
 }
 
 QString TakeEnding::dontKeep()
 {
-    return QStringLiteral("Do not keep");
+    return QCoreApplication::translate("TakeEnding", "Do not keep");
 }

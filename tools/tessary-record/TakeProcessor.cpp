@@ -3,6 +3,7 @@
 #include "Biquad.h"
 #include "Loudness.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -241,12 +242,12 @@ QString TakeProcessor::refusal(Verdict verdict)
     case Verdict::Kept:
         return {};
     case Verdict::Silent:
-        return QStringLiteral("Nothing was heard: check the microphone and speak closer.");
+        return QCoreApplication::translate("TakeProcessor", "Nothing was heard: check the microphone and speak closer.");
     case Verdict::Clipped:
-        return QStringLiteral("That was too loud and sounds distorted: speak a little further from the microphone "
+        return QCoreApplication::translate("TakeProcessor", "That was too loud and sounds distorted: speak a little further from the microphone "
                               "or more softly, and record the word again.");
     case Verdict::TooShort:
-        return QStringLiteral("That was too short for a word: press Record, say the whole word, then wait or press "
+        return QCoreApplication::translate("TakeProcessor", "That was too short for a word: press Record, say the whole word, then wait or press "
                               "Stop.");
     }
     return {};

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 // tessary-record cannot go on: said to the parent in its own words, never as one of the
-// program's error kinds, through the shell's one fatal path, and the tool ends.
+// program's error kinds, through the runner's one fatal path, and the tool ends.
 class ToolStop : public std::runtime_error
 {
 public:

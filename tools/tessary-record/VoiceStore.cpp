@@ -4,6 +4,7 @@
 #include "media/ContentPath.h"
 #include "media/SoundFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,10 +57,10 @@ VoiceStore::Voice VoiceStore::voice(const QString &soundName) const
 QString VoiceStore::keep(const QString &soundName, const QByteArray &wav) const
 {
     if (soundName.isEmpty())
-        return QStringLiteral("The catalogue names no sound file for this word, so there is nowhere to keep it. "
+        return QCoreApplication::translate("VoiceStore", "The catalogue names no sound file for this word, so there is nowhere to keep it. "
                               "Name one in picdata.txt first.");
     if (ContentPath::leadsOutside(soundName))
-        return QStringLiteral("The sound \"%1\" leads outside the folder sounds/, where the program never looks. "
+        return QCoreApplication::translate("VoiceStore", "The sound \"%1\" leads outside the folder sounds/, where the program never looks. "
                               "Change the name in picdata.txt first.")
             .arg(soundName);
     const QString target = keptPath(soundName);
@@ -67,7 +68,7 @@ QString VoiceStore::keep(const QString &soundName, const QByteArray &wav) const
     if (QFileInfo(target).isFile() && !QFileInfo::exists(backup)) {
         QFile old(target);
         if (!old.open(QIODevice::ReadOnly))
-            return QStringLiteral("%1 cannot be read to keep a copy of it: %2.").arg(target, old.errorString());
+            return QCoreApplication::translate("VoiceStore", "%1 cannot be read to keep a copy of it: %2.").arg(target, old.errorString());
         const QString failed = WriteAdvice::write(m_folder, backup, old.readAll());
         if (!failed.isEmpty())
             return failed;

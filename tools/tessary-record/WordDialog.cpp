@@ -2,8 +2,8 @@
 
 #include "PictureCrop.h"
 #include "SquareChooser.h"
-#include "forms/Layout.h"
-#include "forms/PictureBox.h"
+#include "widgets/Appearance.h"
+#include "widgets/PictureBox.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -37,16 +37,16 @@ WordDialog::WordDialog(QWidget *parent, const QString &title, int pictureSide,
     , m_keep(std::move(keep))
 {
     setWindowTitle(title);
-    setObjectName(QStringLiteral("dlgWord"));
+    setObjectName(QStringLiteral("wordDialog"));
     setFixedSize(640, 470);
 
-    label(this, QStringLiteral("Picture file (PNG or JPEG):"), {12, 8, 470, 22});
+    label(this, tr("Picture file (PNG or JPEG):"), {12, 8, 470, 22});
     m_file = new QLineEdit(this);
-    m_file->setObjectName(edtPicture);
+    m_file->setObjectName(QStringLiteral("pictureFile"));
     m_file->setGeometry(12, 32, 470, 28);
-    m_file->setPlaceholderText(QStringLiteral("Type its path and press Enter, or choose it"));
-    auto *choose = new QPushButton(QStringLiteral("Choose..."), this);
-    choose->setObjectName(cmdChoose);
+    m_file->setPlaceholderText(tr("Type its path and press Enter, or choose it"));
+    auto *choose = new QPushButton(tr("Choose..."), this);
+    choose->setObjectName(QStringLiteral("choose"));
     choose->setGeometry(494, 31, 134, 30);
     choose->setAutoDefault(false); // Enter in the file name opens the file, not the file chooser
     QObject::connect(choose, &QPushButton::clicked, this, [this] { this->choose(); });
@@ -59,41 +59,41 @@ WordDialog::WordDialog(QWidget *parent, const QString &title, int pictureSide,
         m_pictureChanged = true;
         showPreview();
     };
-    label(this, QStringLiteral("Drag the square, or its corner to size it."), {12, 374, 360, 22});
+    label(this, tr("Drag the square, or its corner to size it."), {12, 374, 360, 22});
 
     // The preview stands on the Learn window's grey, in a box like its picture box.
     auto *learn = new QWidget(this);
     learn->setGeometry(390, 72, 238, 180);
     learn->setAutoFillBackground(true);
     QPalette grey = learn->palette();
-    grey.setColor(QPalette::Window, Layout::background());
+    grey.setColor(QPalette::Window, Appearance::windowGrey());
     learn->setPalette(grey);
-    label(learn, QStringLiteral("As the child sees it:"), {8, 4, 222, 20});
+    label(learn, tr("As the child sees it:"), {8, 4, 222, 20});
     m_preview = new PictureBox(learn);
-    m_preview->setObjectName(picPreview);
+    m_preview->setObjectName(QStringLiteral("preview"));
     const int frame = 2 * 2; // the box's sunken border on both sides
     m_preview->setGeometry((238 - m_side - frame) / 2, 28, m_side + frame, m_side + frame);
     m_density = label(this, QString(), {390, 254, 238, 36});
 
-    label(this, QStringLiteral("Word:"), {390, 296, 238, 22});
+    label(this, tr("Word:"), {390, 296, 238, 22});
     m_word = new QLineEdit(this);
-    m_word->setObjectName(edtWord);
+    m_word->setObjectName(QStringLiteral("word"));
     m_word->setGeometry(390, 318, 238, 28);
     QObject::connect(m_word, &QLineEdit::returnPressed, this, [this] { tryKeep(); });
 
     m_problem = label(this, QString(), {12, 398, 616, 36});
-    m_problem->setObjectName(lblProblem);
+    m_problem->setObjectName(QStringLiteral("problem"));
     QPalette red = m_problem->palette();
     red.setColor(QPalette::WindowText, QColor(170, 0, 0));
     m_problem->setPalette(red);
 
-    auto *keepButton = new QPushButton(QStringLiteral("Keep"), this);
-    keepButton->setObjectName(cmdKeepWord);
+    auto *keepButton = new QPushButton(tr("Keep"), this);
+    keepButton->setObjectName(QStringLiteral("keep"));
     keepButton->setGeometry(376, 434, 120, 30);
     keepButton->setAutoDefault(false);
     QObject::connect(keepButton, &QPushButton::clicked, this, [this] { tryKeep(); });
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(cmdCancel);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setGeometry(508, 434, 120, 30);
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -150,8 +150,8 @@ void WordDialog::choose()
     QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir(start).exists())
         start = QDir::homePath();
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Choose a picture"), start,
-                                                      QStringLiteral("Pictures (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG);;"
+    const QString path = QFileDialog::getOpenFileName(this, tr("Choose a picture"), start,
+                                                      tr("Pictures (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG);;"
                                                                      "All files (*)"));
     if (!path.isEmpty()) {
         m_file->setText(path);
@@ -182,8 +182,8 @@ void WordDialog::showPreview()
         shown.setDevicePixelRatio(ratio);
     }
     m_preview->setPicture(shown);
-    m_density->setText(ratio > 1 ? QStringLiteral("On this screen Tessary shows its %1 x %1 twin.").arg(2 * m_side)
-                                 : QStringLiteral("At %1 x %1 pixels, as Learn shows it.").arg(m_side));
+    m_density->setText(ratio > 1 ? tr("On this screen Tessary shows its %1 x %1 twin.").arg(2 * m_side)
+                                 : tr("At %1 x %1 pixels, as Learn shows it.").arg(m_side));
 }
 
 void WordDialog::tryKeep()

@@ -17,15 +17,9 @@ class SquareChooser;
 // dialog stays, with the reason) or nothing (the dialog closes).
 class WordDialog : public QDialog
 {
-public:
-    static inline const QString edtPicture = QStringLiteral("edtPicture");
-    static inline const QString cmdChoose = QStringLiteral("cmdChoose");
-    static inline const QString edtWord = QStringLiteral("edtWord");
-    static inline const QString cmdKeepWord = QStringLiteral("cmdKeepWord");
-    static inline const QString cmdCancel = QStringLiteral("cmdCancel");
-    static inline const QString lblProblem = QStringLiteral("lblProblem");
-    static inline const QString picPreview = QStringLiteral("picPreview");
+    Q_OBJECT
 
+public:
     // pictureSide: the Learn window's picture box inside; keep: the edit, empty when done.
     WordDialog(QWidget *parent, const QString &title, int pictureSide, std::function<QString(const WordDialog &)> keep);
 

@@ -1,5 +1,5 @@
 #include "FolderLock.h"
-#include "FrmRecord.h"
+#include "RecordWindow.h"
 #include "ParentCopy.h"
 #include "Question.h"
 #include "RecordingFolder.h"
@@ -8,13 +8,14 @@
 #include "core/CommandLine.h"
 #include "core/DesktopDisplay.h"
 #include "core/Version.h"
-#include "forms/Appearance.h"
-#include "forms/MessageBoxes.h"
-#include "forms/Shell.h"
-#include "forms/Speaker.h"
+#include "widgets/Appearance.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WindowRunner.h"
+#include "widgets/Speaker.h"
 #include "media/SdlSoundPlayer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTextStream>
@@ -28,7 +29,7 @@ constexpr char name[] = "tessary-record";
 CommandLine::Program commandLineProgram()
 {
     return {QLatin1String(name), QStringLiteral("tessary-record " TESSARY_VERSION),
-            QStringLiteral("Usage: tessary-record [--help | --version] [FOLDER]\n"
+            QCoreApplication::translate("Usage", "Usage: tessary-record [--help | --version] [FOLDER]\n"
                            "\n"
                            "Your own words for a Tessary program folder: add a word from a photo, change, remove\n"
                            "or move words, and record your own voice for every word: each word's picture and word\n"
@@ -45,15 +46,15 @@ CommandLine::Program commandLineProgram()
 }
 
 // Said on the terminal too, for a parent who started it from one.
-void tell(Shell &shell, QWidget *parent, const QString &text)
+void tell(WindowRunner &runner, QWidget *parent, const QString &text)
 {
     QTextStream(stderr) << "tessary-record: " << text << "\n";
-    shell.message(parent, text);
+    runner.message(parent, text);
 }
 
 // Makes the parent's own copy of a folder they may not change, if they want one: the folder
 // copied, or nothing when they would rather not.
-std::optional<QString> offerCopy(Shell &shell, const QString &folder, const RecordingFolder::Opened &opened)
+std::optional<QString> offerCopy(WindowRunner &runner, const QString &folder, const RecordingFolder::Opened &opened)
 {
     // Said on the terminal as it stands, with its commands, for a parent who would rather type them.
     QTextStream(stderr) << "tessary-record: " << opened.problem << "\n";
@@ -62,17 +63,17 @@ std::optional<QString> offerCopy(Shell &shell, const QString &folder, const Reco
         // The one step first; the same copy made by hand below it, for whoever wants the commands.
         const QString question =
             WriteAdvice::whyNotAtStart(opened.refusal)
-            + QStringLiteral("\n\ntessary-record can make your own copy of it in one step, with a launcher "
+            + QCoreApplication::translate("tessary-record", "\n\ntessary-record can make your own copy of it in one step, with a launcher "
                              "\"Tessary: %1\" in your desktop's menu so that your child starts your copy. Make it in %2?")
                   .arg(QFileInfo(target).fileName(), target)
-            + QStringLiteral("\n\nOr make it yourself in a terminal:\n\n") + WriteAdvice::copyCommands(folder, target);
+            + QCoreApplication::translate("tessary-record", "\n\nOr make it yourself in a terminal:\n\n") + WriteAdvice::copyCommands(folder, target);
         const int answer = Question::ask(nullptr, question,
-                                         {QStringLiteral("Make my copy"), QStringLiteral("Choose another folder..."),
-                                          QStringLiteral("Close")});
+                                         {QCoreApplication::translate("tessary-record", "Make my copy"), QCoreApplication::translate("tessary-record", "Choose another folder..."),
+                                          QCoreApplication::translate("tessary-record", "Close")});
         if (answer == 2)
             return std::nullopt;
         if (answer == 1) {
-            const QString chosen = QFileDialog::getSaveFileName(nullptr, QStringLiteral("A new folder for your copy"),
+            const QString chosen = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("tessary-record", "A new folder for your copy"),
                                                                 target, QString(), nullptr,
                                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
             if (chosen.isEmpty())
@@ -82,15 +83,15 @@ std::optional<QString> offerCopy(Shell &shell, const QString &folder, const Reco
         const ParentCopy::Made made = ParentCopy::make(folder, target, QApplication::windowIcon().pixmap(256).toImage(),
                                                        ParentCopy::applicationsFolder());
         if (made.problem.isEmpty() || QFileInfo(target + QStringLiteral("/picdata.txt")).isFile()) {
-            tell(shell, nullptr,
+            tell(runner, nullptr,
                  made.problem.isEmpty()
-                     ? QStringLiteral("Your copy is %1, and \"Tessary: %2\" in your desktop's menu starts Tessary on it. "
+                     ? QCoreApplication::translate("tessary-record", "Your copy is %1, and \"Tessary: %2\" in your desktop's menu starts Tessary on it. "
                                       "Your words go into it now.")
                            .arg(target, QFileInfo(target).fileName())
                      : made.problem);
             return target;
         }
-        tell(shell, nullptr, made.problem);
+        tell(runner, nullptr, made.problem);
         target = ParentCopy::suggestedFolder();
     }
 }
@@ -104,8 +105,8 @@ std::optional<QString> parentsCopy(bool *closed)
     if (copies.size() <= 1)
         return copies.isEmpty() ? std::nullopt : std::optional<QString>(copies.first());
     QStringList answers = copies;
-    answers << QStringLiteral("Make a new copy") << QStringLiteral("Close");
-    const int answer = Question::ask(nullptr, QStringLiteral("You have %1 copies of Tessary. Which one do you want to "
+    answers << QCoreApplication::translate("tessary-record", "Make a new copy") << QCoreApplication::translate("tessary-record", "Close");
+    const int answer = Question::ask(nullptr, QCoreApplication::translate("tessary-record", "You have %1 copies of Tessary. Which one do you want to "
                                                              "change?")
                                                   .arg(copies.size()),
                                      answers);
@@ -135,7 +136,7 @@ int main(int argc, char *argv[])
     QString folder = commandLine.folder().isEmpty() ? QApplication::applicationDirPath() : commandLine.folder();
 
     MessageBoxes messages;
-    Shell shell(messages);
+    WindowRunner runner(messages);
     RecordingFolder::Opened opened = RecordingFolder::open(folder);
     if (opened.refusal.error != 0 && commandLine.folder().isEmpty()) {
         bool closed = false;
@@ -150,14 +151,14 @@ int main(int argc, char *argv[])
     }
     if (opened.refusal.error != 0) {
         // A folder that may not be changed, such as the installed one: offer the parent a copy.
-        const std::optional<QString> copy = offerCopy(shell, folder, opened);
+        const std::optional<QString> copy = offerCopy(runner, folder, opened);
         if (!copy)
             return 1;
         folder = *copy;
         opened = RecordingFolder::open(folder);
     }
     if (!opened.problem.isEmpty()) {
-        tell(shell, nullptr, opened.problem);
+        tell(runner, nullptr, opened.problem);
         return 1;
     }
 
@@ -168,8 +169,8 @@ int main(int argc, char *argv[])
         const QString question = RecordingFolder::openElsewhere(folder, lock.holder());
         QTextStream(stderr) << "tessary-record: " << question << "\n";
         const int answer = Question::ask(nullptr, question,
-                                         {QStringLiteral("Try again"), QStringLiteral("Look and listen"),
-                                          QStringLiteral("Close")});
+                                         {QCoreApplication::translate("tessary-record", "Try again"), QCoreApplication::translate("tessary-record", "Look and listen"),
+                                          QCoreApplication::translate("tessary-record", "Close")});
         if (answer == 2)
             return 1;
         if (answer == 1) {
@@ -181,13 +182,13 @@ int main(int argc, char *argv[])
     SdlCapture microphone;
     SdlSoundPlayer player;
     Speaker speaker(&player);
-    FrmRecord window(shell, folder, opened.items, microphone, speaker, lookOnly);
-    shell.handle([&] {
-        window.show();
+    RecordWindow window(runner, folder, opened.items, microphone, speaker, lookOnly);
+    runner.run([&] {
+        window.open();
         if (!microphone.available() && !lookOnly)
-            tell(shell, window.window(), RecordingFolder::noInput());
+            tell(runner, &window, RecordingFolder::noInput());
     });
-    if (shell.hasEnded())
-        return shell.exitStatus();
+    if (runner.hasEnded())
+        return runner.exitStatus();
     return QApplication::exec();
 }

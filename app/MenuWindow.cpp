@@ -1,0 +1,160 @@
+#include "app/MenuWindow.h"
+
+#include "catalog/Catalog.h"
+#include "learn/LearnWindow.h"
+#include "match/MatchWindow.h"
+#include "media/RawPicture.h"
+#include "rules/MatchTexts.h"
+#include "widgets/Appearance.h"
+#include "widgets/Caption.h"
+#include "widgets/CommandButton.h"
+#include "widgets/Fonts.h"
+#include "widgets/PictureBox.h"
+#include "widgets/WindowRunner.h"
+
+#include <QKeySequence>
+#include <algorithm>
+
+namespace {
+
+// One row per category, top to bottom as the menu lists them: the category's picture, its name
+// in its colour, its Learn and Match Game buttons.
+struct Row
+{
+    QColor colour;
+    int pictureTop;
+    int nameTop;
+    int nameWidth;
+    int buttonTop;
+};
+
+const Row rows[] = {
+    {QColor(0xFF, 0x00, 0x00), 80, 104, 89, 96},
+    {QColor(0x00, 0xFF, 0x00), 168, 192, 97, 184},
+    {QColor(0x80, 0x00, 0x80), 256, 272, 225, 264},
+    {QColor(0x00, 0xFF, 0xFF), 336, 360, 113, 352},
+    {QColor(0xFF, 0x80, 0x00), 416, 440, 97, 432},
+};
+static_assert(std::size(rows) == Catalog::categoryCount);
+
+} // namespace
+
+MenuWindow::MenuWindow(WindowRunner &runner, const ScanSettings &scan, LearnWindow &learn, MatchWindow &match)
+    : Window(runner, scan)
+    , m_learn(learn)
+    , m_match(match)
+{
+    setObjectName(QStringLiteral("menu"));
+    setWindowTitle(tr("Tessary"));
+    setClientSize(650, 511);
+    auto *title = new Caption(tr("Categories:"), Fonts::caption(32), this);
+    title->setObjectName(QStringLiteral("title"));
+    title->setColours(Appearance::windowGrey(), QColor(0x00, 0x00, 0xFF));
+    title->setGeometry(24, 16, 169, 41);
+    m_exit = new CommandButton(tr("Exit"), this);
+    m_exit->setObjectName(QStringLiteral("exit"));
+    m_exit->setGeometry(560, 24, 73, 33);
+
+    std::array<PictureBox *, Catalog::categoryCount> pictures{};
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        const Row &row = rows[k - 1];
+        const QString name = Catalog::categoryName(k);
+        auto *picture = new PictureBox(this);
+        picture->setObjectName(QStringLiteral("picture%1").arg(k));
+        picture->setGeometry(24, row.pictureTop, 73, 73);
+        picture->setPicture(RawPicture::load(QStringLiteral(":/images/menu-%1.jpg").arg(k)));
+        picture->setAccessibleName(name);
+        pictures[std::size_t(k - 1)] = picture;
+        auto *label = new Caption(name, Fonts::caption(24, true), this);
+        label->setObjectName(QStringLiteral("name%1").arg(k));
+        label->setColours(Appearance::windowGrey(), row.colour);
+        label->setGeometry(112, row.nameTop, row.nameWidth, 33);
+        auto *learnButton = new CommandButton(tr("Learn"), this);
+        auto *matchButton = new CommandButton(tr("Match Game"), this);
+        for (CommandButton *button : {learnButton, matchButton})
+            button->setFont(Fonts::caption(16, true));
+        learnButton->setObjectName(QStringLiteral("learn%1").arg(k));
+        learnButton->setGeometry(360, row.buttonTop, 129, 41);
+        matchButton->setObjectName(QStringLiteral("match%1").arg(k));
+        matchButton->setGeometry(504, row.buttonTop, 129, 41);
+        // Five buttons read "Learn" and five "Match Game": the name says which category.
+        learnButton->setAccessibleName(tr("Learn %1").arg(name));
+        matchButton->setAccessibleName(tr("Match Game %1").arg(name));
+        m_grid[std::size_t(k - 1)] = {learnButton, matchButton};
+        onClick(learnButton, [this, k] { openLearn(k); });
+        onClick(matchButton, [this, k] { openMatch(k); });
+    }
+    setFocusOrder({pictures[0], pictures[4], pictures[3], pictures[2], pictures[1], m_grid[4][0], m_grid[0][0],
+                   m_grid[2][0], m_grid[1][0], m_grid[3][0], m_grid[0][1], m_grid[1][1], m_grid[2][1], m_grid[3][1],
+                   m_grid[4][1], m_exit});
+
+    onClick(m_exit, [this] { exit(); });
+    onKey(QKeySequence(Qt::Key_Up), [this] { moveFocus(-1, 0); });
+    onKey(QKeySequence(Qt::Key_Down), [this] { moveFocus(1, 0); });
+    onKey(QKeySequence(Qt::Key_Left), [this] { moveFocus(0, -1); });
+    onKey(QKeySequence(Qt::Key_Right), [this] { moveFocus(0, 1); });
+}
+
+QList<QWidget *> MenuWindow::scanChoices() const
+{
+    QList<QWidget *> choices;
+    for (const auto &row : m_grid)
+        choices << row[0] << row[1];
+    choices << m_exit;
+    return choices;
+}
+
+void MenuWindow::moveFocus(int rows, int columns)
+{
+    QWidget *focused = focusWidget();
+    int row = 0;
+    int column = 0;
+    bool inGrid = false;
+    for (int r = 0; r < int(m_grid.size()) && !inGrid; ++r)
+        for (int c = 0; c < 2 && !inGrid; ++c)
+            if (m_grid[std::size_t(r)][std::size_t(c)] == focused) {
+                row = r;
+                column = c;
+                inGrid = true;
+            }
+    // From anywhere else the arrows go to the first button.
+    if (inGrid) {
+        row = std::clamp(row + rows, 0, int(m_grid.size()) - 1);
+        column = std::clamp(column + columns, 0, 1);
+    }
+    m_grid[std::size_t(row)][std::size_t(column)]->setFocus(Qt::TabFocusReason);
+}
+
+void MenuWindow::start()
+{
+    // On arrival the focus is where a child starts, on a button, not on a category picture.
+    m_grid[0][0]->setFocus(Qt::OtherFocusReason);
+}
+
+void MenuWindow::openLearn(int category)
+{
+    m_learn.setCategory(category);
+    // With no item there is no first picture to show; the menu stays.
+    if (!m_learn.canOpen(category)) {
+        runner().message(this, LearnWindow::noPictures());
+        return;
+    }
+    runner().handOver(*this, m_learn);
+}
+
+void MenuWindow::openMatch(int category)
+{
+    m_match.setCategory(category);
+    // A game needs three different pictures; with fewer it could never set up a try.
+    if (!m_match.canPlay(category)) {
+        runner().message(this, MatchTexts::tooFewPictures());
+        return;
+    }
+    runner().handOver(*this, m_match);
+}
+
+void MenuWindow::exit()
+{
+    hide();
+    runner().quit();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "widgets/Window.h"
+
+#include <QTimer>
+
+// The start-up window: hands over to the menu on "Begin" or after five seconds on screen,
+// whichever comes first; Space, Enter or Escape goes on at once.
+class SplashWindow : public Window
+{
+    Q_OBJECT
+
+public:
+    static constexpr int timerInterval = 5000; // ms
+
+    SplashWindow(WindowRunner &runner, const ScanSettings &scan, Window &menu);
+
+    // The line under the title: the version and what the program is.
+    static QString versionLine();
+
+    void goToMenu();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    Window &m_menu;
+    QTimer m_timer;
+};

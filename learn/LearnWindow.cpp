@@ -1,0 +1,130 @@
+#include "learn/LearnWindow.h"
+
+#include "catalog/Catalog.h"
+#include "rules/WindowFacts.h"
+#include "state/Context.h"
+#include "widgets/CommandButton.h"
+#include "widgets/PictureBox.h"
+#include "widgets/WindowRunner.h"
+#include "widgets/WordLabel.h"
+
+#include <QKeySequence>
+
+LearnWindow::LearnWindow(WindowRunner &runner, const ScanSettings &scan, Context &context)
+    : Window(runner, scan)
+    , m_context(context)
+    , m_sound(new CommandButton(tr("&Sound On/Off"), this))
+    , m_picture(new PictureBox(this))
+    , m_exit(new CommandButton(tr("Exit to Main Menu"), this))
+    , m_back(new CommandButton(tr("<< Back"), this))
+    , m_next(new CommandButton(tr("Next >>"), this))
+    , m_word(new WordLabel(this))
+{
+    setObjectName(QStringLiteral("learn"));
+    setWindowTitle(tr("Learn"));
+    setClientSize(458, 232);
+    m_sound->setObjectName(QStringLiteral("sound"));
+    m_sound->setGeometry(16, 16, 81, 33);
+    m_sound->setCheckable(true);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_picture->setGeometry(QRect(QPoint(152, 16), WindowFacts::pictureBox));
+    m_exit->setObjectName(QStringLiteral("exit"));
+    m_exit->setGeometry(360, 16, 81, 33);
+    m_back->setObjectName(QStringLiteral("back"));
+    m_back->setGeometry(56, 120, 81, 33);
+    m_next->setObjectName(QStringLiteral("next"));
+    m_next->setGeometry(304, 120, 81, 33);
+    m_word->setObjectName(QStringLiteral("word"));
+    m_word->setGeometry(QRect(QPoint(16, 168), WindowFacts::wordLabel));
+    m_word->setColours(Qt::white);
+    setFocusOrder({m_picture, m_sound, m_exit, m_next, m_back});
+
+    // Named by what they do, without the arrows of their captions.
+    m_back->setAccessibleName(tr("Back"));
+    m_next->setAccessibleName(tr("Next"));
+    onClick(m_next, [this] { showNext(); });
+    onClick(m_back, [this] { showPrevious(); });
+    onClick(m_sound, [this] { toggleSound(); });
+    onClick(m_exit, [this] { backToMenu(); });
+    // The arrows do what the buttons do, and only while the button works.
+    onKey(QKeySequence(Qt::Key_Right), [this] {
+        if (m_next->isEnabled())
+            showNext();
+    });
+    onKey(QKeySequence(Qt::Key_Left), [this] {
+        if (m_back->isEnabled())
+            showPrevious();
+    });
+    onKey(QKeySequence(Qt::Key_S), [this] { toggleSound(); });
+    onKey(QKeySequence(Qt::Key_Escape), [this] { backToMenu(); });
+}
+
+bool LearnWindow::canOpen(int category) const
+{
+    return m_context.catalog().count(category) >= 1;
+}
+
+QString LearnWindow::noPictures()
+{
+    return tr("There are no pictures in this category yet.");
+}
+
+void LearnWindow::setCategory(int category)
+{
+    Catalog::checkCategory(category);
+    m_category = category;
+}
+
+QList<QWidget *> LearnWindow::scanChoices() const
+{
+    return {m_back, m_next, m_sound, m_exit};
+}
+
+void LearnWindow::start()
+{
+    m_browser.open(m_context.catalog().count(m_category));
+    m_sound->setChecked(m_context.soundOn());
+    showButtons();
+    showItem();
+}
+
+// The picture first, then the word, then the sound, which plays to its end.
+void LearnWindow::showItem()
+{
+    const Catalog::Item &item = m_context.catalog().item(m_category, m_browser.position());
+    m_picture->setPicture(m_context.picture(item.picture, m_picture->devicePixelRatioF()));
+    m_word->setWord(item.word);
+    m_picture->setAccessibleName(item.word);
+    m_context.playSound(item.sound);
+}
+
+void LearnWindow::showButtons()
+{
+    m_back->setEnabled(m_browser.backEnabled());
+    m_next->setEnabled(m_browser.nextEnabled());
+}
+
+void LearnWindow::showNext()
+{
+    m_browser.next();
+    showButtons();
+    showItem();
+}
+
+void LearnWindow::showPrevious()
+{
+    m_browser.back();
+    showButtons();
+    showItem();
+}
+
+void LearnWindow::toggleSound()
+{
+    m_context.toggleSound();
+    m_sound->setChecked(m_context.soundOn());
+}
+
+void LearnWindow::backToMenu()
+{
+    emit menuWanted();
+}

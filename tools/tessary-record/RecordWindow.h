@@ -1,0 +1,105 @@
+#pragma once
+
+#include "CatalogEditor.h"
+#include "RecorderSteps.h"
+#include "RecordingFolder.h"
+#include "TakeEnding.h"
+#include "TakeProcessor.h"
+#include "VoiceStore.h"
+#include "widgets/Window.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <optional>
+
+class Microphone;
+class RecorderPanel;
+class Speaker;
+class WordListPanel;
+
+// The recording window: the recorder (RecorderPanel) beside the folder's words (WordListPanel),
+// the one telling the other what the parent chose. The rules are elsewhere:
+// RecorderSteps (which buttons, which word), TakeProcessor (what becomes of a take),
+// TakeEnding (what the parent is told about it), VoiceStore (keeping it).
+class RecordWindow : public Window
+{
+    Q_OBJECT
+
+public:
+    // How often the meter moves and a full recording is noticed.
+    static constexpr int tickMs = 40;
+
+    // lookOnly: another window changes the folder's words; this one plays them and nothing more.
+    RecordWindow(WindowRunner &runner, const QString &folder, QList<RecordingFolder::Item> items,
+                 Microphone &microphone, Speaker &speaker, bool lookOnly = false);
+    // With a take not kept yet, asks whether to keep it, throw it away, or stay.
+    bool mayClose() override;
+    // The answers of that question that close the window; the third is "Cancel".
+    static QString keepAndClose();
+    static QString discardAndClose();
+
+    int index() const { return m_steps.index(); }
+    const TakeProcessor::Take &take() const { return m_take; }
+
+    void record();
+    void stop();
+    void play();
+    void keep();
+    void skip();
+    void back();
+    // The first word of a category (1..5); one without words is said to have none.
+    void goToCategory(int category);
+    // The next word, after this one and round past the last, without a recorded voice.
+    void nextUnrecorded();
+
+    // A new word in the category chosen in the list (or this word's), through the word dialog.
+    void addWord();
+    // This word's word or picture, through the word dialog.
+    void changeWord();
+    // This word out of the catalogue, its files into the backup folders, after asking.
+    void removeWord();
+    void moveWord(int step);
+    void moveWordTo(int category);
+    void undo();
+    const CatalogEditor &editor() const { return *m_editor; }
+
+protected:
+    void start() override;
+
+private:
+    const RecordingFolder::Item &item() const { return m_items[m_steps.index()]; }
+    void tick();
+    void endTake(TakeEnding::Cause cause);
+    // Keeps the take as the word's sound and moves on; false (and the parent told why) when
+    // it could not be written.
+    bool keepTake();
+    void showItem();
+    void showStatus();
+    void updateButtons();
+    // Every control that acts, while nothing is taken.
+    void disableButtons();
+    void fillCategories();
+    // After an edit: the words read from the catalogue again, this one at (category, number).
+    void reload(int category, int number);
+    // An edit's outcome: the parent told, the words shown anew.
+    void edited(const CatalogEditor::Outcome &outcome);
+    int categoryForNewWord() const;
+
+    VoiceStore m_store;
+    QList<RecordingFolder::Item> m_items;
+    QList<VoiceStore::Voice> m_voices;
+    Microphone &m_microphone;
+    bool m_lookOnly = false;
+    Speaker &m_speaker;
+    RecorderSteps m_steps;
+    TakeProcessor::Take m_take;
+    bool m_cutShort = false; // the take may lack the end of its word: Keep asks first
+    QString m_note; // the second part of the status: what just happened
+    QTemporaryDir m_scratch;
+    QTimer m_timer;
+
+    std::optional<CatalogEditor> m_editor;
+    RecorderPanel *m_recorder;
+    WordListPanel *m_words;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "RecorderSteps.h"
+
+#include <QWidget>
+
+class Caption;
+class CommandButton;
+class LevelMeter;
+class PictureBox;
+class QComboBox;
+class WordLabel;
+
+// The recorder: the word's picture and word where the Learn window shows them, Record, Stop and
+// Play on the left, Keep, Skip and Back on the right, the level meter beside the picture, a way
+// to other words below (a category's first, the next not recorded) and the status line.
+class RecorderPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RecorderPanel(QWidget *parent);
+
+    // The word on show; a null picture leaves the box empty.
+    void showWord(const QPixmap &picture, const QString &word);
+    // Device pixels to a pixel where the picture shows, for its sharper twin.
+    qreal pictureRatio() const;
+
+    // The go-to list's entries, category 1 first, and the category on show.
+    void setCategories(const QStringList &entries);
+    void setCategory(int category);
+
+    void setStatus(const QString &text);
+    LevelMeter *meter() const { return m_meter; }
+
+    // Which controls work, as the steps say.
+    void setButtons(const RecorderSteps::Buttons &on);
+    void disable();
+
+    QList<QWidget *> focusOrder() const;
+
+signals:
+    void recordPressed();
+    void stopPressed();
+    void playPressed();
+    void keepPressed();
+    void skipPressed();
+    void backPressed();
+    void unrecordedPressed();
+    void categoryChosen(int category);
+
+private:
+    CommandButton *m_record;
+    CommandButton *m_stop;
+    CommandButton *m_play;
+    CommandButton *m_keep;
+    CommandButton *m_skip;
+    CommandButton *m_back;
+    LevelMeter *m_meter;
+    QComboBox *m_categories;
+    CommandButton *m_unrecorded;
+    Caption *m_status;
+    PictureBox *m_picture;
+    WordLabel *m_word;
+};

@@ -1,0 +1,65 @@
+#include "WordListModel.h"
+
+#include "catalog/Catalog.h"
+#include "core/ProgramError.h"
+#include "media/ContentPath.h"
+#include "media/PictureLoader.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+WordListModel::WordListModel(QObject *parent)
+    : QStandardItemModel(parent)
+{
+}
+
+void WordListModel::fill(const QString &folder, const QList<RecordingFolder::Item> &items,
+                         const QList<VoiceStore::Voice> &voices)
+{
+    clear();
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        const int count = int(std::count_if(items.cbegin(), items.cend(), [k](const RecordingFolder::Item &it) {
+            return it.category == k;
+        }));
+        auto *category = new QStandardItem(
+            tr("%1 (%2 of %3)").arg(Catalog::categoryName(k)).arg(count).arg(Catalog::capacity));
+        category->setEditable(false);
+        category->setData(-1, WordRole);
+        category->setData(k, CategoryRole);
+        for (int i = 0; i < items.size(); ++i) {
+            const RecordingFolder::Item &it = items[i];
+            if (it.category != k)
+                continue;
+            QString text = it.word;
+            if (voices[i] == VoiceStore::Voice::Recorded)
+                text += tr("  (your voice)");
+            else if (voices[i] == VoiceStore::Voice::Chime || voices[i] == VoiceStore::Voice::Missing)
+                text += tr("  (silent)");
+            auto *row = new QStandardItem(text);
+            row->setEditable(false);
+            row->setData(i, WordRole);
+            row->setData(k, CategoryRole);
+            try {
+                row->setIcon(QIcon(QPixmap::fromImage(PictureLoader::load(
+                    ContentPath::resolve(folder, QLatin1String(ContentPath::pictureFolder), it.picture).path))));
+            } catch (const ProgramError &) {
+                // No picture to show; tessary-check names it.
+            }
+            category->appendRow(row);
+        }
+        appendRow(category);
+    }
+}
+
+QModelIndex WordListModel::wordIndex(int word) const
+{
+    for (int k = 0; k < rowCount(); ++k) {
+        const QModelIndex category = index(k, 0);
+        for (int i = 0; i < rowCount(category); ++i) {
+            const QModelIndex row = index(i, 0, category);
+            if (row.data(WordRole).toInt() == word)
+                return row;
+        }
+    }
+    return {};
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Messages;
+class QWidget;
+class Window;
+
+// Runs the windows' handlers and hands over from one window to the next. Every handler runs
+// inside run(), so an error thrown anywhere below it takes the one fatal-error path; the program
+// ends when a handler asks for it (Exit, a window's close box) or on a fatal error, once no
+// handler is running any more.
+class WindowRunner
+{
+public:
+    explicit WindowRunner(Messages &messages);
+    WindowRunner(const WindowRunner &) = delete;
+    WindowRunner &operator=(const WindowRunner &) = delete;
+
+    // Runs one handler to its end, the fatal-error path catching what it throws.
+    void run(const std::function<void()> &handler);
+
+    // Opens next, then hides current.
+    void handOver(Window &current, Window &next);
+
+    // Ends the program with status 0 once the running handler is over.
+    void quit();
+
+    // The one fatal-error path: the message, then every window hides and the program exits with
+    // status 1.
+    void fatal(const QString &message);
+
+    // A modal message titled "Tessary" with one OK button and no icon, over parent.
+    void message(QWidget *parent, const QString &text);
+
+    // True once the program has been told to end, with its exit status.
+    bool hasEnded() const { return m_ended; }
+    int exitStatus() const { return m_status; }
+
+private:
+    void end(int exitStatus);
+
+    Messages &m_messages;
+    int m_depth = 0;
+    bool m_quitting = false;
+    bool m_ended = false;
+    int m_status = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "widgets/Caption.h"
+
+// The big word under the pictures. It keeps its layout font but, for a word too wide for it,
+// takes the largest smaller size that fits; and it centres the letters themselves, not the
+// font's line box, so tails of g and y are not cut off by the label's bottom edge.
+class WordLabel : public Caption
+{
+    Q_OBJECT
+
+public:
+    // Centred, in the windows' word font.
+    explicit WordLabel(QWidget *parent);
+
+    void setWord(const QString &word);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_layoutPixelSize = 0;
+};
