@@ -14,9 +14,8 @@
 #include <QShowEvent>
 #include <array>
 
-SplashWindow::SplashWindow(WindowRunner &runner, const ScanSettings &scan, Window &menu)
+SplashWindow::SplashWindow(WindowRunner &runner, const ScanSettings &scan)
     : Window(runner, scan, Frame::Bare)
-    , m_menu(menu)
 {
     setObjectName(QStringLiteral("splash"));
     // No title bar shows it; assistive technology gets the program's name.
@@ -72,7 +71,7 @@ QString SplashWindow::versionLine()
 
 void SplashWindow::goToMenu()
 {
-    runner().handOver(*this, m_menu);
+    emit menuWanted();
 }
 
 // The five seconds count while the window is on screen: gone to the menu, it never goes again.

@@ -13,18 +13,21 @@ class SplashWindow : public Window
 public:
     static constexpr int timerInterval = 5000; // ms
 
-    SplashWindow(WindowRunner &runner, const ScanSettings &scan, Window &menu);
+    SplashWindow(WindowRunner &runner, const ScanSettings &scan);
 
     // The line under the title: the version and what the program is.
     static QString versionLine();
 
     void goToMenu();
 
+signals:
+    // Begin, a key or the five seconds: the menu should take over.
+    void menuWanted();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    Window &m_menu;
     QTimer m_timer;
 };

@@ -3,12 +3,40 @@
 #include "widgets/WindowRunner.h"
 
 Windows::Windows(WindowRunner &runner, const ScanSettings &scan, Context &context)
-    : m_learn(runner, scan, context)
-    , m_match(runner, scan, context, m_random, m_clock)
-    , m_menu(runner, scan, m_learn, m_match)
-    , m_splash(runner, scan, m_menu)
+    : m_runner(runner)
+    , m_scan(scan)
+    , m_context(context)
+    , m_splash(runner, scan)
 {
-    QObject::connect(&m_learn, &LearnWindow::menuWanted, &m_menu, [this, &runner] { runner.handOver(m_learn, m_menu); });
-    QObject::connect(&m_match, &MatchWindow::menuWanted, &m_menu, [this, &runner] { runner.handOver(m_match, m_menu); });
-    QObject::connect(&m_match, &MatchWindow::gameOver, &m_menu, &MenuWindow::open);
+    QObject::connect(&m_splash, &SplashWindow::menuWanted, &m_splash, [this] { m_runner.handOver(m_splash, menu()); });
+}
+
+Windows::~Windows() = default;
+
+LearnWindow &Windows::learn()
+{
+    if (!m_learn) {
+        m_learn = std::make_unique<LearnWindow>(m_runner, m_scan, m_context);
+        QObject::connect(m_learn.get(), &LearnWindow::menuWanted, m_learn.get(),
+                         [this] { m_runner.handOver(*m_learn, menu()); });
+    }
+    return *m_learn;
+}
+
+MatchWindow &Windows::match()
+{
+    if (!m_match) {
+        m_match = std::make_unique<MatchWindow>(m_runner, m_scan, m_context, m_random, m_clock);
+        QObject::connect(m_match.get(), &MatchWindow::menuWanted, m_match.get(),
+                         [this] { m_runner.handOver(*m_match, menu()); });
+        QObject::connect(m_match.get(), &MatchWindow::gameOver, m_match.get(), [this] { menu().open(); });
+    }
+    return *m_match;
+}
+
+MenuWindow &Windows::menu()
+{
+    if (!m_menu)
+        m_menu = std::make_unique<MenuWindow>(m_runner, m_scan, learn(), match());
+    return *m_menu;
 }

@@ -7,28 +7,34 @@
 #include "rules/StdRandomSource.h"
 #include "rules/TimeOfDayClock.h"
 
+#include <memory>
+
 class Context;
 
-// The program's four windows, made together for the whole run, and the ways between them: the
-// splash and the activities go back to the menu, which opens the activities.
+// The program's four windows and the ways between them: the splash and the activities go back to
+// the menu, which opens the activities. The splash is made at once; the others at their first
+// use, so that the splash comes up without waiting for them.
 class Windows
 {
 public:
     Windows(WindowRunner &runner, const ScanSettings &scan, Context &context);
+    ~Windows();
 
     SplashWindow &splash() { return m_splash; }
-    MenuWindow &menu() { return m_menu; }
-    LearnWindow &learn() { return m_learn; }
-    MatchWindow &match() { return m_match; }
+    MenuWindow &menu();
+    LearnWindow &learn();
+    MatchWindow &match();
 
 private:
+    WindowRunner &m_runner;
+    ScanSettings m_scan;
+    Context &m_context;
     // The Match game's draws, reseeded from the time of day at every try.
     StdRandomSource m_random;
     TimeOfDayClock m_clock;
 
-    // Each made after the windows it opens.
-    LearnWindow m_learn;
-    MatchWindow m_match;
-    MenuWindow m_menu;
     SplashWindow m_splash;
+    std::unique_ptr<LearnWindow> m_learn;
+    std::unique_ptr<MatchWindow> m_match;
+    std::unique_ptr<MenuWindow> m_menu;
 };

@@ -56,11 +56,13 @@ protected:
     // Runs handler through the runner on every click of the button or picture box.
     void onClick(QAbstractButton *button, std::function<void()> handler);
     void onClick(PictureBox *box, std::function<void()> handler);
-    // Runs handler through the runner on every emission of a signal without arguments.
-    template <class Sender, class Signal>
-    void onSignal(Sender *sender, Signal signal, std::function<void()> handler)
+    // Runs handler through the runner on every emission of the signal, with its arguments.
+    template <class Sender, class... Args, class Handler>
+    void onSignal(Sender *sender, void (Sender::*signal)(Args...), Handler handler)
     {
-        connect(sender, signal, this, [this, handler = std::move(handler)] { handleInput(handler); });
+        connect(sender, signal, this, [this, handler = std::move(handler)](Args... args) {
+            handleInput([&] { handler(args...); });
+        });
     }
     // Runs handler through the runner on every press of the key while the window is active; a
     // key held down counts once.

@@ -411,9 +411,9 @@ private slots:
         QTest::addRow("a take kept already") << "kept" << "" << false << true << true;
         QTest::addRow("a take, cancelled") << "take" << "Cancel" << true << false << false;
         QTest::addRow("a take, escaped") << "take" << "" << true << false << false;
-        QTest::addRow("a take, closed without keeping") << "take" << RecordWindow::discardAndClose() << true << true << false;
-        QTest::addRow("a take, kept and closed") << "take" << RecordWindow::keepAndClose() << true << true << true;
-        QTest::addRow("while recording, kept and closed") << "recording" << RecordWindow::keepAndClose() << true << true << true;
+        QTest::addRow("a take, closed without keeping") << "take" << TakeEnding::discardAndClose() << true << true << false;
+        QTest::addRow("a take, kept and closed") << "take" << TakeEnding::keepAndClose() << true << true << true;
+        QTest::addRow("while recording, kept and closed") << "recording" << TakeEnding::keepAndClose() << true << true << true;
     }
 
     void closingWithATakeNotKeptAsks()

@@ -4,43 +4,22 @@
 #include "Microphone.h"
 #include "Question.h"
 #include "RecorderPanel.h"
+#include "RecorderTexts.h"
 #include "ToolStop.h"
 #include "VoiceWav.h"
-#include "WordDialog.h"
+#include "WordEdits.h"
 #include "WordListPanel.h"
 #include "catalog/Catalog.h"
 #include "core/ProgramError.h"
 #include "media/ContentPath.h"
-#include "media/PictureLoader.h"
 #include "rules/WindowFacts.h"
 #include "widgets/Speaker.h"
 #include "widgets/WindowRunner.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QKeySequence>
 #include <QPointer>
 
 #include <algorithm>
-
-namespace {
-
-QString voiceText(VoiceStore::Voice voice)
-{
-    switch (voice) {
-    case VoiceStore::Voice::Recorded:
-        return QCoreApplication::translate("RecordWindow", "recorded voice");
-    case VoiceStore::Voice::Other:
-        return QCoreApplication::translate("RecordWindow", "not recorded yet");
-    case VoiceStore::Voice::Chime:
-        return QCoreApplication::translate("RecordWindow", "kept silent (Tessary plays its chime)");
-    case VoiceStore::Voice::Missing:
-        return QCoreApplication::translate("RecordWindow", "no sound yet (Tessary plays its chime)");
-    }
-    return {};
-}
-
-} // namespace
 
 RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<RecordingFolder::Item> items,
                            Microphone &microphone, Speaker &speaker, bool lookOnly)
@@ -51,13 +30,14 @@ RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<Re
     , m_lookOnly(lookOnly)
     , m_speaker(speaker)
     , m_steps(int(m_items.size()), microphone.available() && !lookOnly)
+    , m_session(microphone)
     , m_recorder(new RecorderPanel(this))
     , m_words(new WordListPanel(this))
 {
     for (const RecordingFolder::Item &it : std::as_const(m_items))
         m_voices << m_store.voice(it.sound);
-    m_timer.setInterval(tickMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { this->runner().run([this] { tick(); }); });
+    connect(&m_session, &TakeSession::levelChanged, m_recorder->meter(), &LevelMeter::setLevel);
+    onSignal(&m_session, &TakeSession::mustEnd, [this](TakeEnding::Cause cause) { endTake(cause); });
 
     setObjectName(QStringLiteral("record"));
     setWindowTitle(tr("Record Words"));
@@ -73,33 +53,19 @@ RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<Re
     onSignal(m_recorder, &RecorderPanel::skipPressed, [this] { skip(); });
     onSignal(m_recorder, &RecorderPanel::backPressed, [this] { back(); });
     onSignal(m_recorder, &RecorderPanel::unrecordedPressed, [this] { nextUnrecorded(); });
-    connect(m_recorder, &RecorderPanel::categoryChosen, this,
-            [this](int category) { this->runner().run([this, category] { goToCategory(category); }); });
+    onSignal(m_recorder, &RecorderPanel::categoryChosen, [this](int category) { goToCategory(category); });
 
     onSignal(m_words, &WordListPanel::addPressed, [this] { addWord(); });
     onSignal(m_words, &WordListPanel::changePressed, [this] { changeWord(); });
     onSignal(m_words, &WordListPanel::removePressed, [this] { removeWord(); });
     onSignal(m_words, &WordListPanel::undoPressed, [this] { undo(); });
     onKey(QKeySequence::Undo, [this] { undo(); });
-    connect(m_words, &WordListPanel::movePressed, this,
-            [this](int step) { this->runner().run([this, step] { moveWord(step); }); });
-    connect(m_words, &WordListPanel::moveToChosen, this,
-            [this](int category) { this->runner().run([this, category] { moveWordTo(category); }); });
-    connect(m_words, &WordListPanel::highlighted, this, [this](int word) {
-        this->runner().run([this, word] {
-            if (!m_steps.buttons().jump)
-                return;
-            if (word < 0) {
-                updateButtons();
-            } else if (word < m_items.size() && word != m_steps.index()) {
-                m_note.clear();
-                m_steps.goTo(word);
-                showItem();
-            }
-        });
-    });
+    onSignal(m_words, &WordListPanel::movePressed, [this](int step) { moveWord(step); });
+    onSignal(m_words, &WordListPanel::moveToChosen, [this](int category) { moveWordTo(category); });
+    onSignal(m_words, &WordListPanel::highlighted, [this](int word) { goToWord(word); });
     // The pictures it writes fill a picture box's inside.
     m_editor.emplace(m_store.folder(), WindowFacts::pictureRoom.width());
+    m_edits.emplace(this, *m_editor, m_store.folder());
 }
 
 void RecordWindow::start()
@@ -113,31 +79,13 @@ void RecordWindow::start()
 
 void RecordWindow::fillCategories()
 {
-    QStringList entries;
-    for (int k = 1; k <= Catalog::categoryCount; ++k) {
-        const int words = int(std::count_if(m_items.cbegin(), m_items.cend(),
-                                            [k](const RecordingFolder::Item &it) { return it.category == k; }));
-        entries << (words == 0   ? tr("%1 (no words)").arg(Catalog::categoryName(k))
-                    : words == 1 ? tr("%1 (1 word)").arg(Catalog::categoryName(k))
-                                 : tr("%1 (%2 words)").arg(Catalog::categoryName(k)).arg(words));
-    }
-    m_recorder->setCategories(entries);
+    m_recorder->setCategories(RecorderTexts::categoryEntries(m_items));
 }
 
 void RecordWindow::showItem()
 {
-    m_take = {};
-    m_cutShort = false;
-    QPixmap picture;
-    try {
-        // As the Learn window shows it, with the sharper twin on a denser screen.
-        picture = QPixmap::fromImage(
-            PictureLoader::loadForScreen(m_store.folder(), item().picture, m_recorder->pictureRatio()));
-    } catch (const ProgramError &) {
-        // tessary-check reports it; the word can be recorded all the same.
-    }
-    m_recorder->showWord(picture, item().word);
-    m_recorder->setCategory(item().category);
+    m_session.clear();
+    m_recorder->showWord(m_store.folder(), item());
     m_words->showWords(m_store.folder(), m_items, m_voices, m_steps.index());
     m_recorder->meter()->setLevel(0);
     showStatus();
@@ -147,13 +95,7 @@ void RecordWindow::showItem()
 void RecordWindow::showStatus()
 {
     const int recorded = int(std::count(m_voices.cbegin(), m_voices.cend(), VoiceStore::Voice::Recorded));
-    QString text = tr("%1, word %2 of %3: %4. Recorded: %5 of %6 words.")
-                       .arg(Catalog::categoryName(item().category))
-                       .arg(item().number)
-                       .arg(item().count)
-                       .arg(voiceText(m_voices[m_steps.index()]))
-                       .arg(recorded)
-                       .arg(m_items.size());
+    QString text = RecorderTexts::where(item(), m_voices[m_steps.index()], recorded, m_items.size());
     const QString note = !m_note.isEmpty() ? m_note
         : m_lookOnly ? tr("Open to look and listen: another tessary-record window is changing these words.")
         : m_microphone.available() ? QString()
@@ -182,9 +124,7 @@ void RecordWindow::record()
 {
     if (!m_steps.buttons().record)
         return;
-    m_take = {};
-    m_cutShort = false;
-    if (!m_microphone.start()) {
+    if (!m_session.start()) {
         m_note = RecordingFolder::noInput();
         showStatus();
         return;
@@ -194,20 +134,6 @@ void RecordWindow::record()
                  .arg(Microphone::maxSeconds);
     showStatus();
     updateButtons();
-    m_timer.start();
-}
-
-void RecordWindow::tick()
-{
-    if (m_steps.phase() != RecorderSteps::Phase::Recording)
-        return;
-    if (m_microphone.isLost())
-        endTake(TakeEnding::Cause::Lost);
-    else if (m_microphone.isFull())
-        endTake(TakeEnding::Cause::Full);
-    else
-        m_recorder->meter()->setLevel(
-            Microphone::meterAfter(m_recorder->meter()->level(), m_microphone.takeLevel(), tickMs / 1000.0));
 }
 
 void RecordWindow::stop()
@@ -219,13 +145,9 @@ void RecordWindow::endTake(TakeEnding::Cause cause)
 {
     if (m_steps.phase() != RecorderSteps::Phase::Recording)
         return;
-    m_timer.stop();
-    m_microphone.stop();
-    m_take = TakeProcessor::process(m_microphone.samples());
-    const TakeEnding ending(m_take, cause);
-    m_cutShort = ending.cutShort();
+    const TakeEnding ending = m_session.end(cause);
     m_note = ending.note();
-    m_steps.stop(m_take.kept());
+    m_steps.stop(m_session.take().kept());
     m_recorder->meter()->setLevel(0);
     showStatus();
     updateButtons();
@@ -236,13 +158,9 @@ void RecordWindow::play()
     if (!m_steps.buttons().play)
         return;
     QString path = m_store.playedPath(item().sound);
-    if (m_steps.phase() == RecorderSteps::Phase::HasTake) {
-        path = m_scratch.filePath(QStringLiteral("take.wav"));
-        QFile file(path);
-        const QByteArray wav = VoiceWav::encode(m_take.samples, TakeProcessor::rate);
-        if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
-            path.clear(); // the chime says something is wrong
-    }
+    // A take that cannot be written plays the chime: something is wrong.
+    if (m_steps.phase() == RecorderSteps::Phase::HasTake)
+        path = m_session.file();
     // As in the program, clicks made while the sound plays are dropped; here every control
     // shows it, greyed and painted before the sound starts (the speaker paints first), and is
     // back the moment the sound ends.
@@ -258,7 +176,7 @@ void RecordWindow::keep()
 {
     if (!m_steps.buttons().keep)
         return;
-    if (m_cutShort
+    if (m_session.cutShort()
         && Question::ask(this, TakeEnding::keepQuestion(), {TakeEnding::keepAnyway(), TakeEnding::dontKeep()}) != 0)
         return;
     keepTake();
@@ -284,7 +202,7 @@ bool RecordWindow::keepTake()
         runner().message(this, gone);
         return false;
     }
-    const QString failed = m_store.keep(item().sound, VoiceWav::encode(m_take.samples, TakeProcessor::rate));
+    const QString failed = m_store.keep(item().sound, VoiceWav::encode(m_session.take().samples, TakeProcessor::rate));
     if (!failed.isEmpty()) {
         runner().message(this, failed);
         return false;
@@ -305,11 +223,8 @@ bool RecordWindow::mayClose()
     endTake(TakeEnding::Cause::Stopped);
     if (m_steps.phase() != RecorderSteps::Phase::HasTake)
         return true;
-    QString question = tr("The take of \"%1\" is not kept yet: keep it as the word's sound before closing?")
-                           .arg(item().word);
-    if (m_cutShort)
-        question += tr(" It was cut short: the word may be missing its end.");
-    switch (Question::ask(this, question, {keepAndClose(), discardAndClose(), tr("Cancel")})) {
+    switch (Question::ask(this, TakeEnding::closeQuestion(item().word, m_session.cutShort()),
+                          {TakeEnding::keepAndClose(), TakeEnding::discardAndClose(), TakeEnding::cancel()})) {
     case 0:
         return keepTake();
     case 1:
@@ -319,21 +234,24 @@ bool RecordWindow::mayClose()
     }
 }
 
-QString RecordWindow::keepAndClose()
-{
-    return tr("Keep and close");
-}
-
-QString RecordWindow::discardAndClose()
-{
-    return tr("Close without keeping");
-}
-
 void RecordWindow::skip()
 {
     m_note.clear();
     m_steps.skip();
     showItem();
+}
+
+void RecordWindow::goToWord(int word)
+{
+    if (!m_steps.buttons().jump)
+        return;
+    if (word < 0) {
+        updateButtons(); // a category: no word to act on
+    } else if (word < m_items.size() && word != m_steps.index()) {
+        m_note.clear();
+        m_steps.goTo(word);
+        showItem();
+    }
 }
 
 void RecordWindow::goToCategory(int category)
@@ -418,25 +336,16 @@ void RecordWindow::edited(const CatalogEditor::Outcome &outcome)
     runner().message(this, outcome.message);
 }
 
+bool RecordWindow::editable() const
+{
+    return m_steps.buttons().jump && !m_lookOnly;
+}
+
 void RecordWindow::addWord()
 {
-    if (!m_steps.buttons().jump || m_lookOnly)
+    if (!editable())
         return;
-    const int category = categoryForNewWord();
-    if (const QString full = m_editor->refusedAdd(category); !full.isEmpty()) {
-        runner().message(this, full);
-        return;
-    }
-    std::optional<CatalogEditor::Outcome> outcome;
-    WordDialog dialog(this, tr("Add a word to %1").arg(Catalog::categoryName(category)),
-                      m_editor->pictureSide(), [&](const WordDialog &d) {
-                          const CatalogEditor::Outcome tried = m_editor->add(category, d.picture(), d.square(), d.word());
-                          if (!tried.done && !tried.reloaded)
-                              return tried.message;
-                          outcome = tried;
-                          return QString();
-                      });
-    dialog.exec();
+    const std::optional<CatalogEditor::Outcome> outcome = m_edits->add(categoryForNewWord());
     if (!outcome)
         return;
     edited(*outcome);
@@ -448,39 +357,10 @@ void RecordWindow::addWord()
 
 void RecordWindow::changeWord()
 {
-    if (!m_steps.buttons().jump || m_lookOnly)
+    if (!editable())
         return;
-    const int category = item().category, number = item().number;
-    std::optional<CatalogEditor::Outcome> outcome;
-    WordDialog dialog(this, tr("Change \"%1\"").arg(item().word), m_editor->pictureSide(),
-                      [&](const WordDialog &d) {
-                          CatalogEditor::Outcome tried;
-                          if (d.word().trimmed() != item().word) {
-                              tried = m_editor->changeWord(category, number, d.word());
-                              if (!tried.done && !tried.reloaded)
-                                  return tried.message;
-                              outcome = tried;
-                              if (!tried.done)
-                                  return QString();
-                          }
-                          if (d.pictureChanged()) {
-                              tried = m_editor->changePicture(category, number, d.picture(), d.square());
-                              if (!tried.done && !tried.reloaded)
-                                  return tried.message;
-                              if (outcome && outcome->done && tried.done)
-                                  tried.message = outcome->message + QLatin1Char(' ') + tried.message;
-                              outcome = tried;
-                          }
-                          return QString();
-                      });
-    dialog.setWord(item().word);
-    try {
-        dialog.setPicture(PictureLoader::loadForScreen(m_store.folder(), item().picture, 2.0));
-    } catch (const ProgramError &) {
-        // No picture yet: the parent chooses one.
-    }
     const QString before = item().word;
-    dialog.exec();
+    const std::optional<CatalogEditor::Outcome> outcome = m_edits->change(item());
     if (!outcome)
         return;
     edited(*outcome);
@@ -497,28 +377,15 @@ void RecordWindow::changeWord()
 
 void RecordWindow::removeWord()
 {
-    if (!m_steps.buttons().jump || m_lookOnly)
+    if (!editable())
         return;
-    if (m_items.size() == 1) {
-        runner().message(this, tr("\"%1\" is the folder's last word, and Tessary needs at least one. "
-                                                 "Add another word first.")
-                                      .arg(item().word));
-        return;
-    }
-    QString question = tr("Remove \"%1\" from %2? Its picture and sound are kept in the folders "
-                                      "pics/%3 and sounds/%3, not deleted.")
-                           .arg(item().word, Catalog::categoryName(item().category),
-                                QLatin1String(VoiceStore::backupFolder));
-    if (const QString fewer = RecordingFolder::matchWarning(item().category, item().count - 1); !fewer.isEmpty())
-        question += QLatin1Char(' ') + fewer;
-    if (Question::ask(this, question, {tr("Remove"), tr("Cancel")}) != 0)
-        return;
-    edited(m_editor->remove(item().category, item().number));
+    if (const std::optional<CatalogEditor::Outcome> outcome = m_edits->remove(item(), m_items.size()))
+        edited(*outcome);
 }
 
 void RecordWindow::moveWord(int step)
 {
-    if (!m_steps.buttons().jump || m_lookOnly)
+    if (!editable())
         return;
     edited(m_editor->moveBy(item().category, item().number, step));
 }
@@ -526,25 +393,15 @@ void RecordWindow::moveWord(int step)
 void RecordWindow::moveWordTo(int category)
 {
     m_words->resetMoveTo();
-    if (!m_steps.buttons().jump || m_lookOnly)
+    if (!editable())
         return;
-    if (item().count == 1 && m_items.size() == 1) {
-        runner().message(this, tr("Add another word first."));
-        return;
-    }
-    // Said before it happens: a category too small for its Match Game.
-    if (const QString fewer = RecordingFolder::matchWarning(item().category, item().count - 1);
-        category != item().category && !fewer.isEmpty()
-        && Question::ask(this, tr("Move \"%1\" to %2? ").arg(item().word, Catalog::categoryName(category)) + fewer,
-                         {tr("Move"), tr("Cancel")})
-               != 0)
-        return;
-    edited(m_editor->moveTo(item().category, item().number, category));
+    if (const std::optional<CatalogEditor::Outcome> outcome = m_edits->moveTo(item(), category, m_items.size()))
+        edited(*outcome);
 }
 
 void RecordWindow::undo()
 {
-    if (!m_steps.buttons().jump || m_lookOnly || m_editor->undoable().isEmpty())
+    if (!editable() || m_editor->undoable().isEmpty())
         return;
     const CatalogEditor::Outcome outcome = m_editor->undo();
     if (outcome.done || outcome.reloaded) {

@@ -5,11 +5,11 @@
 #include "RecordingFolder.h"
 #include "TakeEnding.h"
 #include "TakeProcessor.h"
+#include "TakeSession.h"
 #include "VoiceStore.h"
+#include "WordEdits.h"
 #include "widgets/Window.h"
 
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <optional>
 
@@ -27,20 +27,14 @@ class RecordWindow : public Window
     Q_OBJECT
 
 public:
-    // How often the meter moves and a full recording is noticed.
-    static constexpr int tickMs = 40;
-
     // lookOnly: another window changes the folder's words; this one plays them and nothing more.
     RecordWindow(WindowRunner &runner, const QString &folder, QList<RecordingFolder::Item> items,
                  Microphone &microphone, Speaker &speaker, bool lookOnly = false);
     // With a take not kept yet, asks whether to keep it, throw it away, or stay.
     bool mayClose() override;
-    // The answers of that question that close the window; the third is "Cancel".
-    static QString keepAndClose();
-    static QString discardAndClose();
 
     int index() const { return m_steps.index(); }
-    const TakeProcessor::Take &take() const { return m_take; }
+    const TakeProcessor::Take &take() const { return m_session.take(); }
 
     void record();
     void stop();
@@ -48,6 +42,8 @@ public:
     void keep();
     void skip();
     void back();
+    // The word highlighted in the list (its place), or a category's row (-1).
+    void goToWord(int word);
     // The first word of a category (1..5); one without words is said to have none.
     void goToCategory(int category);
     // The next word, after this one and round past the last, without a recorded voice.
@@ -69,7 +65,6 @@ protected:
 
 private:
     const RecordingFolder::Item &item() const { return m_items[m_steps.index()]; }
-    void tick();
     void endTake(TakeEnding::Cause cause);
     // Keeps the take as the word's sound and moves on; false (and the parent told why) when
     // it could not be written.
@@ -85,6 +80,8 @@ private:
     // An edit's outcome: the parent told, the words shown anew.
     void edited(const CatalogEditor::Outcome &outcome);
     int categoryForNewWord() const;
+    // The words may change: nothing is being recorded, and this window may change them.
+    bool editable() const;
 
     VoiceStore m_store;
     QList<RecordingFolder::Item> m_items;
@@ -93,13 +90,11 @@ private:
     bool m_lookOnly = false;
     Speaker &m_speaker;
     RecorderSteps m_steps;
-    TakeProcessor::Take m_take;
-    bool m_cutShort = false; // the take may lack the end of its word: Keep asks first
+    TakeSession m_session;
     QString m_note; // the second part of the status: what just happened
-    QTemporaryDir m_scratch;
-    QTimer m_timer;
 
     std::optional<CatalogEditor> m_editor;
+    std::optional<WordEdits> m_edits;
     RecorderPanel *m_recorder;
     WordListPanel *m_words;
 };

@@ -2,6 +2,8 @@
 
 #include "LevelMeter.h"
 #include "ToolControls.h"
+#include "core/ProgramError.h"
+#include "media/PictureLoader.h"
 #include "rules/WindowFacts.h"
 #include "widgets/Caption.h"
 #include "widgets/CommandButton.h"
@@ -49,15 +51,18 @@ RecorderPanel::RecorderPanel(QWidget *parent)
     connect(m_categories, &QComboBox::activated, this, [this](int row) { emit categoryChosen(row + 1); });
 }
 
-void RecorderPanel::showWord(const QPixmap &picture, const QString &word)
+void RecorderPanel::showWord(const QString &folder, const RecordingFolder::Item &item)
 {
+    QPixmap picture;
+    try {
+        // As the Learn window shows it, with the sharper twin on a denser screen.
+        picture = QPixmap::fromImage(PictureLoader::loadForScreen(folder, item.picture, m_picture->devicePixelRatioF()));
+    } catch (const ProgramError &) {
+        // tessary-check reports it; the word can be recorded all the same.
+    }
     m_picture->setPicture(picture);
-    m_word->setWord(word);
-}
-
-qreal RecorderPanel::pictureRatio() const
-{
-    return m_picture->devicePixelRatioF();
+    m_word->setWord(item.word);
+    setCategory(item.category);
 }
 
 void RecorderPanel::setCategories(const QStringList &entries)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecorderSteps.h"
+#include "RecordingFolder.h"
 
 #include <QWidget>
 
@@ -21,13 +22,13 @@ class RecorderPanel : public QWidget
 public:
     explicit RecorderPanel(QWidget *parent);
 
-    // The word on show; a null picture leaves the box empty.
-    void showWord(const QPixmap &picture, const QString &word);
-    // Device pixels to a pixel where the picture shows, for its sharper twin.
-    qreal pictureRatio() const;
+    // The word of folder on show: its picture as the Learn window shows it (an empty box when it
+    // cannot be loaded), its word, its category in the go-to list.
+    void showWord(const QString &folder, const RecordingFolder::Item &item);
 
-    // The go-to list's entries, category 1 first, and the category on show.
+    // The go-to list's entries, category 1 first.
     void setCategories(const QStringList &entries);
+    // The go-to list back on the category of the word on show.
     void setCategory(int category);
 
     void setStatus(const QString &text);

@@ -58,3 +58,28 @@ QString TakeEnding::dontKeep()
 {
     return QCoreApplication::translate("TakeEnding", "Do not keep");
 }
+
+QString TakeEnding::closeQuestion(const QString &word, bool cutShort)
+{
+    QString question =
+        QCoreApplication::translate("TakeEnding", "The take of \"%1\" is not kept yet: keep it as the word's sound before closing?")
+            .arg(word);
+    if (cutShort)
+        question += QCoreApplication::translate("TakeEnding", " It was cut short: the word may be missing its end.");
+    return question;
+}
+
+QString TakeEnding::keepAndClose()
+{
+    return QCoreApplication::translate("TakeEnding", "Keep and close");
+}
+
+QString TakeEnding::discardAndClose()
+{
+    return QCoreApplication::translate("TakeEnding", "Close without keeping");
+}
+
+QString TakeEnding::cancel()
+{
+    return QCoreApplication::translate("TakeEnding", "Cancel");
+}

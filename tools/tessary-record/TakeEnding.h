@@ -28,6 +28,13 @@ public:
     static QString keepAnyway();
     static QString dontKeep();
 
+    // The question closing the window asks about a take not kept yet, and its three answers:
+    // keep and close, close without keeping, cancel.
+    static QString closeQuestion(const QString &word, bool cutShort);
+    static QString keepAndClose();
+    static QString discardAndClose();
+    static QString cancel();
+
 private:
     bool m_cutShort = false;
     QString m_note;

@@ -1,0 +1,54 @@
+#include "RecorderTexts.h"
+
+#include "catalog/Catalog.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace RecorderTexts {
+
+namespace {
+
+QString voiceText(VoiceStore::Voice voice)
+{
+    switch (voice) {
+    case VoiceStore::Voice::Recorded:
+        return QCoreApplication::translate("RecorderTexts", "recorded voice");
+    case VoiceStore::Voice::Other:
+        return QCoreApplication::translate("RecorderTexts", "not recorded yet");
+    case VoiceStore::Voice::Chime:
+        return QCoreApplication::translate("RecorderTexts", "kept silent (Tessary plays its chime)");
+    case VoiceStore::Voice::Missing:
+        return QCoreApplication::translate("RecorderTexts", "no sound yet (Tessary plays its chime)");
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList categoryEntries(const QList<RecordingFolder::Item> &items)
+{
+    QStringList entries;
+    for (int k = 1; k <= Catalog::categoryCount; ++k) {
+        const auto words = std::count_if(items.cbegin(), items.cend(),
+                                         [k](const RecordingFolder::Item &it) { return it.category == k; });
+        const QString name = Catalog::categoryName(k);
+        entries << (words == 0   ? QCoreApplication::translate("RecorderTexts", "%1 (no words)").arg(name)
+                    : words == 1 ? QCoreApplication::translate("RecorderTexts", "%1 (1 word)").arg(name)
+                                 : QCoreApplication::translate("RecorderTexts", "%1 (%2 words)").arg(name).arg(words));
+    }
+    return entries;
+}
+
+QString where(const RecordingFolder::Item &item, VoiceStore::Voice voice, int recorded, qsizetype words)
+{
+    return QCoreApplication::translate("RecorderTexts", "%1, word %2 of %3: %4. Recorded: %5 of %6 words.")
+        .arg(Catalog::categoryName(item.category))
+        .arg(item.number)
+        .arg(item.count)
+        .arg(voiceText(voice))
+        .arg(recorded)
+        .arg(words);
+}
+
+} // namespace RecorderTexts

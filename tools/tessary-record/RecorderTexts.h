@@ -1,0 +1,19 @@
+#pragma once
+
+#include "RecordingFolder.h"
+#include "VoiceStore.h"
+
+#include <QStringList>
+
+// What the recorder says about the words, without a widget: the go-to list's entries and the
+// first line of the status.
+namespace RecorderTexts {
+
+// Each category with how many words it has, category 1 first: "Foods (20 words)".
+QStringList categoryEntries(const QList<RecordingFolder::Item> &items);
+
+// Where the parent is and what is done: "Foods, word 1 of 20: not recorded yet. Recorded: 0 of
+// 99 words."
+QString where(const RecordingFolder::Item &item, VoiceStore::Voice voice, int recorded, qsizetype words);
+
+} // namespace RecorderTexts
