@@ -29,10 +29,8 @@ struct Row
 };
 
 const Row rows[] = {
-    {QColor(0xFF, 0x00, 0x00), 80, 104, 89, 96},
-    {QColor(0x00, 0xFF, 0x00), 168, 192, 97, 184},
-    {QColor(0x80, 0x00, 0x80), 256, 272, 225, 264},
-    {QColor(0x00, 0xFF, 0xFF), 336, 360, 113, 352},
+    {QColor(0xFF, 0x00, 0x00), 80, 104, 89, 96},    {QColor(0x00, 0xFF, 0x00), 168, 192, 97, 184},
+    {QColor(0x80, 0x00, 0x80), 256, 272, 225, 264}, {QColor(0x00, 0xFF, 0xFF), 336, 360, 113, 352},
     {QColor(0xFF, 0x80, 0x00), 416, 440, 97, 432},
 };
 static_assert(std::size(rows) == Catalog::categoryCount);

@@ -22,4 +22,4 @@ void nameApplication();
 void start(WindowRunner &runner, Context &context, Windows &windows);
 
 int run(Context &context, Messages &messages, const ScanSettings &scan, const std::function<void()> &afterFirstWindow);
-}
+} // namespace Program

@@ -96,7 +96,8 @@ int main(int argc, char **argv)
         program.push_back(run.cpuPercent);
         streams = std::max(streams, run.streams);
     }
-    std::printf("%s cpu_percent %.3f\n", qPrintable(QFileInfo(QString::fromLocal8Bit(argv[2])).fileName()), median(floor, -1));
+    std::printf("%s cpu_percent %.3f\n", qPrintable(QFileInfo(QString::fromLocal8Bit(argv[2])).fileName()),
+                median(floor, -1));
     std::printf("%s cpu_percent %.3f streams %d\n", qPrintable(QFileInfo(QString::fromLocal8Bit(argv[3])).fileName()),
                 median(program, -1), streams);
     return 0;

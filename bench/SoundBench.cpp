@@ -49,7 +49,8 @@ Figures figuresOf(std::vector<double> values)
 void print(const char *what, const std::vector<double> &values)
 {
     const Figures f = figuresOf(values);
-    std::printf("  %-44s median %6.1f  min %6.1f  max %6.1f ms  (n=%zu)\n", what, f.median, f.min, f.max, values.size());
+    std::printf("  %-44s median %6.1f  min %6.1f  max %6.1f ms  (n=%zu)\n", what, f.median, f.min, f.max,
+                values.size());
     std::fflush(stdout);
 }
 
@@ -149,7 +150,8 @@ void diskDriver(const QTemporaryDir &dir, const QString &first, const QString &s
     std::vector<float> stereo(std::size_t(raw.size()) / sizeof(float));
     std::memcpy(stereo.data(), raw.constData(), stereo.size() * sizeof(float));
     print("second of two: play(300 ms) - 300 ms", secondCalls);
-    print("silence between two sounds", gapsInside(stereo.size() / 2, [&](std::size_t i) { return double(std::abs(stereo[2 * i])); }));
+    print("silence between two sounds",
+          gapsInside(stereo.size() / 2, [&](std::size_t i) { return double(std::abs(stereo[2 * i])); }));
 }
 
 void pulseAudio(const QTemporaryDir &dir, const QString &first, const QString &second)
@@ -181,7 +183,8 @@ void pulseAudio(const QTemporaryDir &dir, const QString &first, const QString &s
     QThread::msleep(300);
     const std::vector<qint16> recording = server.stopRecording();
     print("second of two: play(300 ms) - 300 ms", secondCalls);
-    print("silence between two sounds", gapsInside(recording.size(), [&](std::size_t i) { return std::abs(recording[i]) / 32768.0; }));
+    print("silence between two sounds",
+          gapsInside(recording.size(), [&](std::size_t i) { return std::abs(recording[i]) / 32768.0; }));
 }
 
 // The sounding stretches of a recording, apart by more than 100 ms of silence, as [first, end).
@@ -203,8 +206,8 @@ std::vector<std::pair<std::size_t, std::size_t>> soundingRuns(const std::vector<
 // before, whose play() returned when its last sample was heard: the silence between the two in
 // the recording, less the time between that return and the call. With `pressed`, prepare() is
 // called 100 ms before the word, as a child's press comes before the click.
-std::vector<double> startDelays(PulseServer &server, SdlSoundPlayer &player, const QString &first, const QString &second,
-                                std::chrono::milliseconds pause, bool pressed, int count)
+std::vector<double> startDelays(PulseServer &server, SdlSoundPlayer &player, const QString &first,
+                                const QString &second, std::chrono::milliseconds pause, bool pressed, int count)
 {
     using Clock = std::chrono::steady_clock;
     if (!server.startRecording(rate))
@@ -280,17 +283,20 @@ void restarts(PulseServer &server, SdlSoundPlayer &player, const QString &word, 
             }
         }
         waits.push_back(waited);
-        const auto heard = std::find_if(clicks.begin(), clicks.end(), [&](const Click &c) { return c.at >= killed && c.ms >= 300; });
+        const auto heard = std::find_if(clicks.begin(), clicks.end(),
+                                        [&](const Click &c) { return c.at >= killed && c.ms >= 300; });
         if (heard != clicks.end())
             back.push_back(std::max(0.0, std::chrono::duration<double, std::milli>(heard->at - ready).count()));
     }
     print("play() while the server is down", down);
-    std::printf("  %-44s %s\n", "play() calls that waited, each time", [&] {
-        std::string list;
-        for (const double w : waits)
-            list += std::to_string(int(w)) + " ";
-        return list;
-    }().c_str());
+    std::printf("  %-44s %s\n", "play() calls that waited, each time",
+                [&] {
+                    std::string list;
+                    for (const double w : waits)
+                        list += std::to_string(int(w)) + " ";
+                    return list;
+                }()
+                    .c_str());
     print("first word after the server is back", back);
 }
 
@@ -310,7 +316,8 @@ void restingAndLosing(const char *name, PulseServer::Daemon daemon, const char *
         return;
     }
     const auto rest = SdlSoundPlayer::releaseAfter + std::chrono::milliseconds(1500);
-    print("play() to the word's start, device open", startDelays(server, player, first, second, std::chrono::milliseconds(1000), false, 7));
+    print("play() to the word's start, device open",
+          startDelays(server, player, first, second, std::chrono::milliseconds(1000), false, 7));
     print("play() to the word's start, after a rest", startDelays(server, player, first, second, rest, false, 7));
     print("the same, pressed 100 ms before", startDelays(server, player, first, second, rest, true, 7));
     restarts(server, player, first, 5);
@@ -350,6 +357,7 @@ int main(int argc, char **argv)
     pulseAudio(dir, first, second);
     restingAndLosing("PulseAudio", PulseServer::Daemon::PulseAudio, "pulseaudio", first, second);
     restingAndLosing("PipeWire through pipewire-pulse", PulseServer::Daemon::PipeWire, "pulseaudio", first, second);
-    restingAndLosing("PipeWire through SDL's pipewire driver", PulseServer::Daemon::PipeWire, "pipewire", first, second);
+    restingAndLosing("PipeWire through SDL's pipewire driver", PulseServer::Daemon::PipeWire, "pipewire", first,
+                     second);
     return 0;
 }

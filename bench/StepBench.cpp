@@ -47,8 +47,11 @@ void betweenClicks()
 void print(const char *what, std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))]; };
-    std::printf("%s median %.3f p90 %.3f max %.3f n %zu\n", what, median(values), at(0.9), values.back(), values.size());
+    const auto at = [&](double q) {
+        return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
+    };
+    std::printf("%s median %.3f p90 %.3f max %.3f n %zu\n", what, median(values), at(0.9), values.back(),
+                values.size());
 }
 
 // A control of a window, by its name.

@@ -18,7 +18,7 @@ public:
     {
         QString picture; // a file name in pics/
         QString word;
-        QString sound;   // a file name in sounds/
+        QString sound; // a file name in sounds/
         bool operator==(const Item &) const = default;
     };
 
@@ -26,8 +26,10 @@ public:
     static constexpr char fileName[] = "picdata.txt";
     // The categories' names as the menu lists them, category 1 first, in English.
     static constexpr std::array<const char *, categoryCount> categoryNames = {
-        QT_TRANSLATE_NOOP("Catalog", "Foods"),    QT_TRANSLATE_NOOP("Catalog", "Kitchen"),
-        QT_TRANSLATE_NOOP("Catalog", "Around the House"), QT_TRANSLATE_NOOP("Catalog", "Clothing"),
+        QT_TRANSLATE_NOOP("Catalog", "Foods"),
+        QT_TRANSLATE_NOOP("Catalog", "Kitchen"),
+        QT_TRANSLATE_NOOP("Catalog", "Around the House"),
+        QT_TRANSLATE_NOOP("Catalog", "Clothing"),
         QT_TRANSLATE_NOOP("Catalog", "Animals"),
     };
     // A category's name as a person reads it, in the program's language.

@@ -15,8 +15,9 @@ void explain(CatalogFile::Reading &reading, const ProgramError &error)
 {
     const QString stops = ProgramError::kindName(error.kind());
     if (Utf16Detector::looksLikeUtf16(reading.bytes)) {
-        reading.problem = QStringLiteral("picdata.txt is saved as UTF-16 (what Notepad calls \"Unicode\"); the program "
-                                         "reads UTF-8 or Windows-1252 and stops at start with \"%1\". Save it as UTF-8.")
+        reading.problem = QStringLiteral(
+                              "picdata.txt is saved as UTF-16 (what Notepad calls \"Unicode\"); the program "
+                              "reads UTF-8 or Windows-1252 and stops at start with \"%1\". Save it as UTF-8.")
                               .arg(stops);
         return;
     }

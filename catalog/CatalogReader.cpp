@@ -66,7 +66,8 @@ CatalogReader::Result CatalogReader::read(QByteArrayView bytes)
 {
     FieldReader reader(bytes);
     auto pastEnd = [&](const QString &what) {
-        return ProgramError(ProgramError::Kind::InputPastEndOfFile, QStringLiteral("The file ends before %1.").arg(what))
+        return ProgramError(ProgramError::Kind::InputPastEndOfFile,
+                            QStringLiteral("The file ends before %1.").arg(what))
             .withLine(clampLine(reader.lastLine()));
     };
 
@@ -79,8 +80,9 @@ CatalogReader::Result CatalogReader::read(QByteArrayView bytes)
         const std::optional<int> count = countValue(countField.text);
         if (!count)
             throw ProgramError(ProgramError::Kind::TypeMismatch,
-                               (isNegativeNumber(countField.text) ? QStringLiteral("The count of category %1 is negative.")
-                                                                  : QStringLiteral("The count of category %1 is not a number."))
+                               (isNegativeNumber(countField.text)
+                                    ? QStringLiteral("The count of category %1 is negative.")
+                                    : QStringLiteral("The count of category %1 is not a number."))
                                    .arg(k))
                 .withLine(clampLine(countField.line))
                 .withField(countField.text);
@@ -99,7 +101,8 @@ CatalogReader::Result CatalogReader::read(QByteArrayView bytes)
             for (int f = 0; f < 3; ++f) {
                 Field field;
                 if (!reader.next(&field))
-                    throw pastEnd(QStringLiteral("item %1 of category %2 (%3)").arg(i).arg(k).arg(QLatin1String(fieldWords[f])));
+                    throw pastEnd(
+                        QStringLiteral("item %1 of category %2 (%3)").arg(i).arg(k).arg(QLatin1String(fieldWords[f])));
                 if (f == 0)
                     result.lines.append(k, clampLine(field.line));
                 fields[f] = field.text;

@@ -53,8 +53,8 @@ QList<int> CatalogSurvey::itemLinesAfter(int fieldsRead) const
 
 CatalogSurvey::Diagnosis CatalogSurvey::diagnose(int stopLine) const
 {
-    const bool oneItemToALine =
-        std::any_of(m_lines.begin(), m_lines.end(), [](const Line &line) { return line.texts.size() == 3; });
+    const bool oneItemToALine = std::any_of(m_lines.begin(), m_lines.end(),
+                                            [](const Line &line) { return line.texts.size() == 3; });
     if (!oneItemToALine)
         return {};
 
@@ -62,11 +62,12 @@ CatalogSurvey::Diagnosis CatalogSurvey::diagnose(int stopLine) const
     auto countDisagrees = [&]() -> Diagnosis {
         if (category < 1 || category > Catalog::categoryCount || items == std::max(count, 0))
             return {Verdict::Agree, {}};
-        return {Verdict::Astray, QStringLiteral("the count of %1 on line %2 says %3, but %4 follow it")
-                                     .arg(Catalog::categoryName(category))
-                                     .arg(countLine)
-                                     .arg(count)
-                                     .arg(plural(items, "item", "items"))};
+        return {Verdict::Astray,
+                QStringLiteral("the count of %1 on line %2 says %3, but %4 follow it")
+                    .arg(Catalog::categoryName(category))
+                    .arg(countLine)
+                    .arg(count)
+                    .arg(plural(items, "item", "items"))};
     };
 
     for (const Line &line : m_lines) {
@@ -85,13 +86,15 @@ CatalogSurvey::Diagnosis CatalogSurvey::diagnose(int stopLine) const
         } else if (line.texts.size() == 3 && category > 0) {
             ++items;
         } else if (line.texts.size() == 3) {
-            return {Verdict::Astray, QStringLiteral("line %1 holds an item where the count of %2 belongs")
-                                         .arg(line.number)
-                                         .arg(Catalog::categoryName(1))};
+            return {Verdict::Astray,
+                    QStringLiteral("line %1 holds an item where the count of %2 belongs")
+                        .arg(line.number)
+                        .arg(Catalog::categoryName(1))};
         } else {
-            return {Verdict::Astray, QStringLiteral("line %1 holds %2, where an item has three")
-                                         .arg(line.number)
-                                         .arg(plural(line.texts.size(), "field", "fields"))};
+            return {Verdict::Astray,
+                    QStringLiteral("line %1 holds %2, where an item has three")
+                        .arg(line.number)
+                        .arg(plural(line.texts.size(), "field", "fields"))};
         }
     }
     return countDisagrees();

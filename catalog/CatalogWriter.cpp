@@ -110,7 +110,8 @@ bool fitsWindows1252(const Catalog &catalog)
 
 bool CatalogWriter::canHold(const QString &field)
 {
-    return !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\r')) && !field.contains(QLatin1Char('\n'));
+    return !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\r'))
+        && !field.contains(QLatin1Char('\n'));
 }
 
 QByteArray CatalogWriter::write(const Catalog &catalog)

@@ -13,8 +13,8 @@ class FieldReader
 public:
     struct Field
     {
-        QString text;      // the value as read
-        qint64 line = 0;   // the line on which the field begins
+        QString text;        // the value as read
+        qint64 line = 0;     // the line on which the field begins
         qsizetype begin = 0; // where it stands in the bytes, quotes included, blanks around it not
         qsizetype end = 0;
         // A quoted field with more than blanks between its closing quote and its end: that

@@ -86,8 +86,7 @@ bool CommandLine::takeScanOption(const QString &argument)
     if (argument != scan && !argument.startsWith(scan + QLatin1Char('=')))
         return false;
     ScanSettings settings{ScanSettings::Mode::OneSwitch, ScanSettings::defaultStepMs};
-    if (argument.size() > scan.size()
-        && !ScanSettings::parseSeconds(argument.mid(scan.size() + 1), &settings.stepMs)) {
+    if (argument.size() > scan.size() && !ScanSettings::parseSeconds(argument.mid(scan.size() + 1), &settings.stepMs)) {
         refuse(argument, QStringLiteral("--scan takes the seconds between two steps, from 0.5 to 10"));
         return true;
     }
@@ -113,11 +112,9 @@ int CommandLine::answer() const
         break;
     }
     const bool option = m_refused.startsWith(QLatin1Char('-')) && m_refused.size() > 1 && !isHelp(m_refused)
-                        && !isVersion(m_refused);
-    const QString what = !m_why.isEmpty() ? m_why
-                         : QLatin1String(option ? "unknown option" : "unexpected argument");
-    std::fputs(qPrintable(QStringLiteral("%1: %2 \"%3\"\n\n").arg(m_program.name, what, m_refused)
-                          + m_program.usage),
+        && !isVersion(m_refused);
+    const QString what = !m_why.isEmpty() ? m_why : QLatin1String(option ? "unknown option" : "unexpected argument");
+    std::fputs(qPrintable(QStringLiteral("%1: %2 \"%3\"\n\n").arg(m_program.name, what, m_refused) + m_program.usage),
                stderr);
     return 2;
 }

@@ -112,7 +112,8 @@ void MatchWindow::moveFocus(int by)
 void MatchWindow::showProgress()
 {
     m_score->setText(QString::number(m_game.score()));
-    m_try->setAccessibleName(MatchTexts::progress(std::min(m_game.tryNumber(), int(MatchGame::triesPerGame)), m_game.score()));
+    m_try->setAccessibleName(
+        MatchTexts::progress(std::min(m_game.tryNumber(), int(MatchGame::triesPerGame)), m_game.score()));
 }
 
 void MatchWindow::start()
@@ -146,7 +147,8 @@ void MatchWindow::showNextTry()
     m_word->setWord(right.word);
     for (int position = 1; position <= 3; ++position) {
         PictureBox *box = m_pictures[std::size_t(position - 1)];
-        box->setPicture(m_context.picture(catalog.item(m_category, shown.itemAt(position)).picture, box->devicePixelRatioF()));
+        box->setPicture(
+            m_context.picture(catalog.item(m_category, shown.itemAt(position)).picture, box->devicePixelRatioF()));
     }
     m_context.playSound(right.sound);
 }

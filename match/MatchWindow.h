@@ -26,7 +26,8 @@ public:
     static constexpr int cueMs = 600; // the least time an answer's sign is shown, sound on or off
 
     // The draws come from random, reseeded from clock at every try.
-    MatchWindow(WindowRunner &runner, const ScanSettings &scan, Context &context, RandomSource &random, const SeedClock &clock);
+    MatchWindow(WindowRunner &runner, const ScanSettings &scan, Context &context, RandomSource &random,
+                const SeedClock &clock);
 
     // A game needs three different items; a smaller category is refused before the window opens.
     bool canPlay(int category) const;

@@ -9,8 +9,8 @@ namespace {
 // The entry of dir whose name equals part in letter case only; *ambiguous when several do.
 QString otherCaseEntry(const QString &dir, const QString &part, bool *ambiguous)
 {
-    const QStringList entries =
-        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                    | QDir::NoDotAndDotDot);
     QString match;
     int matches = 0;
     for (const QString &entry : entries) {
@@ -47,8 +47,7 @@ bool ContentPath::leadsOutside(const QString &name)
     return false;
 }
 
-ContentPath::Resolution ContentPath::resolve(const QString &programFolder, const QString &folder,
-                                             const QString &name)
+ContentPath::Resolution ContentPath::resolve(const QString &programFolder, const QString &folder, const QString &name)
 {
     Resolution result;
     result.formed = form(programFolder, folder, name);

@@ -18,7 +18,8 @@ public:
         Outside,   // an absolute name, or ".." climbing out of the folder
     };
 
-    struct Resolution {
+    struct Resolution
+    {
         QString formed; // program folder, "/pics/" or "/sounds/", then the name as it stands
         QString path;   // the file to open: formed, or its letter-case match; formed when not
                         // found; empty for a name that leads outside
@@ -41,8 +42,7 @@ public:
     static bool leadsOutside(const QString &name);
 
     // Finds the name under programFolder/folder on disk.
-    static Resolution resolve(const QString &programFolder, const QString &folder,
-                              const QString &name);
+    static Resolution resolve(const QString &programFolder, const QString &folder, const QString &name);
 
     // The name of a picture's twin for screens of twice the density, beside it: "cat.png" gives
     // "cat@2x.png", "farm/cow" gives "farm/cow@2x". Touches no file.

@@ -65,8 +65,7 @@ QImage PictureLoader::load(const QString &path)
     if (!reader.read(&image) || image.isNull())
         throw ProgramError(ProgramError::Kind::InvalidPicture, reader.errorString()).withPath(path);
     if (!sizeAcceptable(image.size()))
-        throw ProgramError(ProgramError::Kind::InvalidPicture,
-                           QStringLiteral("The picture is too large to show."))
+        throw ProgramError(ProgramError::Kind::InvalidPicture, QStringLiteral("The picture is too large to show."))
             .withPath(path);
 
     // The reader halves a picture named like "cat@2x.png"; pictures are shown at their own size.
@@ -80,8 +79,7 @@ QImage PictureLoader::drawable(const QImage &image)
     // on its worker threads, and a palette or grey picture would reach it in every scaled view.
     // In one of the two formats Qt paints natively, nothing that scales or paints the picture
     // can meet another.
-    const QImage::Format format =
-        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     return image.format() == format ? image : image.convertToFormat(format);
 }
 
@@ -121,7 +119,7 @@ bool PictureLoader::isTwinOf(const QImage &twin, const QImage &picture)
         const auto *b = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
         for (int x = 0; x < plain.width(); ++x) {
             difference += qAbs(qRed(a[x]) - qRed(b[x])) + qAbs(qGreen(a[x]) - qGreen(b[x]))
-                          + qAbs(qBlue(a[x]) - qBlue(b[x])) + qAbs(qAlpha(a[x]) - qAlpha(b[x]));
+                + qAbs(qBlue(a[x]) - qBlue(b[x])) + qAbs(qAlpha(a[x]) - qAlpha(b[x]));
         }
     }
     const qint64 channels = 4 * qint64(plain.width()) * plain.height();

@@ -9,7 +9,7 @@ struct PulseDefaults
     enum class Answer {
         NoServer, // no libpulse, or no server to connect to
         Answered,
-        Silent,   // connected, but no answer in time
+        Silent, // connected, but no answer in time
     };
 
     Answer answer = Answer::NoServer;

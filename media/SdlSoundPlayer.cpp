@@ -12,7 +12,6 @@
 #include <cstring>
 #include <memory>
 
-
 namespace {
 
 // Asked of the device; any driver may change format, channels and rate, and we convert to
@@ -289,16 +288,15 @@ const SdlSoundPlayer::Samples &SdlSoundPlayer::chime()
     if (!m_chime) {
         const std::vector<float> mono = DefaultChime::samples(m_format.rate);
         const SampleFormat chimeFormat{AUDIO_F32SYS, 1, m_format.rate};
-        m_chime = WavDecoder::convert(chimeFormat, mono.data(), mono.size() * sizeof(float), m_format)
-                      .value_or(Samples{});
+        m_chime =
+            WavDecoder::convert(chimeFormat, mono.data(), mono.size() * sizeof(float), m_format).value_or(Samples{});
     }
     return *m_chime;
 }
 
 SdlSoundPlayer::Clock::duration SdlSoundPlayer::framesToDuration(long long frames) const
 {
-    return std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(double(frames) / m_format.rate));
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frames) / m_format.rate));
 }
 
 bool SdlSoundPlayer::playSamples(const Samples &samples)

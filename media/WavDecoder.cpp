@@ -74,16 +74,16 @@ std::optional<WavDecoder::Samples> WavDecoder::decode(QByteArrayView wav, const 
     return convert(in, data.get(), length, out);
 }
 
-std::optional<WavDecoder::Samples> WavDecoder::convert(const SampleFormat &in, const void *samples,
-                                                       std::size_t bytes, const SampleFormat &out)
+std::optional<WavDecoder::Samples> WavDecoder::convert(const SampleFormat &in, const void *samples, std::size_t bytes,
+                                                       const SampleFormat &out)
 {
     if (in.channels <= 0 || out.channels <= 0 || in.rate < minRate || in.rate > maxRate || out.rate < minRate
         || out.rate > maxRate || in.frameBytes() <= 0 || out.frameBytes() <= 0)
         return std::nullopt;
     if (double(bytes / std::size_t(in.frameBytes())) * out.rate / in.rate * out.frameBytes() > maxOutputBytes)
         return std::nullopt;
-    const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(SDL_NewAudioStream(
-        in.format, Uint8(in.channels), in.rate, out.format, Uint8(out.channels), out.rate));
+    const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
+        SDL_NewAudioStream(in.format, Uint8(in.channels), in.rate, out.format, Uint8(out.channels), out.rate));
     if (!stream)
         return std::nullopt;
 

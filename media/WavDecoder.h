@@ -22,6 +22,6 @@ public:
 
     // Converts whole frames of `in` to `out` (format, channels and rate); nothing when SDL has
     // no conversion between the two.
-    static std::optional<Samples> convert(const SampleFormat &in, const void *samples,
-                                          std::size_t bytes, const SampleFormat &out);
+    static std::optional<Samples> convert(const SampleFormat &in, const void *samples, std::size_t bytes,
+                                          const SampleFormat &out);
 };

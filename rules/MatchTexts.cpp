@@ -6,7 +6,6 @@
 
 namespace MatchTexts {
 
-
 QString outOf()
 {
     return QCoreApplication::translate("MatchTexts", "/%1").arg(MatchGame::triesPerGame);
@@ -19,7 +18,10 @@ QString scoreMessage(int score)
 
 QString progress(int tryNumber, int score)
 {
-    return QCoreApplication::translate("MatchTexts", "Try %1 of %2, score %3").arg(tryNumber).arg(MatchGame::triesPerGame).arg(score);
+    return QCoreApplication::translate("MatchTexts", "Try %1 of %2, score %3")
+        .arg(tryNumber)
+        .arg(MatchGame::triesPerGame)
+        .arg(score);
 }
 
 QString pictureName(int position)

@@ -3,7 +3,8 @@
 #include <cmath>
 
 TryGenerator::TryGenerator(RandomSource &random, const SeedClock &clock)
-    : m_random(random), m_clock(clock)
+    : m_random(random)
+    , m_clock(clock)
 {
 }
 

@@ -47,8 +47,8 @@ ScanSettings SettingsFile::read(const QString &path)
         const QString name = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
         if (name == QLatin1String("scan")) {
-            for (ScanSettings::Mode mode : {ScanSettings::Mode::Off, ScanSettings::Mode::OneSwitch,
-                                            ScanSettings::Mode::TwoSwitches})
+            for (ScanSettings::Mode mode :
+                 {ScanSettings::Mode::Off, ScanSettings::Mode::OneSwitch, ScanSettings::Mode::TwoSwitches})
                 if (value == QLatin1String(modeName(mode)))
                     scan.mode = mode;
         } else if (name == QLatin1String("scan-seconds")) {

@@ -13,4 +13,4 @@ QColor windowGrey();
 // The icon apart: decoding its sizes for the window system takes longer than showing the
 // splash, so the program sets it once the splash is up (every window then takes it).
 void applyWindowIcon(QApplication &app);
-}
+} // namespace Appearance

@@ -33,12 +33,10 @@ void InputGate::drain()
     // No timers: none of them may fire inside the handler that plays the sound. Deferred
     // deletions asked for by the running handler stay queued: Qt runs them only once the
     // handler has returned to the loop that called it.
-    const QEventLoop::ProcessEventsFlags flags =
-        QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+    const QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
     // Each pass may queue more (a press makes the toolkit synthesize a double click); the bound
     // only guards against a window system that never runs dry.
-    for (int pass = 0; pass < 16 && dispatcher->processEvents(flags); ++pass) {
-    }
+    for (int pass = 0; pass < 16 && dispatcher->processEvents(flags); ++pass) {}
 }
 
 bool InputGate::drops(const QEvent *event)

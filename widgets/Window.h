@@ -60,9 +60,8 @@ protected:
     template <class Sender, class... Args, class Handler>
     void onSignal(Sender *sender, void (Sender::*signal)(Args...), Handler handler)
     {
-        connect(sender, signal, this, [this, handler = std::move(handler)](Args... args) {
-            handleInput([&] { handler(args...); });
-        });
+        connect(sender, signal, this,
+                [this, handler = std::move(handler)](Args... args) { handleInput([&] { handler(args...); }); });
     }
     // Runs handler through the runner on every press of the key while the window is active; a
     // key held down counts once.

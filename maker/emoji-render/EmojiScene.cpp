@@ -52,7 +52,11 @@ QImage outlineOf(const QImage &picture, const QColor &colour, double radius)
         for (int x = 0; x < source.width(); ++x)
             coverage[std::size_t(y + reach) * w + x + reach] = std::min(1.0, 32.0 * qAlpha(line[x]) / 255.0);
     }
-    struct Offset { int dx, dy; double weight; };
+    struct Offset
+    {
+        int dx, dy;
+        double weight;
+    };
     std::vector<Offset> disc;
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) {
@@ -144,8 +148,7 @@ QImage EmojiScene::glyphImage(const Glyph &glyph, int targetPixels, QString *err
         image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                               | QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.setFont(font);
         painter.drawText(image.rect(), Qt::AlignCenter, text);
     }
@@ -153,8 +156,8 @@ QImage EmojiScene::glyphImage(const Glyph &glyph, int targetPixels, QString *err
     if (!visible.isNull() && glyph.part != QRectF(0, 0, 1, 1)) {
         // Cut the part out of the visible glyph, then shrink to what the part really shows.
         const QRectF part(visible.x() + glyph.part.x() * visible.width(),
-                          visible.y() + glyph.part.y() * visible.height(),
-                          glyph.part.width() * visible.width(), glyph.part.height() * visible.height());
+                          visible.y() + glyph.part.y() * visible.height(), glyph.part.width() * visible.width(),
+                          glyph.part.height() * visible.height());
         image = image.copy(part.toAlignedRect() & visible);
         visible = visibleRect(image.convertToFormat(QImage::Format_ARGB32));
     }

@@ -18,14 +18,14 @@ class EmojiScene
 public:
     struct Glyph
     {
-        QString text;                  // one emoji, possibly a ZWJ sequence
-        QImage image;                  // drawn instead of the text when set, e.g. the emoji's
-                                       // artwork rasterised large from its vector source
-        QPointF centre{0.5, 0.5};      // fractions of the canvas width and height
-        double size = 0.9;             // longest visible side, as a fraction of the canvas' shorter side
-        bool mirrored = false;         // flipped left to right, e.g. so two animals face each other
-        QRectF part{0, 0, 1, 1};       // the part of the visible glyph to keep, as fractions of it,
-                                       // e.g. the fork alone out of "fork and knife"
+        QString text;             // one emoji, possibly a ZWJ sequence
+        QImage image;             // drawn instead of the text when set, e.g. the emoji's
+                                  // artwork rasterised large from its vector source
+        QPointF centre{0.5, 0.5}; // fractions of the canvas width and height
+        double size = 0.9;        // longest visible side, as a fraction of the canvas' shorter side
+        bool mirrored = false;    // flipped left to right, e.g. so two animals face each other
+        QRectF part{0, 0, 1, 1};  // the part of the visible glyph to keep, as fractions of it,
+                                  // e.g. the fork alone out of "fork and knife"
     };
 
     EmojiScene(QSize canvas, const QFont &font);

@@ -160,22 +160,29 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Draws emoji glyphs into a PNG, JPEG or PPM."));
     parser.addHelpOption();
     const QCommandLineOption sizeOption({QStringLiteral("s"), QStringLiteral("size")},
-        QStringLiteral("Canvas size, N or WxH (default 128)."), QStringLiteral("size"), QStringLiteral("128"));
-    const QCommandLineOption backgroundOption({QStringLiteral("b"), QStringLiteral("background")},
+                                        QStringLiteral("Canvas size, N or WxH (default 128)."), QStringLiteral("size"),
+                                        QStringLiteral("128"));
+    const QCommandLineOption backgroundOption(
+        {QStringLiteral("b"), QStringLiteral("background")},
         QStringLiteral("white, transparent, a colour, or TOP/BOTTOM for a gradient (default white)."),
         QStringLiteral("background"), QStringLiteral("white"));
     const QCommandLineOption floorOption(QStringLiteral("floor"),
-        QStringLiteral("A floor band, COLOUR@TOP with TOP a fraction of the height."), QStringLiteral("floor"));
-    const QCommandLineOption outlineOption(QStringLiteral("outline"),
+                                         QStringLiteral("A floor band, COLOUR@TOP with TOP a fraction of the height."),
+                                         QStringLiteral("floor"));
+    const QCommandLineOption outlineOption(
+        QStringLiteral("outline"),
         QStringLiteral("A line around each glyph, COLOUR@WIDTH with WIDTH a fraction of the shorter side."),
         QStringLiteral("outline"));
     const QCommandLineOption qualityOption({QStringLiteral("q"), QStringLiteral("quality")},
-        QStringLiteral("JPEG quality (default 90)."), QStringLiteral("quality"), QStringLiteral("90"));
+                                           QStringLiteral("JPEG quality (default 90)."), QStringLiteral("quality"),
+                                           QStringLiteral("90"));
     const QCommandLineOption fontOption(QStringLiteral("font"),
-        QStringLiteral("Font file to use instead of the installed Noto Color Emoji."), QStringLiteral("file"));
+                                        QStringLiteral("Font file to use instead of the installed Noto Color Emoji."),
+                                        QStringLiteral("file"));
     parser.addOptions({sizeOption, backgroundOption, floorOption, outlineOption, qualityOption, fontOption});
     parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG or JPEG to write."));
-    parser.addPositionalArgument(QStringLiteral("glyph"),
+    parser.addPositionalArgument(
+        QStringLiteral("glyph"),
         QStringLiteral("CODES[:L,T,R,B][@X,Y,SIZE[,mirror]], e.g. 1F34E, 1F374:0,0,0.5,1 or 1F415@0.3,0.6,0.4,mirror."),
         QStringLiteral("glyph..."));
     parser.process(app);

@@ -16,7 +16,8 @@ class LauncherTest : public QObject
 private slots:
     void programNamesItsLauncher()
     {
-        const QString entry = qEnvironmentVariable("TESSARY_SOURCE_DIR") + QStringLiteral("/packaging/org.tessary.Tessary.desktop");
+        const QString entry = qEnvironmentVariable("TESSARY_SOURCE_DIR")
+            + QStringLiteral("/packaging/org.tessary.Tessary.desktop");
         QVERIFY(QFileInfo::exists(entry));
         QSettings desktop(entry, QSettings::IniFormat);
         desktop.beginGroup(QStringLiteral("Desktop Entry"));

@@ -45,8 +45,8 @@ struct Expected
     QString family = QStringLiteral("Liberation Sans Narrow");
     int pixelSize = 11;
     bool bold = false;
-    QColor back = {};  // invalid: not checked
-    QColor text = {};  // invalid: not checked
+    QColor back = {}; // invalid: not checked
+    QColor text = {}; // invalid: not checked
     bool transparent = false;
     bool centred = false;
     bool autoSize = false; // only its corner is fixed; it is as wide as its text
@@ -61,9 +61,19 @@ QList<Expected> expectedControls(const QString &window)
     if (window == QLatin1String("splash"))
         return {
             {.name = "frame", .kind = E::Frame, .place = {8, 8, 481, 273}, .back = grey},
-            {.name = "title", .kind = E::Label, .place = {112, 24, 234, 37}, .caption = "Tessary", .pixelSize = 32,
-             .bold = true, .text = QColor(0x00, 0x00, 0xC0), .transparent = true, .autoSize = true},
-            {.name = "version", .kind = E::Label, .place = {136, 64, 225, 17}, .caption = SplashWindow::versionLine(),
+            {.name = "title",
+             .kind = E::Label,
+             .place = {112, 24, 234, 37},
+             .caption = "Tessary",
+             .pixelSize = 32,
+             .bold = true,
+             .text = QColor(0x00, 0x00, 0xC0),
+             .transparent = true,
+             .autoSize = true},
+            {.name = "version",
+             .kind = E::Label,
+             .place = {136, 64, 225, 17},
+             .caption = SplashWindow::versionLine(),
              .transparent = true},
             {.name = "picture1", .kind = E::Picture, .place = {8, 120, 137, 137}},
             {.name = "picture3", .kind = E::Picture, .place = {168, 120, 137, 137}},
@@ -72,8 +82,13 @@ QList<Expected> expectedControls(const QString &window)
         };
     if (window == QLatin1String("menu")) {
         QList<Expected> controls = {
-            {.name = "title", .kind = E::Label, .place = {24, 16, 169, 41}, .caption = "Categories:", .pixelSize = 32,
-             .back = grey, .text = QColor(0x00, 0x00, 0xFF)},
+            {.name = "title",
+             .kind = E::Label,
+             .place = {24, 16, 169, 41},
+             .caption = "Categories:",
+             .pixelSize = 32,
+             .back = grey,
+             .text = QColor(0x00, 0x00, 0xFF)},
             {.name = "exit", .kind = E::Button, .place = {560, 24, 73, 33}, .caption = "Exit"},
         };
         const struct
@@ -81,19 +96,34 @@ QList<Expected> expectedControls(const QString &window)
             int pictureTop, nameTop, nameWidth, buttonTop;
             QColor colour;
         } rows[] = {
-            {80, 104, 89, 96, QColor(0xFF, 0x00, 0x00)},   {168, 192, 97, 184, QColor(0x00, 0xFF, 0x00)},
+            {80, 104, 89, 96, QColor(0xFF, 0x00, 0x00)},    {168, 192, 97, 184, QColor(0x00, 0xFF, 0x00)},
             {256, 272, 225, 264, QColor(0x80, 0x00, 0x80)}, {336, 360, 113, 352, QColor(0x00, 0xFF, 0xFF)},
             {416, 440, 97, 432, QColor(0xFF, 0x80, 0x00)},
         };
         for (int k = 1; k <= 5; ++k) {
             const auto &r = rows[k - 1];
-            controls.append({.name = QStringLiteral("picture%1").arg(k), .kind = E::Picture, .place = {24, r.pictureTop, 73, 73}});
-            controls.append({.name = QStringLiteral("name%1").arg(k), .kind = E::Label, .place = {112, r.nameTop, r.nameWidth, 33},
-                             .caption = Catalog::categoryName(k), .pixelSize = 24, .bold = true, .back = grey, .text = r.colour});
-            controls.append({.name = QStringLiteral("learn%1").arg(k), .kind = E::Button, .place = {360, r.buttonTop, 129, 41},
-                             .caption = "Learn", .pixelSize = 16, .bold = true});
-            controls.append({.name = QStringLiteral("match%1").arg(k), .kind = E::Button, .place = {504, r.buttonTop, 129, 41},
-                             .caption = "Match Game", .pixelSize = 16, .bold = true});
+            controls.append(
+                {.name = QStringLiteral("picture%1").arg(k), .kind = E::Picture, .place = {24, r.pictureTop, 73, 73}});
+            controls.append({.name = QStringLiteral("name%1").arg(k),
+                             .kind = E::Label,
+                             .place = {112, r.nameTop, r.nameWidth, 33},
+                             .caption = Catalog::categoryName(k),
+                             .pixelSize = 24,
+                             .bold = true,
+                             .back = grey,
+                             .text = r.colour});
+            controls.append({.name = QStringLiteral("learn%1").arg(k),
+                             .kind = E::Button,
+                             .place = {360, r.buttonTop, 129, 41},
+                             .caption = "Learn",
+                             .pixelSize = 16,
+                             .bold = true});
+            controls.append({.name = QStringLiteral("match%1").arg(k),
+                             .kind = E::Button,
+                             .place = {504, r.buttonTop, 129, 41},
+                             .caption = "Match Game",
+                             .pixelSize = 16,
+                             .bold = true});
         }
         return controls;
     }
@@ -105,23 +135,69 @@ QList<Expected> expectedControls(const QString &window)
             {.name = "back", .kind = E::Button, .place = {56, 120, 81, 33}, .caption = "<< Back"},
             {.name = "next", .kind = E::Button, .place = {304, 120, 81, 33}, .caption = "Next >>"},
             // The big word's font is the windows' shared fact: Arial's twin at 36 points.
-            {.name = "word", .kind = E::Label, .place = {16, 168, 425, 49}, .family = sans, .pixelSize = 48,
-             .back = QColor(0xFF, 0xFF, 0xFF), .centred = true},
+            {.name = "word",
+             .kind = E::Label,
+             .place = {16, 168, 425, 49},
+             .family = sans,
+             .pixelSize = 48,
+             .back = QColor(0xFF, 0xFF, 0xFF),
+             .centred = true},
         };
     return {
-        {.name = "tryCaption", .kind = E::Label, .place = {16, 16, 57, 41}, .caption = "Try", .family = sans, .pixelSize = 27, .back = grey},
+        {.name = "tryCaption",
+         .kind = E::Label,
+         .place = {16, 16, 57, 41},
+         .caption = "Try",
+         .family = sans,
+         .pixelSize = 27,
+         .back = grey},
         {.name = "try", .kind = E::Label, .place = {72, 16, 41, 41}, .family = sans, .pixelSize = 27, .back = grey},
-        {.name = "triesInAll", .kind = E::Label, .place = {112, 16, 57, 41}, .caption = "/10", .family = sans, .pixelSize = 27, .back = grey},
-        {.name = "scoreCaption", .kind = E::Label, .place = {272, 16, 81, 41}, .caption = "Score:", .family = sans, .pixelSize = 27, .back = grey},
-        {.name = "score", .kind = E::Label, .place = {360, 16, 33, 41}, .caption = "0", .family = sans, .pixelSize = 27, .back = grey},
-        {.name = "scoreInAll", .kind = E::Label, .place = {400, 16, 57, 41}, .caption = "/10", .family = sans, .pixelSize = 27, .back = grey},
+        {.name = "triesInAll",
+         .kind = E::Label,
+         .place = {112, 16, 57, 41},
+         .caption = "/10",
+         .family = sans,
+         .pixelSize = 27,
+         .back = grey},
+        {.name = "scoreCaption",
+         .kind = E::Label,
+         .place = {272, 16, 81, 41},
+         .caption = "Score:",
+         .family = sans,
+         .pixelSize = 27,
+         .back = grey},
+        {.name = "score",
+         .kind = E::Label,
+         .place = {360, 16, 33, 41},
+         .caption = "0",
+         .family = sans,
+         .pixelSize = 27,
+         .back = grey},
+        {.name = "scoreInAll",
+         .kind = E::Label,
+         .place = {400, 16, 57, 41},
+         .caption = "/10",
+         .family = sans,
+         .pixelSize = 27,
+         .back = grey},
         {.name = "picture1", .kind = E::Picture, .place = {16, 64, 137, 137}},
         {.name = "picture2", .kind = E::Picture, .place = {168, 64, 137, 137}},
         {.name = "picture3", .kind = E::Picture, .place = {320, 64, 137, 137}},
-        {.name = "word", .kind = E::Label, .place = {24, 216, 425, 49}, .family = sans, .pixelSize = 48, .centred = true},
+        {.name = "word",
+         .kind = E::Label,
+         .place = {24, 216, 425, 49},
+         .family = sans,
+         .pixelSize = 48,
+         .centred = true},
         {.name = "sound", .kind = E::Button, .place = {16, 280, 81, 33}, .caption = "&Sound On/Off"},
-        {.name = "hint", .kind = E::Label, .place = {128, 288, 225, 17}, .caption = "Match the word by clicking its picture!",
-         .family = sans, .pixelSize = 13, .back = grey, .text = QColor(0xFF, 0xFF, 0x00)},
+        {.name = "hint",
+         .kind = E::Label,
+         .place = {128, 288, 225, 17},
+         .caption = "Match the word by clicking its picture!",
+         .family = sans,
+         .pixelSize = 13,
+         .back = grey,
+         .text = QColor(0xFF, 0xFF, 0x00)},
         {.name = "exit", .kind = E::Button, .place = {376, 280, 81, 33}, .caption = "Exit to Main Menu"},
     };
 }
@@ -159,17 +235,20 @@ private slots:
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QStringList>("tabOrder");
         QTest::addColumn<QString>("opensOn"); // where the focus is when the window comes up
-        QTest::addRow("splash") << "splash" << "" << QSize(497, 291)
-                                << QStringList{"picture1", "picture2", "picture3", "begin"} << "picture1";
-        QStringList menuOrder{"picture1", "picture5", "picture4", "picture3", "picture2", "learn5",
-                              "learn1", "learn3", "learn2", "learn4", "match1", "match2", "match3",
-                              "match4", "match5", "exit"};
+        QTest::addRow("splash") << "splash"
+                                << "" << QSize(497, 291) << QStringList{"picture1", "picture2", "picture3", "begin"}
+                                << "picture1";
+        QStringList menuOrder{"picture1", "picture5", "picture4", "picture3", "picture2", "learn5", "learn1", "learn3",
+                              "learn2",   "learn4",   "match1",   "match2",   "match3",   "match4", "match5", "exit"};
         // The menu opens on a button a child presses, not on a category picture; the Match Game
         // on its first picture, so that the first Space answers rather than leaves the game.
-        QTest::addRow("menu") << "menu" << "Tessary" << QSize(650, 511) << menuOrder << "learn1";
-        QTest::addRow("learn") << "learn" << "Learn" << QSize(458, 232)
-                               << QStringList{"picture", "sound", "exit", "next", "back"} << "picture";
-        QTest::addRow("match") << "match" << "Match" << QSize(476, 329)
+        QTest::addRow("menu") << "menu"
+                              << "Tessary" << QSize(650, 511) << menuOrder << "learn1";
+        QTest::addRow("learn") << "learn"
+                               << "Learn" << QSize(458, 232) << QStringList{"picture", "sound", "exit", "next", "back"}
+                               << "picture";
+        QTest::addRow("match") << "match"
+                               << "Match" << QSize(476, 329)
                                << QStringList{"exit", "sound", "picture1", "picture2", "picture3"} << "picture1";
     }
 
@@ -255,9 +334,13 @@ private slots:
         RecordingPlayer &player = fixture.player;
         fixture.windows.match().setCategory(2);
         fixture.handle([&] { fixture.windows.match().open(); });
-        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("try"))->text(), QStringLiteral("1"));
-        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("score"))->text(), QStringLiteral("0"));
-        QVERIFY(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("word"))->text().startsWith(QStringLiteral("word 2-")));
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("try"))->text(),
+                 QStringLiteral("1"));
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("score"))->text(),
+                 QStringLiteral("0"));
+        QVERIFY(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("word"))
+                    ->text()
+                    .startsWith(QStringLiteral("word 2-")));
     }
 
     // The splash names the version the program was built as, the one --version prints.
@@ -265,7 +348,8 @@ private slots:
     {
         ProgramFixture fixture;
         fixture.handle([&] { fixture.windows.splash().open(); });
-        const QString line = ProgramFixture::control<QLabel>(fixture.windows.splash(), QStringLiteral("version"))->text();
+        const QString line =
+            ProgramFixture::control<QLabel>(fixture.windows.splash(), QStringLiteral("version"))->text();
         QVERIFY2(line.startsWith(QStringLiteral("Version " TESSARY_VERSION " ")), qPrintable(line));
     }
 
@@ -310,7 +394,8 @@ private slots:
             }
         }
         QVERIFY(inkBottom > inkTop);
-        QVERIFY2(inkTop > 0 && inkBottom < image.height() - 1, qPrintable(QStringLiteral("%1..%2").arg(inkTop).arg(inkBottom)));
+        QVERIFY2(inkTop > 0 && inkBottom < image.height() - 1,
+                 qPrintable(QStringLiteral("%1..%2").arg(inkTop).arg(inkBottom)));
         QVERIFY(inkLeft > 0 && inkRight < image.width() - 1);
         QCOMPARE(image.pixel(0, 0), white);
     }
@@ -320,9 +405,12 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QSize>("size");
-        QTest::addRow("splash left") << "splash" << "picture1" << QSize(136, 134);
-        QTest::addRow("splash right") << "splash" << "picture2" << QSize(152, 138);
-        QTest::addRow("splash middle") << "splash" << "picture3" << QSize(136, 134);
+        QTest::addRow("splash left") << "splash"
+                                     << "picture1" << QSize(136, 134);
+        QTest::addRow("splash right") << "splash"
+                                      << "picture2" << QSize(152, 138);
+        QTest::addRow("splash middle") << "splash"
+                                       << "picture3" << QSize(136, 134);
         for (int k = 1; k <= 5; ++k)
             QTest::addRow("menu %d", k) << "menu" << QStringLiteral("picture%1").arg(k) << QSize(70, 70);
     }

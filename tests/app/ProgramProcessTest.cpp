@@ -47,8 +47,8 @@ private:
     QList<Window> windowsOf(qint64 pid)
     {
         QList<Window> windows;
-        const QString ids = run(QStringLiteral("xdotool"),
-                                {"search", "--onlyvisible", "--pid", QString::number(pid)}, m_display);
+        const QString ids = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)},
+                                m_display);
         for (const QString &id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             windows << Window{id, run(QStringLiteral("xdotool"), {"getwindowname", id}, m_display)};
         return windows;
@@ -69,7 +69,8 @@ private:
                 QDir().mkpath(folder + QLatin1Char('/') + QLatin1String(sub));
                 QDir from(built + QLatin1Char('/') + QLatin1String(sub));
                 for (const QString &file : from.entryList(QDir::Files))
-                    QFile::copy(from.filePath(file), folder + QLatin1Char('/') + QLatin1String(sub) + QLatin1Char('/') + file);
+                    QFile::copy(from.filePath(file),
+                                folder + QLatin1Char('/') + QLatin1String(sub) + QLatin1Char('/') + file);
             }
         }
         return folder;
@@ -119,7 +120,8 @@ private slots:
         }
         // -noreset: the server would otherwise restart whenever its last client leaves, and
         // refuse the next program that connects meanwhile.
-        m_xserver.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+        m_xserver.start(QStringLiteral("Xvfb"),
+                        {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         QVERIFY(m_xserver.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_xserver.canReadLine(), 10000);
         m_display = QLatin1Char(':') + QString::fromLatin1(m_xserver.readLine()).trimmed();
@@ -135,8 +137,10 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("line"); // what it says, once
-        QTest::addRow("tessary") << "tessary" << "Tessary: no sound device; running silently";
-        QTest::addRow("tessary-record") << "tessary-record" << "tessary-record: No microphone was found";
+        QTest::addRow("tessary") << "tessary"
+                                 << "Tessary: no sound device; running silently";
+        QTest::addRow("tessary-record") << "tessary-record"
+                                        << "tessary-record: No microphone was found";
     }
 
     // On a machine without a sound server or card, each program says so in one line of its own;
@@ -156,10 +160,12 @@ private slots:
         process.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QLatin1Char('/') + program, {});
         QVERIFY(process.waitForStarted());
         QString said;
-        const bool told = QTest::qWaitFor([&] {
-            said += QString::fromLocal8Bit(process.readAllStandardError());
-            return said.contains(line) || process.state() == QProcess::NotRunning;
-        }, 30000);
+        const bool told = QTest::qWaitFor(
+            [&] {
+                said += QString::fromLocal8Bit(process.readAllStandardError());
+                return said.contains(line) || process.state() == QProcess::NotRunning;
+            },
+            30000);
         QTest::qWait(300); // anything a library prints meanwhile
         said += QString::fromLocal8Bit(process.readAllStandardError());
         process.kill();
@@ -172,7 +178,9 @@ private slots:
     void contentCheckLoadsNoWidgets()
     {
         QProcess readelf;
-        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check")});
+        readelf.start(
+            QStringLiteral("readelf"),
+            {QStringLiteral("-d"), qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check")});
         QVERIFY(readelf.waitForFinished(10000));
         const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
         QVERIFY2(needed.contains(QLatin1String("libQt6Gui")), qPrintable(needed));
@@ -189,7 +197,11 @@ private slots:
         QTest::addRow("cut short") << QByteArray("2\r\n\"a.png\",\"a\",\"a.wav\"\r\n") << false
                                    << "Input past end of file";
         // Notepad's "Unicode": a NUL beside every letter, none of which may reach the terminal.
-        QTest::addRow("saved as UTF-16") << QByteArray("\xFF\xFE" "2\0" "3\0\r\0\n\0", 10) << false << "Type mismatch";
+        QTest::addRow("saved as UTF-16") << QByteArray("\xFF\xFE"
+                                                       "2\0"
+                                                       "3\0\r\0\n\0",
+                                                       10)
+                                         << false << "Type mismatch";
     }
 
     void brokenCatalogueShowsOnlyTheMessage()
@@ -229,8 +241,8 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("environment"); // NAME=value, or NAME alone to unset it
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("out");   // what standard output starts with; empty: nothing on it
-        QTest::addColumn<QString>("err");   // what standard error starts with; empty: nothing on it
+        QTest::addColumn<QString>("out");    // what standard output starts with; empty: nothing on it
+        QTest::addColumn<QString>("err");    // what standard error starts with; empty: nothing on it
         QTest::addColumn<QString>("errEnd"); // and what it ends with
 
         const QStringList withDisplay;
@@ -239,20 +251,27 @@ private slots:
         for (const QString program : {"tessary", "tessary-check", "tessary-record"}) {
             const bool tool = program != QLatin1String("tessary");
             const QString usage = QStringLiteral("Usage: %1 [--help | --version]%2\n")
-                                      .arg(program, program == QLatin1String("tessary-check") ? QStringLiteral(" [FOLDER | FOLDER/picdata.txt]")
-                                                    : tool                                 ? QStringLiteral(" [FOLDER]")
-                                                                                           : QString());
-            const QString version = (tool ? program : QStringLiteral("Tessary")) + QStringLiteral(" " TESSARY_VERSION "\n");
+                                      .arg(program,
+                                           program == QLatin1String("tessary-check")
+                                               ? QStringLiteral(" [FOLDER | FOLDER/picdata.txt]")
+                                               : tool ? QStringLiteral(" [FOLDER]")
+                                                      : QString());
+            const QString version = (tool ? program : QStringLiteral("Tessary"))
+                + QStringLiteral(" " TESSARY_VERSION "\n");
             const QString noDesktop = (tool ? program : QStringLiteral("Tessary"))
-                                      + QStringLiteral(" needs a graphical desktop: no display found\n");
+                + QStringLiteral(" needs a graphical desktop: no display found\n");
             const auto row = [&](const char *name) -> QTestData & {
                 return QTest::addRow("%s: %s", qPrintable(program), name) << program;
             };
 
-            row("--help") << QStringList{"--help"} << withDisplay << 0 << usage << "" << "";
-            row("-h, no display") << QStringList{"-h"} << noDisplay << 0 << usage << "" << "";
-            row("--version") << QStringList{"--version"} << withDisplay << 0 << version << "" << "";
-            row("-v, no display") << QStringList{"-v"} << noDisplay << 0 << version << "" << "";
+            row("--help") << QStringList{"--help"} << withDisplay << 0 << usage << ""
+                          << "";
+            row("-h, no display") << QStringList{"-h"} << noDisplay << 0 << usage << ""
+                                  << "";
+            row("--version") << QStringList{"--version"} << withDisplay << 0 << version << ""
+                             << "";
+            row("-v, no display") << QStringList{"-v"} << noDisplay << 0 << version << ""
+                                  << "";
             row("unknown option") << QStringList{"--bogus"} << withDisplay << 2 << ""
                                   << program + ": unknown option \"--bogus\"\n\n" + usage << helpEnd;
             row("unknown option, no display") << QStringList{"--bogus"} << noDisplay << 2 << ""
@@ -270,32 +289,41 @@ private slots:
                 row("an argument") << QStringList{"picdata.txt"} << withDisplay << 2 << ""
                                    << program + ": unexpected argument \"picdata.txt\"\n\n" + usage << helpEnd;
                 // A step time that is no number, or outside 0.5 to 10 seconds.
-                const QString scanWhy = program + QStringLiteral(": --scan takes the seconds between two steps, from 0.5 to 10 ");
-                for (const char *wrong : {"--scan=", "--scan=fast", "--scan=0.4", "--scan=10.5", "--scan=-1", "--scan=nan"})
+                const QString scanWhy = program
+                    + QStringLiteral(": --scan takes the seconds between two steps, from 0.5 to 10 ");
+                for (const char *wrong :
+                     {"--scan=", "--scan=fast", "--scan=0.4", "--scan=10.5", "--scan=-1", "--scan=nan"})
                     row(wrong) << QStringList{wrong} << withDisplay << 2 << ""
                                << scanWhy + QLatin1Char('"') + QLatin1String(wrong) + "\"\n\n" + usage << helpEnd;
                 row("--scan and help") << QStringList{"--help", "--scan"} << noDisplay << 2 << ""
                                        << program + ": unknown option \"--scan\"\n\n" + usage << helpEnd;
-                row("--scan=2, no display") << QStringList{"--scan=2"} << noDisplay << 1 << "" << noDesktop << noDesktop;
+                row("--scan=2, no display")
+                    << QStringList{"--scan=2"} << noDisplay << 1 << "" << noDesktop << noDesktop;
                 row("--scan, --two-switches, --keep, no display")
-                    << QStringList{"--scan=0.5", "--two-switches", "--keep"} << noDisplay << 1 << "" << noDesktop << noDesktop;
+                    << QStringList{"--scan=0.5", "--two-switches", "--keep"} << noDisplay << 1 << "" << noDesktop
+                    << noDesktop;
             }
             if (program == QLatin1String("tessary-check")) {
                 // Its own folder's content, shipped whole.
-                const QString passes = QStringLiteral("Checking ") + qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QLatin1Char('\n');
-                row("no display") << QStringList{} << noDisplay << 0 << passes << "" << "";
-                row("no display, xcb asked for") << QStringList{} << (noDisplay + QStringList{"QT_QPA_PLATFORM=xcb"})
-                                                 << 0 << passes << "" << "";
+                const QString passes = QStringLiteral("Checking ") + qEnvironmentVariable("TESSARY_PROGRAM_DIR")
+                    + QLatin1Char('\n');
+                row("no display") << QStringList{} << noDisplay << 0 << passes << ""
+                                  << "";
+                row("no display, xcb asked for")
+                    << QStringList{} << (noDisplay + QStringList{"QT_QPA_PLATFORM=xcb"}) << 0 << passes << ""
+                    << "";
                 continue;
             }
             row("no display") << QStringList{} << noDisplay << 1 << "" << noDesktop << noDesktop;
             if (tool)
-                row("no display, a folder given") << QStringList{"here"} << noDisplay << 1 << "" << noDesktop << noDesktop;
-            row("no display, xcb asked for") << QStringList{} << (noDisplay + QStringList{"QT_QPA_PLATFORM=xcb"})
-                                             << 1 << "" << noDesktop << noDesktop;
+                row("no display, a folder given")
+                    << QStringList{"here"} << noDisplay << 1 << "" << noDesktop << noDesktop;
+            row("no display, xcb asked for") << QStringList{} << (noDisplay + QStringList{"QT_QPA_PLATFORM=xcb"}) << 1
+                                             << "" << noDesktop << noDesktop;
             // Named but not there: Qt's platform plugins find no server and say so first.
-            row("a display that is not there") << QStringList{} << QStringList{"DISPLAY=127.0.0.1:63", "WAYLAND_DISPLAY"}
-                                               << 1 << "" << "qt.qpa." << noDesktop;
+            row("a display that is not there")
+                << QStringList{} << QStringList{"DISPLAY=127.0.0.1:63", "WAYLAND_DISPLAY"} << 1 << ""
+                << "qt.qpa." << noDesktop;
         }
     }
 

@@ -40,7 +40,8 @@ QList<QRegularExpression> listedTexts()
 
 bool listed(const QList<QRegularExpression> &patterns, const QString &text)
 {
-    return std::any_of(patterns.cbegin(), patterns.cend(), [&](const QRegularExpression &p) { return p.match(text).hasMatch(); });
+    return std::any_of(patterns.cbegin(), patterns.cend(),
+                       [&](const QRegularExpression &p) { return p.match(text).hasMatch(); });
 }
 
 // What a window shows and says: its title, its accessible name, and each control's text and
@@ -94,7 +95,8 @@ private slots:
             }
         }
         // The messages a child's grown-up may meet, and what ends a game.
-        for (const QString &message : {LearnWindow::noPictures(), MatchTexts::tooFewPictures(), MatchTexts::scoreMessage(7)})
+        for (const QString &message :
+             {LearnWindow::noPictures(), MatchTexts::tooFewPictures(), MatchTexts::scoreMessage(7)})
             if (!listed(patterns, message))
                 missed << message;
         QVERIFY(seen > 30);

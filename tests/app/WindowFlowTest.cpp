@@ -59,7 +59,8 @@ private slots:
         ProgramFixture fixture;
         WindowLog log;
         start(fixture);
-        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.splash(), QStringLiteral("begin")), Qt::LeftButton);
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.splash(), QStringLiteral("begin")),
+                          Qt::LeftButton);
         QVERIFY(fixture.windows.menu().isVisible());
         QVERIFY(!fixture.windows.splash().isVisible());
         QCOMPARE(log.events, (QStringList{"show splash", "show menu", "hide splash"}));
@@ -119,7 +120,8 @@ private slots:
         });
         QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.menu(), button), Qt::LeftButton);
         QVERIFY(fixture.fatalErrors.isEmpty());
-        Window &target = learn ? static_cast<Window &>(fixture.windows.learn()) : static_cast<Window &>(fixture.windows.match());
+        Window &target = learn ? static_cast<Window &>(fixture.windows.learn())
+                               : static_cast<Window &>(fixture.windows.match());
         // The word on show is one of the row's category.
         const QString word = ProgramFixture::control<QLabel>(target, QStringLiteral("word"))->text();
         QVERIFY2(word.startsWith(QStringLiteral("word %1-").arg(category)), qPrintable(word));
@@ -160,7 +162,10 @@ private slots:
         ProgramFixture fixture;
         fixture.handle([&] { fixture.windows.menu().open(); });
         fixture.windows.menu().move(3, 4);
-        fixture.handle([&] { fixture.windows.menu().hide(); fixture.windows.menu().open(); });
+        fixture.handle([&] {
+            fixture.windows.menu().hide();
+            fixture.windows.menu().open();
+        });
         QCOMPARE(fixture.windows.menu().pos(), centred(&fixture.windows.menu()));
     }
 
@@ -179,7 +184,8 @@ private slots:
         if (closeBox)
             fixture.windows.menu().close();
         else
-            QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.menu(), QStringLiteral("exit")), Qt::LeftButton);
+            QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.menu(), QStringLiteral("exit")),
+                              Qt::LeftButton);
         QVERIFY(!fixture.anyWindowShown());
         QVERIFY(fixture.runner.hasEnded());
         QCOMPARE(fixture.runner.exitStatus(), 0);
@@ -200,9 +206,7 @@ private slots:
     void emptyMomentInsideAHandlerDoesNotEnd()
     {
         ProgramFixture fixture;
-        fixture.handle([&] {
-            fixture.windows.menu().open();
-        });
+        fixture.handle([&] { fixture.windows.menu().open(); });
         fixture.handle([&] {
             fixture.windows.menu().hide();
             QVERIFY(!fixture.anyWindowShown());
@@ -222,7 +226,10 @@ private slots:
         QTest::addRow("fields run out") << QByteArray("1\r\n\"a.png\",\"a\"\r\n") << false << "Input past end of file";
         QTest::addRow("51 items") << QByteArray("51\r\n") + QByteArray("a,b,c\r\n").repeated(51) << false
                                   << "Subscript out of range";
-        QTest::addRow("saved as UTF-16") << QByteArray("\xFF\xFE" "1\0\r\0\n\0a\0,\0b\0", 14) << false << "Type mismatch";
+        QTest::addRow("saved as UTF-16") << QByteArray("\xFF\xFE"
+                                                       "1\0\r\0\n\0a\0,\0b\0",
+                                                       14)
+                                         << false << "Type mismatch";
     }
 
     void startFailureShowsNoWindow()

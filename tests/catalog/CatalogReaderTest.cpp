@@ -26,8 +26,8 @@ QByteArray oneItemFile(const QByteArray &itemLine)
 
 Catalog oneItem(const QString &picture, const QString &word, const QString &sound)
 {
-    return catalogOf({{count(1), {{picture, word, sound}}}, {count(0), {}}, {count(0), {}}, {count(0), {}},
-                      {count(0), {}}});
+    return catalogOf(
+        {{count(1), {{picture, word, sound}}}, {count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
 }
 
 QString show(const QString &s)
@@ -47,7 +47,10 @@ QString firstDifference(const Catalog &actual, const Catalog &expected)
 {
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
         if (actual.count(k) != expected.count(k))
-            return QStringLiteral("count of category %1: %2, expected %3").arg(k).arg(actual.count(k)).arg(expected.count(k));
+            return QStringLiteral("count of category %1: %2, expected %3")
+                .arg(k)
+                .arg(actual.count(k))
+                .arg(expected.count(k));
         for (int i = 1; i <= Catalog::capacity; ++i) {
             const Catalog::Item &a = actual.item(k, i), &e = expected.item(k, i);
             const QString fields[3][2] = {{a.picture, e.picture}, {a.word, e.word}, {a.sound, e.sound}};
@@ -114,32 +117,37 @@ void CatalogReaderTest::loads_data()
     QTest::newRow("LF line ends, one field per line") << sampleFile(FileShape::FieldPerLine, "\n") << sample;
     {
         QByteArray mixed = sampleFile(FileShape::FieldPerLine);
-        mixed.replace(QByteArray("c1i2.bmp\r\n"), QByteArray("c1i2.bmp\n")).replace(QByteArray("\r\n0\r\n"), QByteArray("\r0\n"));
+        mixed.replace(QByteArray("c1i2.bmp\r\n"), QByteArray("c1i2.bmp\n"))
+            .replace(QByteArray("\r\n0\r\n"), QByteArray("\r0\n"));
         QTest::newRow("mixed line ends") << mixed << sample;
     }
     QTest::newRow("no line end after the last field") << sampleFile(FileShape::ItemPerLine).chopped(2) << sample;
     QTest::newRow("text after category 5 ignored")
         << sampleFile(FileShape::ItemPerLine) + "surplus,fields,7\r\n\"unclosed, quote\r\nabc" << sample;
-    QTest::newRow("surplus fields on the last item's line ignored")
-        << sampleFile(FileShape::ItemPerLine).chopped(2) + ",extra,42,\"x\"\r\n" << sample;
+    QTest::newRow("surplus fields on the last item's line ignored") << sampleFile(FileShape::ItemPerLine).chopped(2)
+            + ",extra,42,\"x\"\r\n" << sample;
 
     const Catalog apple = oneItem("a.bmp", "apple", "a.wav");
     QTest::newRow("unquoted") << oneItemFile("a.bmp,apple,a.wav") << apple;
     QTest::newRow("quoted") << oneItemFile("\"a.bmp\",\"apple\",\"a.wav\"") << apple;
     QTest::newRow("quoted and unquoted mixed") << oneItemFile("\"a.bmp\",apple,\"a.wav\"") << apple;
-    QTest::newRow("leading spaces dropped outside quotes")
-        << oneItemFile("   a.bmp,  apple,         a.wav") << apple;
-    QTest::newRow("leading spaces before quotes dropped") << oneItemFile("  \"a.bmp\",   \"apple\", \"a.wav\"") << apple;
+    QTest::newRow("leading spaces dropped outside quotes") << oneItemFile("   a.bmp,  apple,         a.wav") << apple;
+    QTest::newRow("leading spaces before quotes dropped")
+        << oneItemFile("  \"a.bmp\",   \"apple\", \"a.wav\"") << apple;
     QTest::newRow("trailing spaces of unquoted fields dropped") << oneItemFile("a.bmp   ,apple \t, a.wav  ") << apple;
     QTest::newRow("tabs count as spaces in front") << oneItemFile("\ta.bmp,\t apple,\t\"a.wav\"") << apple;
     QTest::newRow("text after a closing quote skipped")
         << oneItemFile("\"a.bmp\"junk,\"apple\"  ,\"a.wav\" x\"y") << apple;
     QTest::newRow("one field per line") << QByteArray("1\r\na.bmp\r\napple\r\na.wav\r\n0\r\n0\r\n0\r\n0\r\n") << apple;
     QTest::newRow("blank and blank-looking lines skipped")
-        << QByteArray("\r\n  \r\n1\r\n\r\na.bmp, apple\r\n\t \r\n\r\na.wav\r\n\r\n0\r\n\r\n0\n\n0\r\r0\r\n\r\n\r\n") << apple;
-    QTest::newRow("last field at the end of the file")
-        << QByteArray("0\r\n0\r\n0\r\n0\r\n1\r\na.bmp,apple,a.wav")
-        << catalogOf({{count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}, {count(1), {{"a.bmp", "apple", "a.wav"}}}});
+        << QByteArray("\r\n  \r\n1\r\n\r\na.bmp, apple\r\n\t \r\n\r\na.wav\r\n\r\n0\r\n\r\n0\n\n0\r\r0\r\n\r\n\r\n")
+        << apple;
+    QTest::newRow("last field at the end of the file") << QByteArray("0\r\n0\r\n0\r\n0\r\n1\r\na.bmp,apple,a.wav")
+                                                       << catalogOf({{count(0), {}},
+                                                                     {count(0), {}},
+                                                                     {count(0), {}},
+                                                                     {count(0), {}},
+                                                                     {count(1), {{"a.bmp", "apple", "a.wav"}}}});
 
     QTest::newRow("commas inside quotes")
         << oneItemFile("\"x, y.bmp\",\"salt, pepper\",\",\"") << oneItem("x, y.bmp", "salt, pepper", ",");
@@ -155,16 +163,23 @@ void CatalogReaderTest::loads_data()
     QTest::newRow("empty quoted fields") << oneItemFile("\"\",\"\" , \"\"") << oneItem("", "", "");
     QTest::newRow("comma before a line end leaves an empty field")
         << QByteArray("1\r\na.bmp,apple,\r\n0\r\n0\r\n0\r\n0\r\n") << oneItem("a.bmp", "apple", "");
-    QTest::newRow("NUL bytes kept") << oneItemFile(QByteArray("a\0b,apple,a.wav", 15)) << oneItem(QString::fromLatin1("a\0b", 3), "apple", "a.wav");
+    QTest::newRow("NUL bytes kept") << oneItemFile(QByteArray("a\0b,apple,a.wav", 15))
+                                    << oneItem(QString::fromLatin1("a\0b", 3), "apple", "a.wav");
     QTest::newRow("unclosed quote runs to the end of the file")
         << QByteArray("0\r\n0\r\n0\r\n0\r\n1\r\na.bmp,apple,\"a.wav, more")
-        << catalogOf({{count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}},
+        << catalogOf({{count(0), {}},
+                      {count(0), {}},
+                      {count(0), {}},
+                      {count(0), {}},
                       {count(1), {{"a.bmp", "apple", "a.wav, more"}}}});
 
     // Counts.
-    QTest::newRow("empty count gives no items")
-        << QByteArray("1\r\na.bmp,apple,a.wav\r\n,0,  ,0\r\n")
-        << catalogOf({{count(1), {{"a.bmp", "apple", "a.wav"}}}, {count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
+    QTest::newRow("empty count gives no items") << QByteArray("1\r\na.bmp,apple,a.wav\r\n,0,  ,0\r\n")
+                                                << catalogOf({{count(1), {{"a.bmp", "apple", "a.wav"}}},
+                                                              {count(0), {}},
+                                                              {count(0), {}},
+                                                              {count(0), {}},
+                                                              {count(0), {}}});
     QTest::newRow("empty count at a line end")
         << QByteArray("0,\r\n0\r\n0\r\n0\r\n")
         << catalogOf({{count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
@@ -172,10 +187,18 @@ void CatalogReaderTest::loads_data()
         << QByteArray("  001  \r\na.bmp,apple,a.wav\r\n000\r\n0\t\r\n 0\r\n0\r\n") << apple;
     QTest::newRow("quoted counts read like unquoted ones")
         << QByteArray("\" 1 \"\r\na.bmp,apple,a.wav\r\n\"0\",\"\",0,0\r\n")
-        << catalogOf({{count(1), {{"a.bmp", "apple", "a.wav"}}}, {count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
+        << catalogOf({{count(1), {{"a.bmp", "apple", "a.wav"}}},
+                      {count(0), {}},
+                      {count(0), {}},
+                      {count(0), {}},
+                      {count(0), {}}});
     QTest::newRow("a number landing on a count is taken as the count")
         << QByteArray("1\r\na,b,c,1\r\nd,e,f\r\n0\r\n0\r\n0\r\n")
-        << catalogOf({{count(1), {{"a", "b", "c"}}}, {count(1), {{"d", "e", "f"}}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
+        << catalogOf({{count(1), {{"a", "b", "c"}}},
+                      {count(1), {{"d", "e", "f"}}},
+                      {count(0), {}},
+                      {count(0), {}},
+                      {count(0), {}}});
     QTest::newRow("50 items fit")
         << "50\r\n" + itemLines(1, 50) + fourEmptyCategories
         << catalogOf({{count(50), itemsOf(1, 50)}, {count(0), {}}, {count(0), {}}, {count(0), {}}, {count(0), {}}});
@@ -183,7 +206,8 @@ void CatalogReaderTest::loads_data()
     // Decoding.
     const Catalog cafe = oneItem(QString::fromUtf8("caf\xC3\xA9.bmp"), QString::fromUtf8("caf\xC3\xA9"), "c.wav");
     QTest::newRow("UTF-8") << oneItemFile("caf\xC3\xA9.bmp,caf\xC3\xA9,c.wav") << cafe;
-    QTest::newRow("UTF-8 with byte-order mark") << "\xEF\xBB\xBF" + oneItemFile("caf\xC3\xA9.bmp,caf\xC3\xA9,c.wav") << cafe;
+    QTest::newRow("UTF-8 with byte-order mark")
+        << "\xEF\xBB\xBF" + oneItemFile("caf\xC3\xA9.bmp,caf\xC3\xA9,c.wav") << cafe;
     QTest::newRow("Windows-1252") << oneItemFile("caf\xE9.bmp,caf\xE9,c.wav") << cafe;
     QTest::newRow("Windows-1252 0x80 is the euro sign")
         << oneItemFile("e.bmp,\x80 5,e.wav") << oneItem("e.bmp", QString::fromUtf16(u"\u20AC 5"), "e.wav");
@@ -192,19 +216,24 @@ void CatalogReaderTest::loads_data()
                        "\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F\xA0\xFF")
         << oneItem(QString::fromUtf16(u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021"),
                    QString::fromUtf16(u"\u02C6\u2030\u0160\u2039\u0152\u008D\u017D\u008F\u0090"),
-                   QString::fromUtf16(u"\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D\u017E\u0178\u00A0\u00FF"));
+                   QString::fromUtf16(u"\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D"
+                                      u"\u017E\u0178\u00A0\u00FF"));
     QTest::newRow("one invalid byte makes the whole file Windows-1252")
         << oneItemFile("caf\xC3\xA9.bmp,caf\xE9,c.wav")
         << oneItem(QString::fromUtf16(u"caf\u00C3\u00A9.bmp"), QString::fromUtf16(u"caf\u00E9"), "c.wav");
     QTest::newRow("overlong UTF-8 is not UTF-8")
-        << oneItemFile("\xC0\xAF,\xE0\x80\xAF,x") << oneItem(QString::fromUtf16(u"\u00C0\u00AF"), QString::fromUtf16(u"\u00E0\u20AC\u00AF"), "x");
+        << oneItemFile("\xC0\xAF,\xE0\x80\xAF,x")
+        << oneItem(QString::fromUtf16(u"\u00C0\u00AF"), QString::fromUtf16(u"\u00E0\u20AC\u00AF"), "x");
     QTest::newRow("UTF-8 surrogate code points are not UTF-8")
         << oneItemFile("\xED\xA0\x80,w,s") << oneItem(QString::fromUtf16(u"\u00ED\u00A0\u20AC"), "w", "s");
     QTest::newRow("UTF-8 outside the BMP")
         << oneItemFile("\xF0\x9F\x8D\x8E.bmp,apple \xF0\x9F\x8D\x8E,a.wav")
         << oneItem(QString::fromUtf16(u"\U0001F34E.bmp"), QString::fromUtf16(u"apple \U0001F34E"), "a.wav");
     QTest::newRow("byte-order mark only at the start")
-        << "\xEF\xBB\xBF" + oneItemFile("\xEF\xBB\xBF" "a.bmp,apple,a.wav") << oneItem(QString(QChar(0xFEFF)) + QStringLiteral("a.bmp"), "apple", "a.wav");
+        << "\xEF\xBB\xBF"
+            + oneItemFile("\xEF\xBB\xBF"
+                          "a.bmp,apple,a.wav")
+        << oneItem(QString(QChar(0xFEFF)) + QStringLiteral("a.bmp"), "apple", "a.wav");
 }
 
 void CatalogReaderTest::loads()
@@ -234,21 +263,25 @@ void CatalogReaderTest::fails_data()
 
     // Input past end of file: the last line of the file, no field.
     QTest::newRow("empty file") << QByteArray() << eof << 0 << false << QString() << "the count of category 1";
-    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << eof << 0 << false << QString() << "category 1";
-    QTest::newRow("blank lines only") << QByteArray("\r\n  \r\n\t\r\n") << eof << 3 << false << QString() << "category 1";
+    QTest::newRow("byte-order mark only")
+        << QByteArray("\xEF\xBB\xBF") << eof << 0 << false << QString() << "category 1";
+    QTest::newRow("blank lines only") << QByteArray("\r\n  \r\n\t\r\n") << eof << 3 << false << QString()
+                                      << "category 1";
     QTest::newRow("count without items") << QByteArray("3\r\n") << eof << 1 << false << QString()
                                          << "item 1 of category 1 (its picture file name)";
     QTest::newRow("fields run out inside an item") << QByteArray("1\r\na.bmp,apple") << eof << 2 << false << QString()
                                                    << "item 1 of category 1 (its sound file name)";
-    QTest::newRow("trailing comma at the end announces nothing") << QByteArray("1\r\na.bmp,apple,") << eof << 2 << false
-                                                                 << QString() << "item 1 of category 1 (its sound file name)";
-    QTest::newRow("last line counted after blank lines") << QByteArray("1\r\na.bmp,apple\r\n\r\n  \r\n") << eof << 4 << false
-                                                         << QString() << "(its sound file name)";
-    QTest::newRow("category 5 missing") << fourEmptyCategories << eof << 4 << false << QString() << "the count of category 5";
+    QTest::newRow("trailing comma at the end announces nothing")
+        << QByteArray("1\r\na.bmp,apple,") << eof << 2 << false << QString()
+        << "item 1 of category 1 (its sound file name)";
+    QTest::newRow("last line counted after blank lines")
+        << QByteArray("1\r\na.bmp,apple\r\n\r\n  \r\n") << eof << 4 << false << QString() << "(its sound file name)";
+    QTest::newRow("category 5 missing") << fourEmptyCategories << eof << 4 << false << QString()
+                                        << "the count of category 5";
     QTest::newRow("an item with a missing field shifts into running out")
         << oneItemFile("a.bmp,apple") << eof << 6 << false << QString() << "the count of category 5";
-    QTest::newRow("fewer items than announced, numbers only")
-        << QByteArray("2\r\n1,2,3\r\n0\r\n0\r\n0\r\n0\r\n") << eof << 6 << false << QString() << "the count of category 3";
+    QTest::newRow("fewer items than announced, numbers only") << QByteArray("2\r\n1,2,3\r\n0\r\n0\r\n0\r\n0\r\n") << eof
+                                                              << 6 << false << QString() << "the count of category 3";
     QTest::newRow("item missing in category 2") << QByteArray("0\r\n2\r\na,b,c\r\n") << eof << 3 << false << QString()
                                                 << "item 2 of category 2 (its picture file name)";
     QTest::newRow("49 of 51 items given") << "51\r\n" + itemLines(1, 49) << eof << 50 << false << QString()
@@ -260,11 +293,14 @@ void CatalogReaderTest::fails_data()
     // Subscript out of range: after items 1..50, on the count's line, naming the count.
     QTest::newRow("51 items") << "51\r\n" + itemLines(1, 51) + fourEmptyCategories << subscript << 1 << true << "51"
                               << "Category 1 announces 51 items; at most 50 fit.";
-    QTest::newRow("51 announced, 50 given") << "51\r\n" + itemLines(1, 50) << subscript << 1 << true << "51" << "Category 1";
-    QTest::newRow("51 items in category 3")
-        << "0\r\n0\r\n\r\n  51  \r\n" + itemLines(3, 51) + "0\r\n0\r\n" << subscript << 4 << true << "51" << "Category 3";
-    QTest::newRow("huge count saturates") << "99999999999999999999\r\n" + itemLines(1, 50) << subscript << 1 << true
-                                          << "99999999999999999999" << "announces 99999999999999999999 items";
+    QTest::newRow("51 announced, 50 given") << "51\r\n" + itemLines(1, 50) << subscript << 1 << true << "51"
+                                            << "Category 1";
+    QTest::newRow("51 items in category 3") << "0\r\n0\r\n\r\n  51  \r\n" + itemLines(3, 51) + "0\r\n0\r\n"
+                                            << subscript << 4 << true << "51"
+                                            << "Category 3";
+    QTest::newRow("huge count saturates")
+        << "99999999999999999999\r\n" + itemLines(1, 50) << subscript << 1 << true << "99999999999999999999"
+        << "announces 99999999999999999999 items";
     QTest::newRow("quoted count of 60") << "0\r\n\"60\"\r\n" + itemLines(2, 50) << subscript << 2 << true << "60"
                                         << "Category 2 announces 60 items";
 
@@ -275,36 +311,51 @@ void CatalogReaderTest::fails_data()
                                     << "The count of category 2 is negative.";
     QTest::newRow("a lone minus is no number") << QByteArray("0\r\n-\r\n") << mismatch << 2 << true << "-"
                                                << "The count of category 2 is not a number.";
-    QTest::newRow("count with a plus sign") << QByteArray("+2\r\n") << mismatch << 1 << true << "+2" << "category 1";
-    QTest::newRow("count with a decimal point") << QByteArray("1.5\r\n") << mismatch << 1 << true << "1.5" << "category 1";
-    QTest::newRow("count with an exponent") << QByteArray("1e1\r\n") << mismatch << 1 << true << "1e1" << "category 1";
-    QTest::newRow("count with an inner space") << QByteArray("1 2\r\n") << mismatch << 1 << true << "1 2" << "category 1";
-    QTest::newRow("count in full-width digits") << QByteArray("\xEF\xBC\x91\r\n") << mismatch << 1 << true
-                                                << QString::fromUtf16(u"\uFF11") << "category 1";
-    QTest::newRow("quoted text count") << QByteArray("\"two\"\r\n") << mismatch << 1 << true << "two" << "category 1";
-    QTest::newRow("text count in category 5") << QByteArray("0\r\n0\r\n0\r\n0\r\nfive\r\n") << mismatch << 5 << true << "five"
-                                              << "The count of category 5 is not a number.";
+    QTest::newRow("count with a plus sign") << QByteArray("+2\r\n") << mismatch << 1 << true << "+2"
+                                            << "category 1";
+    QTest::newRow("count with a decimal point") << QByteArray("1.5\r\n") << mismatch << 1 << true << "1.5"
+                                                << "category 1";
+    QTest::newRow("count with an exponent") << QByteArray("1e1\r\n") << mismatch << 1 << true << "1e1"
+                                            << "category 1";
+    QTest::newRow("count with an inner space") << QByteArray("1 2\r\n") << mismatch << 1 << true << "1 2"
+                                               << "category 1";
+    QTest::newRow("count in full-width digits")
+        << QByteArray("\xEF\xBC\x91\r\n") << mismatch << 1 << true << QString::fromUtf16(u"\uFF11") << "category 1";
+    QTest::newRow("quoted text count") << QByteArray("\"two\"\r\n") << mismatch << 1 << true << "two"
+                                       << "category 1";
+    QTest::newRow("text count in category 5")
+        << QByteArray("0\r\n0\r\n0\r\n0\r\nfive\r\n") << mismatch << 5 << true << "five"
+        << "The count of category 5 is not a number.";
     QTest::newRow("surplus field lands on the next count")
-        << oneItemFile("a.bmp,apple,a.wav,extra") << mismatch << 2 << true << "extra" << "category 2";
-    QTest::newRow("3 announced, 2 given")
-        << QByteArray("3\r\na.bmp,apple,a.wav\r\nb.bmp,bee,b.wav\r\n2\r\nc.bmp,cat,c.wav\r\nd.bmp,dog,d.wav\r\n0\r\n0\r\n0\r\n")
-        << mismatch << 5 << true << "c.wav" << "category 2";
+        << oneItemFile("a.bmp,apple,a.wav,extra") << mismatch << 2 << true << "extra"
+        << "category 2";
+    QTest::newRow("3 announced, 2 given") << QByteArray(
+        "3\r\na.bmp,apple,a.wav\r\nb.bmp,bee,b.wav\r\n2\r\nc.bmp,cat,c.wav\r\nd.bmp,dog,d.wav\r\n0\r\n0\r\n0\r\n")
+                                          << mismatch << 5 << true << "c.wav"
+                                          << "category 2";
     QTest::newRow("more items than announced")
-        << QByteArray("1\r\na.bmp,apple,a.wav\r\nd.bmp,dog,d.wav\r\n0\r\n0\r\n0\r\n0\r\n") << mismatch << 3 << true << "d.bmp"
+        << QByteArray("1\r\na.bmp,apple,a.wav\r\nd.bmp,dog,d.wav\r\n0\r\n0\r\n0\r\n0\r\n") << mismatch << 3 << true
+        << "d.bmp"
         << "category 2";
     QTest::newRow("missing field in the middle of a one-field-per-line file")
         << QByteArray("2\r\na.bmp\r\napple\r\na.wav\r\nb.bmp\r\nb.wav\r\n0\r\n0\r\n0\r\n0\r\n") << eof << 10 << false
         << QString() << "the count of category 5";
     QTest::newRow("a line end closes an open quote")
-        << QByteArray("1\r\na.bmp,\"apple\r\npie\",a.wav\r\n0,0,0,0\r\n") << mismatch << 3 << true << "a.wav" << "category 2";
-    QTest::newRow("line counted across blank lines") << QByteArray("0\r\n\r\n\r\nbad\r\n") << mismatch << 4 << true << "bad"
-                                                     << "category 2";
-    QTest::newRow("LF lines") << QByteArray("0\n0\n0\nbad\n") << mismatch << 4 << true << "bad" << "category 4";
-    QTest::newRow("CR lines") << QByteArray("0\r0\r0\rbad") << mismatch << 4 << true << "bad" << "category 4";
-    QTest::newRow("LF CR is two line ends") << QByteArray("0\n\rbad") << mismatch << 3 << true << "bad" << "category 2";
+        << QByteArray("1\r\na.bmp,\"apple\r\npie\",a.wav\r\n0,0,0,0\r\n") << mismatch << 3 << true << "a.wav"
+        << "category 2";
+    QTest::newRow("line counted across blank lines")
+        << QByteArray("0\r\n\r\n\r\nbad\r\n") << mismatch << 4 << true << "bad"
+        << "category 2";
+    QTest::newRow("LF lines") << QByteArray("0\n0\n0\nbad\n") << mismatch << 4 << true << "bad"
+                              << "category 4";
+    QTest::newRow("CR lines") << QByteArray("0\r0\r0\rbad") << mismatch << 4 << true << "bad"
+                              << "category 4";
+    QTest::newRow("LF CR is two line ends") << QByteArray("0\n\rbad") << mismatch << 3 << true << "bad"
+                                            << "category 2";
     QTest::newRow("byte-order mark in a Windows-1252 file is text")
-        << QByteArray("\xEF\xBB\xBF" "1\r\ncaf\xE9,b,c\r\n") << mismatch << 1 << true << QString::fromUtf16(u"\u00EF\u00BB\u00BF1")
-        << "category 1";
+        << QByteArray("\xEF\xBB\xBF"
+                      "1\r\ncaf\xE9,b,c\r\n")
+        << mismatch << 1 << true << QString::fromUtf16(u"\u00EF\u00BB\u00BF1") << "category 1";
 }
 
 void CatalogReaderTest::fails()
@@ -331,8 +382,11 @@ void CatalogReaderTest::fails()
 void CatalogReaderTest::layoutsGiveTheSameCatalogue()
 {
     const QByteArray layouts[] = {
-        sampleFile(FileShape::FieldPerLine), sampleFile(FileShape::ItemPerLine), sampleFile(FileShape::OneLine),
-        sampleFile(FileShape::FieldPerLine, "\n", true), sampleFile(FileShape::ItemPerLine, "\r", true),
+        sampleFile(FileShape::FieldPerLine),
+        sampleFile(FileShape::ItemPerLine),
+        sampleFile(FileShape::OneLine),
+        sampleFile(FileShape::FieldPerLine, "\n", true),
+        sampleFile(FileShape::ItemPerLine, "\r", true),
     };
     const std::optional<Catalog> first = readCatalog(layouts[0], nullptr);
     QVERIFY(first);
@@ -410,8 +464,8 @@ void CatalogReaderTest::everyPrefixOfAGoodFileIsHandled()
 // Short random byte strings over the characters that matter to the reader.
 void CatalogReaderTest::randomInputsAreHandled()
 {
-    static const char alphabet[] = {'"', ',', '\r', '\n', ' ', '\t', '0', '1', '5', '9', 'a', '-', '.',
-                                    '\xE9', '\xC3', '\xA9', '\x80', '\xEF', '\xBB', '\xBF', '\xF0', '\0'};
+    static const char alphabet[] = {'"', ',', '\r',   '\n',   ' ',    '\t',   '0',    '1',    '5',    '9',    'a',
+                                    '-', '.', '\xE9', '\xC3', '\xA9', '\x80', '\xEF', '\xBB', '\xBF', '\xF0', '\0'};
     QRandomGenerator random(20240601);
     for (int round = 0; round < 20000; ++round) {
         QByteArray bytes;

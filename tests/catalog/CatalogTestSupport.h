@@ -69,9 +69,7 @@ inline QByteArray sampleFile(FileShape layout, const QByteArray &lineEnd = "\r\n
 {
     const int counts[5] = {3, 0, 50, 1, 2};
     QByteArray out;
-    auto quote = [quoted](const QString &text) {
-        return quoted ? '"' + text.toUtf8() + '"' : text.toUtf8();
-    };
+    auto quote = [quoted](const QString &text) { return quoted ? '"' + text.toUtf8() + '"' : text.toUtf8(); };
     const QByteArray itemSeparator = layout == FileShape::FieldPerLine ? lineEnd : QByteArray(",");
     const QByteArray recordEnd = layout == FileShape::OneLine ? QByteArray(",") : lineEnd;
     for (int k = 1; k <= 5; ++k) {
@@ -80,7 +78,7 @@ inline QByteArray sampleFile(FileShape layout, const QByteArray &lineEnd = "\r\n
         const QList<Item> items = itemsOf(k, counts[k - 1]);
         for (int i = 0; i < items.size(); ++i) {
             out += quote(items[i].picture) + itemSeparator + quote(items[i].word) + itemSeparator
-                   + quote(items[i].sound);
+                + quote(items[i].sound);
             const bool last = k == 5 && i == items.size() - 1;
             out += last ? lineEnd : recordEnd;
         }

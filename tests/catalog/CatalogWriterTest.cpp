@@ -42,35 +42,45 @@ private slots:
 
         QTest::addRow("nothing changed keeps every byte") << handMade << Edit([](Catalog &) {}) << handMade;
         QTest::addRow("an item added to an empty category, quoted count kept quoted")
-            << handMade << Edit([](Catalog &c) { c.append(2, {"pot.png", "pot", "pot.wav"}); })
+            << handMade << Edit([](Catalog &c) {
+                   c.append(2, {"pot.png", "pot", "pot.wav"});
+               })
             << QByteArray(handMade).replace("\"0\"\r\n", "\"1\"\r\n\"pot.png\",\"pot\",\"pot.wav\"\r\n");
         QTest::addRow("an item removed: the other keeps its own quoting, the blank line goes")
             << handMade << Edit([](Catalog &c) { c.remove(1, 1); })
             << QByteArray(handMade).replace("2\r\napple.png, apple ,\"apple.wav\"\r\n\r\n", "1\r\n");
-        QTest::addRow("a word changed: only its line is written anew")
-            << handMade << Edit([](Catalog &c) { c.setItem(3, 1, {"cup.png", "mug", "cup.wav"}); })
-            << QByteArray(handMade).replace("cup.png,cup,cup.wav", "\"cup.png\",\"mug\",\"cup.wav\"");
+        QTest::addRow("a word changed: only its line is written anew") << handMade << Edit([](Catalog &c) {
+            c.setItem(3, 1, {"cup.png", "mug", "cup.wav"});
+        }) << QByteArray(handMade).replace("cup.png,cup,cup.wav", "\"cup.png\",\"mug\",\"cup.wav\"");
         QTest::addRow("an item moved to the last category keeps its line, notes after it stay")
-            << handMade
-            << Edit([](Catalog &c) {
+            << handMade << Edit([](Catalog &c) {
                    c.append(5, c.item(3, 1));
                    c.remove(3, 1);
                })
-            << QByteArray(handMade)
-                   .replace("1\r\ncup.png,cup,cup.wav\r\n0\r\n0\r\n", "0\r\n0\r\n1\r\ncup.png,cup,cup.wav\r\n");
-        QTest::addRow("LF line ends stay LF")
-            << QByteArray("1\nA,a,a.wav\n0\n0\n0\n0\n") << Edit([](Catalog &c) { c.append(1, {"b.png", "b", "b.wav"}); })
-            << QByteArray("2\nA,a,a.wav\n\"b.png\",\"b\",\"b.wav\"\n0\n0\n0\n0\n");
-        QTest::addRow("a byte-order mark stays")
-            << QByteArray("\xEF\xBB\xBF" "0\n0\n0\n0\n0\n") << Edit([](Catalog &c) { c.append(4, {"hat.png", "hat", "hat.wav"}); })
-            << QByteArray("\xEF\xBB\xBF" "0\n0\n0\n1\n\"hat.png\",\"hat\",\"hat.wav\"\n0\n");
+            << QByteArray(handMade).replace("1\r\ncup.png,cup,cup.wav\r\n0\r\n0\r\n",
+                                            "0\r\n0\r\n1\r\ncup.png,cup,cup.wav\r\n");
+        QTest::addRow("LF line ends stay LF") << QByteArray("1\nA,a,a.wav\n0\n0\n0\n0\n") << Edit([](Catalog &c) {
+            c.append(1, {"b.png", "b", "b.wav"});
+        }) << QByteArray("2\nA,a,a.wav\n\"b.png\",\"b\",\"b.wav\"\n0\n0\n0\n0\n");
+        QTest::addRow("a byte-order mark stays") << QByteArray("\xEF\xBB\xBF"
+                                                               "0\n0\n0\n0\n0\n")
+                                                 << Edit([](Catalog &c) {
+                                                        c.append(4, {"hat.png", "hat", "hat.wav"});
+                                                    })
+                                                 << QByteArray("\xEF\xBB\xBF"
+                                                               "0\n0\n0\n1\n\"hat.png\",\"hat\",\"hat.wav\"\n0\n");
         QTest::addRow("Windows-1252 stays Windows-1252 for a word it can spell")
             << QByteArray("1\r\n\"cr\xE8me.png\",\"cr\xE8me\",\"c.wav\"\r\n0\r\n0\r\n0\r\n0\r\n")
-            << Edit([](Catalog &c) { c.append(1, {"cafe.png", QStringLiteral("caf\u00E9 \u20AC"), "cafe.wav"}); })
-            << QByteArray("2\r\n\"cr\xE8me.png\",\"cr\xE8me\",\"c.wav\"\r\n\"cafe.png\",\"caf\xE9 \x80\",\"cafe.wav\"\r\n0\r\n0\r\n0\r\n0\r\n");
+            << Edit([](Catalog &c) {
+                   c.append(1, {"cafe.png", QStringLiteral("caf\u00E9 \u20AC"), "cafe.wav"});
+               })
+            << QByteArray("2\r\n\"cr\xE8me.png\",\"cr\xE8me\",\"c.wav\"\r\n\"cafe.png\",\"caf\xE9 "
+                          "\x80\",\"cafe.wav\"\r\n0\r\n0\r\n0\r\n0\r\n");
         QTest::addRow("Windows-1252 becomes UTF-8 as a whole for a word it cannot spell")
             << QByteArray("1\r\n\"cr\xE8me.png\",\"cr\xE8me\",\"c.wav\"\r\n0\r\n0\r\n0\r\n0\r\n")
-            << Edit([](Catalog &c) { c.append(5, {"kot.png", QStringLiteral("\u043A\u043E\u0442"), "kot.wav"}); })
+            << Edit([](Catalog &c) {
+                   c.append(5, {"kot.png", QStringLiteral("\u043A\u043E\u0442"), "kot.wav"});
+               })
             << QByteArray("1\r\n\"cr\xC3\xA8me.png\",\"cr\xC3\xA8me\",\"c.wav\"\r\n0\r\n0\r\n0\r\n"
                           "1\r\n\"kot.png\",\"\xD0\xBA\xD0\xBE\xD1\x82\",\"kot.wav\"\r\n");
     }
@@ -94,9 +104,10 @@ private slots:
         for (int k = 1; k <= Catalog::categoryCount; ++k) {
             full.setCount(k, k == 3 ? 0 : Catalog::capacity);
             for (int i = 1; k != 3 && i <= Catalog::capacity; ++i)
-                full.setItem(k, i, {QStringLiteral("p%1-%2.png").arg(k).arg(i),
-                                    QStringLiteral("word, %1 \u00FC\u043A %2").arg(k).arg(i),
-                                    QStringLiteral("s %1 %2.wav").arg(k).arg(i)});
+                full.setItem(k, i,
+                             {QStringLiteral("p%1-%2.png").arg(k).arg(i),
+                              QStringLiteral("word, %1 \u00FC\u043A %2").arg(k).arg(i),
+                              QStringLiteral("s %1 %2.wav").arg(k).arg(i)});
         }
         QVERIFY(CatalogReader::read(CatalogWriter::write(full)).catalog == full);
     }

@@ -39,8 +39,8 @@ constexpr int pictureBoxInside = 133;
 // (#D4D0C8) behind it.
 bool isCardColour(QRgb p)
 {
-    return qAlpha(p) == 255 && qRed(p) >= 0xF0 && qGreen(p) >= 0xE8 && qBlue(p) >= 0xD8
-        && qRed(p) >= qGreen(p) && qGreen(p) >= qBlue(p);
+    return qAlpha(p) == 255 && qRed(p) >= 0xF0 && qGreen(p) >= 0xE8 && qBlue(p) >= 0xD8 && qRed(p) >= qGreen(p)
+        && qGreen(p) >= qBlue(p);
 }
 
 bool isNear(QRgb a, QRgb b, int tolerance)
@@ -109,10 +109,14 @@ EdgeReport edgeAgainstCard(const QImage &argb, QRgb card, int reach)
     }
     while (!todo.isEmpty()) {
         const QPoint p = todo.takeLast();
-        if (p.x() > 0) visit(p.x() - 1, p.y());
-        if (p.x() + 1 < w) visit(p.x() + 1, p.y());
-        if (p.y() > 0) visit(p.x(), p.y() - 1);
-        if (p.y() + 1 < h) visit(p.x(), p.y() + 1);
+        if (p.x() > 0)
+            visit(p.x() - 1, p.y());
+        if (p.x() + 1 < w)
+            visit(p.x() + 1, p.y());
+        if (p.y() > 0)
+            visit(p.x(), p.y() - 1);
+        if (p.y() + 1 < h)
+            visit(p.x(), p.y() + 1);
     }
     const auto cardAt = [&](int x, int y) { return isCard[std::size_t(y) * w + x] != 0; };
 
@@ -272,7 +276,8 @@ void ContentTest::initTestCase()
 
     // The generator's reviewed table: word, word, why; # starts a comment.
     QFile table(sourceDir() + QStringLiteral("/maker/lookalikes.tsv"));
-    QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName() + ": " + table.errorString()));
+    QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text),
+             qPrintable(table.fileName() + ": " + table.errorString()));
     int lineNumber = 0;
     while (!table.atEnd()) {
         const QString line = QString::fromUtf8(table.readLine()).chopped(1);
@@ -280,9 +285,10 @@ void ContentTest::initTestCase()
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList fields = line.split(u'\t');
-        QVERIFY2(fields.size() == 3 && !fields[0].isEmpty() && !fields[1].isEmpty() && fields[0] != fields[1]
-                     && !fields[2].trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("lookalikes.tsv line %1 is not word, word, why: %2").arg(lineNumber).arg(line)));
+        QVERIFY2(
+            fields.size() == 3 && !fields[0].isEmpty() && !fields[1].isEmpty() && fields[0] != fields[1]
+                && !fields[2].trimmed().isEmpty(),
+            qPrintable(QStringLiteral("lookalikes.tsv line %1 is not word, word, why: %2").arg(lineNumber).arg(line)));
         m_lookalikes.append({fields[0], fields[1], fields[2]});
     }
     QVERIFY2(!m_lookalikes.isEmpty(), "lookalikes.tsv lists no pairs");
@@ -310,13 +316,15 @@ void ContentTest::fileIsWindowsTextOneItemALine()
         if (c == '\n')
             QVERIFY2(i > 0 && m_bytes[i - 1] == '\r', qPrintable(QStringLiteral("bare LF at byte %1").arg(i)));
         else if (c == '\r')
-            QVERIFY2(i + 1 < m_bytes.size() && m_bytes[i + 1] == '\n', qPrintable(QStringLiteral("bare CR at byte %1").arg(i)));
+            QVERIFY2(i + 1 < m_bytes.size() && m_bytes[i + 1] == '\n',
+                     qPrintable(QStringLiteral("bare CR at byte %1").arg(i)));
         else
             QVERIFY2(c >= 0x20 && c < 0x7F, qPrintable(QStringLiteral("not printable ASCII at byte %1").arg(i)));
     }
 
     static const QRegularExpression itemLine(
-        QStringLiteral("^\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.png\",\"((?:[a-z]+|[A-Z]+)(?:[ -][a-z]+)*)\",\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.wav\"$"));
+        QStringLiteral("^\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.png\",\"((?:[a-z]+|[A-Z]+)(?:[ "
+                       "-][a-z]+)*)\",\"([a-z0-9]+(?:-[a-z0-9]+)*)\\.wav\"$"));
     const QStringList lines = QString::fromLatin1(m_bytes.chopped(2)).split(QStringLiteral("\r\n"));
     qsizetype line = 0;
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
@@ -326,7 +334,9 @@ void ContentTest::fileIsWindowsTextOneItemALine()
             QVERIFY2(line < lines.size(), "the file ends early");
             const QString text = lines[line++];
             const auto match = itemLine.match(text);
-            QVERIFY2(match.hasMatch(), qPrintable(QStringLiteral("line %1 is not \"name.png\",\"word\",\"name.wav\": %2").arg(line).arg(text)));
+            QVERIFY2(match.hasMatch(),
+                     qPrintable(
+                         QStringLiteral("line %1 is not \"name.png\",\"word\",\"name.wav\": %2").arg(line).arg(text)));
             QCOMPARE(match.captured(1) + QStringLiteral(".png"), item(i, k).picture);
             QCOMPARE(match.captured(2), item(i, k).word);
             QCOMPARE(match.captured(3) + QStringLiteral(".wav"), item(i, k).sound);
@@ -361,7 +371,8 @@ void ContentTest::noLookalikesInACategory_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("why");
     for (const LookalikePair &pair : m_lookalikes)
-        QTest::addRow("%s / %s", qPrintable(pair.first), qPrintable(pair.second)) << pair.first << pair.second << pair.why;
+        QTest::addRow("%s / %s", qPrintable(pair.first), qPrintable(pair.second))
+            << pair.first << pair.second << pair.why;
 }
 
 // The Match Game shows three items of one category and counts one as right: a look-alike beside
@@ -375,8 +386,10 @@ void ContentTest::noLookalikesInACategory()
         QStringList words;
         for (int i = 1; i <= count(k); ++i)
             words.append(item(i, k).word);
-        QVERIFY2(!(words.contains(first) && words.contains(second)),
-                 qPrintable(QStringLiteral("%1 has both \"%2\" and \"%3\": %4").arg(categoryNames[k - 1], first, second, why)));
+        QVERIFY2(
+            !(words.contains(first) && words.contains(second)),
+            qPrintable(
+                QStringLiteral("%1 has both \"%2\" and \"%3\": %4").arg(categoryNames[k - 1], first, second, why)));
     }
 }
 
@@ -412,8 +425,10 @@ void ContentTest::pictures()
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     const int w = argb.width(), h = argb.height();
     const QRgb card = argb.pixel(0, 0);
-    QVERIFY2(isCardColour(card), qPrintable(QStringLiteral("the card is #%1, neither white nor cream")
-                                                .arg(card & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+    QVERIFY2(
+        isCardColour(card),
+        qPrintable(
+            QStringLiteral("the card is #%1, neither white nor cream").arg(card & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
             if (x > 1 && x < w - 2 && y > 1 && y < h - 2)
@@ -437,7 +452,8 @@ void ContentTest::pictures()
     }
     QVERIFY2(right >= 0, "the picture is empty");
     const int span = std::max(right - left + 1, bottom - top + 1);
-    QVERIFY2(span >= w * 3 / 4 || span >= h * 3 / 4, qPrintable(QStringLiteral("the picture spans only %1 pixels").arg(span)));
+    QVERIFY2(span >= w * 3 / 4 || span >= h * 3 / 4,
+             qPrintable(QStringLiteral("the picture spans only %1 pixels").arg(span)));
 }
 
 void ContentTest::objectEdgesStandOut_data()
@@ -592,9 +608,12 @@ void ContentTest::resourceImages_data()
         QTest::addRow("icon-%d", size) << QStringLiteral(":/images/icon-%1.png").arg(size) << QSize(size, size)
                                        << QByteArray("png") << false;
     // Picture 1 is larger than its 133-pixel box on purpose; the box clips it.
-    QTest::addRow("splash-0") << QStringLiteral(":/images/splash-0.ppm") << QSize(136, 134) << QByteArray("ppm") << false;
-    QTest::addRow("splash-1") << QStringLiteral(":/images/splash-1.ppm") << QSize(152, 138) << QByteArray("ppm") << false;
-    QTest::addRow("splash-2") << QStringLiteral(":/images/splash-2.ppm") << QSize(136, 134) << QByteArray("ppm") << false;
+    QTest::addRow("splash-0") << QStringLiteral(":/images/splash-0.ppm") << QSize(136, 134) << QByteArray("ppm")
+                              << false;
+    QTest::addRow("splash-1") << QStringLiteral(":/images/splash-1.ppm") << QSize(152, 138) << QByteArray("ppm")
+                              << false;
+    QTest::addRow("splash-2") << QStringLiteral(":/images/splash-2.ppm") << QSize(136, 134) << QByteArray("ppm")
+                              << false;
     for (int row = 1; row <= 5; ++row)
         QTest::addRow("menu-%d %s", row, categoryNames[row - 1])
             << QStringLiteral(":/images/menu-%1.jpg").arg(row) << QSize(70, 70) << QByteArray("jpeg") << false;

@@ -61,21 +61,31 @@ private slots:
         QTest::addColumn<QString>("linkTarget"); // empty: a plain file
         QTest::addColumn<int>("iconSize");       // 0: not an icon
 
-        QTest::addRow("program") << "lib/tessary/tessary" << "" << 0;
-        QTest::addRow("checker") << "lib/tessary/tessary-check" << "" << 0;
-        QTest::addRow("recorder") << "lib/tessary/tessary-record" << "" << 0;
-        QTest::addRow("catalogue") << "lib/tessary/picdata.txt" << "" << 0;
-        QTest::addRow("tessary command") << "bin/tessary" << "../lib/tessary/tessary" << 0;
-        QTest::addRow("tessary-check command") << "bin/tessary-check" << "../lib/tessary/tessary-check" << 0;
-        QTest::addRow("tessary-record command") << "bin/tessary-record" << "../lib/tessary/tessary-record" << 0;
-        QTest::addRow("launcher") << "share/applications/" + appId + ".desktop" << "" << 0;
-        QTest::addRow("the words tool's launcher") << "share/applications/org.tessary.TessaryWords.desktop" << "" << 0;
-        QTest::addRow("AppStream data") << "share/metainfo/" + appId + ".metainfo.xml" << "" << 0;
+        QTest::addRow("program") << "lib/tessary/tessary"
+                                 << "" << 0;
+        QTest::addRow("checker") << "lib/tessary/tessary-check"
+                                 << "" << 0;
+        QTest::addRow("recorder") << "lib/tessary/tessary-record"
+                                  << "" << 0;
+        QTest::addRow("catalogue") << "lib/tessary/picdata.txt"
+                                   << "" << 0;
+        QTest::addRow("tessary command") << "bin/tessary"
+                                         << "../lib/tessary/tessary" << 0;
+        QTest::addRow("tessary-check command") << "bin/tessary-check"
+                                               << "../lib/tessary/tessary-check" << 0;
+        QTest::addRow("tessary-record command") << "bin/tessary-record"
+                                                << "../lib/tessary/tessary-record" << 0;
+        QTest::addRow("launcher") << "share/applications/" + appId + ".desktop"
+                                  << "" << 0;
+        QTest::addRow("the words tool's launcher") << "share/applications/org.tessary.TessaryWords.desktop"
+                                                   << "" << 0;
+        QTest::addRow("AppStream data") << "share/metainfo/" + appId + ".metainfo.xml"
+                                        << "" << 0;
         for (const char *doc : {"copyright", "CREDITS.md", "changelog.gz"})
             QTest::addRow("%s", doc) << "share/doc/tessary/" + QLatin1String(doc) << "" << 0;
         for (int size : {32, 48, 64, 128, 256})
-            QTest::addRow("icon %d", size) << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)
-                                           << "" << size;
+            QTest::addRow("icon %d", size)
+                << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId) << "" << size;
     }
 
     void layout()
@@ -120,14 +130,15 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("file");
 
-        QTest::addRow("launcher") << "desktop-file-validate" << QStringList{} << "share/applications/" + appId + ".desktop";
-        QTest::addRow("the words tool's launcher") << "desktop-file-validate" << QStringList{}
-                                                   << "share/applications/org.tessary.TessaryWords.desktop";
+        QTest::addRow("launcher") << "desktop-file-validate" << QStringList{}
+                                  << "share/applications/" + appId + ".desktop";
+        QTest::addRow("the words tool's launcher")
+            << "desktop-file-validate" << QStringList{} << "share/applications/org.tessary.TessaryWords.desktop";
         QTest::addRow("AppStream data") << "appstreamcli" << QStringList{"validate", "--no-net"}
                                         << "share/metainfo/" + appId + ".metainfo.xml";
         // With its network checks: every address it names must resolve (so it names none).
-        QTest::addRow("AppStream data, network checks") << "appstreamcli" << QStringList{"validate"}
-                                                        << "share/metainfo/" + appId + ".metainfo.xml";
+        QTest::addRow("AppStream data, network checks")
+            << "appstreamcli" << QStringList{"validate"} << "share/metainfo/" + appId + ".metainfo.xml";
     }
 
     void validatorsAccept()
@@ -166,7 +177,8 @@ private slots:
         QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/") + action.first())));
         desktop.endGroup();
         // The grown-ups' tool has an entry of its own, which starts it without a folder.
-        QSettings words(installed(QStringLiteral("share/applications/org.tessary.TessaryWords.desktop")), QSettings::IniFormat);
+        QSettings words(installed(QStringLiteral("share/applications/org.tessary.TessaryWords.desktop")),
+                        QSettings::IniFormat);
         words.beginGroup(QStringLiteral("Desktop Entry"));
         QCOMPARE(words.value("Name").toString(), QStringLiteral("Tessary words"));
         QCOMPARE(words.value("Exec").toString(), QStringLiteral("tessary-record"));
@@ -183,7 +195,8 @@ private slots:
     // Run through its link from another folder, the checker checks the folder of its real file.
     void checkerFindsItsFolderThroughTheLink()
     {
-        const InstalledProgram::Result result = InstalledProgram::run(installed(QStringLiteral("bin/tessary-check")), {});
+        const InstalledProgram::Result result = InstalledProgram::run(installed(QStringLiteral("bin/tessary-check")),
+                                                                      {});
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
         QVERIFY2(result.output.contains("Checking " + QFileInfo(installed("lib/tessary")).canonicalFilePath()),
                  qPrintable(result.output));
@@ -193,7 +206,8 @@ private slots:
     // The recorder runs through its link and says what it does.
     void recorderRunsThroughTheLink()
     {
-        const InstalledProgram::Result result = InstalledProgram::run(installed(QStringLiteral("bin/tessary-record")), {"--help"});
+        const InstalledProgram::Result result = InstalledProgram::run(installed(QStringLiteral("bin/tessary-record")),
+                                                                      {"--help"});
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
         QVERIFY2(result.output.contains(QLatin1String("record your own voice")), qPrintable(result.output));
     }
@@ -211,8 +225,9 @@ private slots:
         QVERIFY(QFile::copy(installed(QStringLiteral("lib/tessary/tessary")), alone + QStringLiteral("/tessary")));
         const InstalledProgram::Run bare = InstalledProgram::toMenuAndOut(alone + QStringLiteral("/tessary"));
         QCOMPARE(bare.errors.size(), 1);
-        QVERIFY2(bare.errors.first().startsWith(QLatin1String("Tessary: File not found; File: ") + alone + "/picdata.txt"),
-                 qPrintable(bare.standardError));
+        QVERIFY2(
+            bare.errors.first().startsWith(QLatin1String("Tessary: File not found; File: ") + alone + "/picdata.txt"),
+            qPrintable(bare.standardError));
     }
 };
 

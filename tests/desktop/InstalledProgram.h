@@ -66,7 +66,8 @@ inline Result run(const QString &program, const QStringList &args, int timeoutMs
     process.setWorkingDirectory(QDir::tempPath());
     process.start(program, args);
     Result result;
-    if (process.waitForStarted(10000) && process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit)
+    if (process.waitForStarted(10000) && process.waitForFinished(timeoutMs)
+        && process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();
     result.output = QString::fromLocal8Bit(process.readAll());
     return result;
@@ -80,11 +81,11 @@ inline bool haveTool(const QString &tool)
 
 } // namespace InstalledProgram
 
-#define REQUIRE_TOOL(tool)                                                                              \
-    do {                                                                                                \
-        if (!InstalledProgram::haveTool(QStringLiteral(tool))) {                                        \
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                   \
-                QFAIL("needs " tool ", which is missing");                                              \
-            QSKIP("needs " tool);                                                                       \
-        }                                                                                               \
+#define REQUIRE_TOOL(tool)                                                                                             \
+    do {                                                                                                               \
+        if (!InstalledProgram::haveTool(QStringLiteral(tool))) {                                                       \
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                   \
+                QFAIL("needs " tool ", which is missing");                                                             \
+            QSKIP("needs " tool);                                                                                      \
+        }                                                                                                              \
     } while (false)

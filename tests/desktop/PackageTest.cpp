@@ -68,7 +68,8 @@ private slots:
         m_package = out + QLatin1Char('/') + debs.first();
 
         m_unpacked = m_root.path() + QStringLiteral("/root");
-        const InstalledProgram::Result unpack = InstalledProgram::run(QStringLiteral("dpkg-deb"), {"-x", m_package, m_unpacked});
+        const InstalledProgram::Result unpack = InstalledProgram::run(QStringLiteral("dpkg-deb"),
+                                                                      {"-x", m_package, m_unpacked});
         QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
     }
 
@@ -81,8 +82,8 @@ private slots:
         for (const QString &dependency : depends.split(QLatin1Char(','), Qt::SkipEmptyParts))
             names << dependency.trimmed().section(QLatin1Char(' '), 0, 0);
 
-        const QSet<QString> needed{"libqt6widgets6", "libqt6gui6", "libqt6core6", "libsdl2-2.0-0", "libfontconfig1",
-                                   "fonts-liberation"};
+        const QSet<QString> needed{"libqt6widgets6", "libqt6gui6",     "libqt6core6",
+                                   "libsdl2-2.0-0",  "libfontconfig1", "fonts-liberation"};
         const QSet<QString> runtime{"libc6", "libgcc-s1", "libstdc++6"};
         QVERIFY2(names.contains(needed), qPrintable(depends));
         QVERIFY2((needed + runtime).contains(names), qPrintable(depends));
@@ -92,23 +93,19 @@ private slots:
     }
 
     // On a Wayland desktop the windows show natively when Qt's Wayland plugin is there.
-    void recommendsQtWayland()
-    {
-        QCOMPARE(field(QStringLiteral("Recommends")), QStringLiteral("qt6-wayland"));
-    }
+    void recommendsQtWayland() { QCOMPARE(field(QStringLiteral("Recommends")), QStringLiteral("qt6-wayland")); }
 
     // Unpacked, the package holds the install layout under /usr, links and all.
     void holdsTheInstalledTree_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char *path : {"usr/bin/tessary", "usr/bin/tessary-check", "usr/bin/tessary-record",
-                                 "usr/lib/tessary/tessary", "usr/lib/tessary/tessary-check",
-                                 "usr/lib/tessary/tessary-record", "usr/lib/tessary/picdata.txt",
-                                 "usr/lib/tessary/sounds/ding.wav", "usr/share/applications/org.tessary.Tessary.desktop",
-                                 "usr/share/metainfo/org.tessary.Tessary.metainfo.xml",
-                                 "usr/share/icons/hicolor/256x256/apps/org.tessary.Tessary.png",
-                                 "usr/share/doc/tessary/copyright", "usr/share/doc/tessary/CREDITS.md",
-                                 "usr/share/doc/tessary/changelog.gz"})
+        for (const char *path :
+             {"usr/bin/tessary", "usr/bin/tessary-check", "usr/bin/tessary-record", "usr/lib/tessary/tessary",
+              "usr/lib/tessary/tessary-check", "usr/lib/tessary/tessary-record", "usr/lib/tessary/picdata.txt",
+              "usr/lib/tessary/sounds/ding.wav", "usr/share/applications/org.tessary.Tessary.desktop",
+              "usr/share/metainfo/org.tessary.Tessary.metainfo.xml",
+              "usr/share/icons/hicolor/256x256/apps/org.tessary.Tessary.png", "usr/share/doc/tessary/copyright",
+              "usr/share/doc/tessary/CREDITS.md", "usr/share/doc/tessary/changelog.gz"})
             QTest::addRow("%s", path) << QString::fromLatin1(path);
     }
 
@@ -148,7 +145,8 @@ private slots:
                 artwork = files.split(QLatin1Char(' ')).contains(QStringLiteral("resources/images/*"));
                 QCOMPARE(licence, QStringLiteral("Apache-2.0"));
                 QVERIFY2(p.value("Copyright").contains(QLatin1String("Google Inc.")), qPrintable(p.value("Copyright")));
-                QVERIFY2(p.value("Comment").contains(QLatin1String("Noto Color Emoji")), qPrintable(p.value("Comment")));
+                QVERIFY2(p.value("Comment").contains(QLatin1String("Noto Color Emoji")),
+                         qPrintable(p.value("Comment")));
             }
         }
         QVERIFY2(artwork, "no paragraph for the pictures of content/pics/ and resources/images/");
@@ -182,14 +180,17 @@ private slots:
 
     void unpackedProgramsRun()
     {
-        const InstalledProgram::Result check = InstalledProgram::run(m_unpacked + QStringLiteral("/usr/bin/tessary-check"), {});
+        const InstalledProgram::Result check = InstalledProgram::run(
+            m_unpacked + QStringLiteral("/usr/bin/tessary-check"), {});
         QVERIFY2(check.exitCode == 0, qPrintable(check.output));
         QVERIFY2(check.output.contains(QLatin1String("0 problems")), qPrintable(check.output));
 
-        const InstalledProgram::Result record = InstalledProgram::run(m_unpacked + QStringLiteral("/usr/bin/tessary-record"), {"--help"});
+        const InstalledProgram::Result record = InstalledProgram::run(
+            m_unpacked + QStringLiteral("/usr/bin/tessary-record"), {"--help"});
         QVERIFY2(record.exitCode == 0, qPrintable(record.output));
 
-        const InstalledProgram::Run run = InstalledProgram::toMenuAndOut(m_unpacked + QStringLiteral("/usr/bin/tessary"));
+        const InstalledProgram::Run run = InstalledProgram::toMenuAndOut(m_unpacked
+                                                                         + QStringLiteral("/usr/bin/tessary"));
         QVERIFY2(run.errors.isEmpty(), qPrintable(run.standardError));
         QVERIFY2(run.stillRunning, qPrintable(run.standardError));
     }

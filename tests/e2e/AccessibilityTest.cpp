@@ -80,16 +80,20 @@ private:
     Node waitForNode(const QString &role, const QString &name, const QString &state = {}, bool withState = true)
     {
         Node found;
-        const bool seen = waitUntil([&] {
-            for (const Node &node : tree())
-                if (node.role == role && node.name == name && (state.isEmpty() || node.states.contains(state) == withState)) {
-                    found = node;
-                    return true;
-                }
-            return false;
-        }, Session::patience, 200);
+        const bool seen = waitUntil(
+            [&] {
+                for (const Node &node : tree())
+                    if (node.role == role && node.name == name
+                        && (state.isEmpty() || node.states.contains(state) == withState)) {
+                        found = node;
+                        return true;
+                    }
+                return false;
+            },
+            Session::patience, 200);
         if (!seen)
-            qWarning("no %s \"%s\" %s%s", qPrintable(role), qPrintable(name), withState ? "" : "without ", qPrintable(state));
+            qWarning("no %s \"%s\" %s%s", qPrintable(role), qPrintable(name), withState ? "" : "without ",
+                     qPrintable(state));
         return found;
     }
 
@@ -144,13 +148,16 @@ private slots:
                 QVERIFY2(it != nodes.cend() && it->actions.contains(QStringLiteral("Press")),
                          qPrintable(button + QLatin1String(category) + QStringLiteral(" in ") + describe(nodes)));
             }
-            QVERIFY2(std::any_of(nodes.cbegin(), nodes.cend(), [&](const Node &n) {
-                         return n.role == QLatin1String("image") && n.name == QLatin1String(category);
-                     }), category);
+            QVERIFY2(std::any_of(nodes.cbegin(), nodes.cend(),
+                                 [&](const Node &n) {
+                                     return n.role == QLatin1String("image") && n.name == QLatin1String(category);
+                                 }),
+                     category);
         }
         // No button is named by its caption alone.
         QVERIFY(std::none_of(nodes.cbegin(), nodes.cend(), [](const Node &n) {
-            return n.role == QLatin1String("push button") && (n.name == QLatin1String("Learn") || n.name == QLatin1String("Match Game"));
+            return n.role == QLatin1String("push button")
+                && (n.name == QLatin1String("Learn") || n.name == QLatin1String("Match Game"));
         }));
 
         // Learn, opened and stepped through the accessibility bus.
@@ -160,10 +167,13 @@ private slots:
         QVERIFY(!waitForNode(QStringLiteral("filler"), QStringLiteral("Learn")).name.isEmpty());
         QVERIFY(!waitForNode(QStringLiteral("image"), m_content->item(1, 1).word).name.isEmpty());
         const Node back = waitForNode(QStringLiteral("push button"), QStringLiteral("Back"));
-        QVERIFY2(!back.name.isEmpty() && !back.states.contains(QStringLiteral("enabled")), "Back, disabled on the first item");
-        QVERIFY(!waitForNode(QStringLiteral("push button"), QStringLiteral("Next"), QStringLiteral("enabled")).name.isEmpty());
+        QVERIFY2(!back.name.isEmpty() && !back.states.contains(QStringLiteral("enabled")),
+                 "Back, disabled on the first item");
+        QVERIFY(!waitForNode(QStringLiteral("push button"), QStringLiteral("Next"), QStringLiteral("enabled"))
+                     .name.isEmpty());
         // The sound switch says that it is on.
-        QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked")).name.isEmpty());
+        QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked"))
+                     .name.isEmpty());
 
         const qint64 mark = s.soundMark();
         QVERIFY(press(QStringLiteral("Next")));
@@ -173,9 +183,12 @@ private slots:
         QCOMPARE(ToneDetector::tonesOf(s.soundsUpToNow(mark)), QList<int>{m_content->item(1, 2).toneHz});
         QVERIFY(!waitForNode(QStringLiteral("image"), m_content->item(1, 2).word).name.isEmpty());
         QVERIFY(press(QStringLiteral("Sound On/Off")));
-        QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked"), false).name.isEmpty());
+        QVERIFY(
+            !waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked"), false)
+                 .name.isEmpty());
         QVERIFY(press(QStringLiteral("Sound On/Off")));
-        QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked")).name.isEmpty());
+        QVERIFY(!waitForNode(QStringLiteral("check box"), QStringLiteral("Sound On/Off"), QStringLiteral("checked"))
+                     .name.isEmpty());
 
         // The Match Game: the pictures by their places, pressed through the bus; the try and
         // score as one sentence.
@@ -191,9 +204,12 @@ private slots:
         nodes = tree();
         for (int p = 1; p <= 3; ++p) {
             const QString name = QStringLiteral("Picture %1").arg(p);
-            QVERIFY2(std::any_of(nodes.cbegin(), nodes.cend(), [&](const Node &n) {
-                         return n.role == QLatin1String("push button") && n.name == name && n.actions.contains(QStringLiteral("Press"));
-                     }), qPrintable(name + QStringLiteral(" in ") + describe(nodes)));
+            QVERIFY2(std::any_of(nodes.cbegin(), nodes.cend(),
+                                 [&](const Node &n) {
+                                     return n.role == QLatin1String("push button") && n.name == name
+                                         && n.actions.contains(QStringLiteral("Press"));
+                                 }),
+                     qPrintable(name + QStringLiteral(" in ") + describe(nodes)));
         }
         // The word is not given away by any picture's name.
         for (const ContentFolder::Item &item : m_content->category(2))

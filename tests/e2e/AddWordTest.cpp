@@ -46,7 +46,8 @@ private:
 
     static bool near(QRgb a, QRgb b)
     {
-        return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
+        return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
+            && std::abs(qBlue(a) - qBlue(b)) < 40;
     }
 
     // The new word's picture in a picture box: magenta in its top third, teal below.
@@ -54,8 +55,8 @@ private:
     {
         const QPoint inside = box.topLeft() + QPoint(2, 2);
         return near(m_session->colourAt(window, inside + QPoint(66, 12)), topColour)
-               && near(m_session->colourAt(window, inside + QPoint(66, 120)), bottomColour)
-               && near(m_session->colourAt(window, inside + QPoint(10, 120)), bottomColour);
+            && near(m_session->colourAt(window, inside + QPoint(66, 120)), bottomColour)
+            && near(m_session->colourAt(window, inside + QPoint(10, 120)), bottomColour);
     }
 
     static QList<int> words(const QList<ToneDetector::Burst> &bursts)
@@ -64,7 +65,6 @@ private:
         tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
         return tones;
     }
-
 
 private slots:
     void initTestCase()
@@ -97,19 +97,22 @@ private slots:
 
         // Add word: the photo's file typed in, the preview upright, the word, Keep.
         s.click(window, addWord);
-        const DesktopWindow dialog = s.waitSettled([this] { return windowNamed(QStringLiteral("Add a word to Foods")); });
+        const DesktopWindow dialog = s.waitSettled(
+            [this] { return windowNamed(QStringLiteral("Add a word to Foods")); });
         QVERIFY2(!dialog.isNull(), qPrintable(s.describeWindows()));
         s.click(dialog, pictureFile);
         type(photo);
         s.desktop().pressKey("Return");
-        QVERIFY2(waitUntil([&] { return showsTheNewPicture(dialog, preview.adjusted(-2, -2, 2, 2)); }, Session::patience),
-                 "the preview never showed the photo upright");
+        QVERIFY2(
+            waitUntil([&] { return showsTheNewPicture(dialog, preview.adjusted(-2, -2, 2, 2)); }, Session::patience),
+            "the preview never showed the photo upright");
         s.snapshot(QStringLiteral("add-word-preview"));
         s.click(dialog, word);
         type(QStringLiteral("sun"));
         s.click(dialog, keepWord);
-        QVERIFY2(waitUntil([&] { return windowNamed(QStringLiteral("Add a word to Foods")).isNull(); }, Session::patience),
-                 "the word dialog stayed");
+        QVERIFY2(
+            waitUntil([&] { return windowNamed(QStringLiteral("Add a word to Foods")).isNull(); }, Session::patience),
+            "the word dialog stayed");
         QVERIFY(s.waitIdle(window));
         QVERIFY2(waitUntil([&] { return showsTheNewPicture(window, Places::learnPicture); }, Session::patience),
                  "the recorder does not show the new word");
@@ -137,10 +140,13 @@ private slots:
         QVERIFY(s.waitIdle(window));
         // It is Animals' last word now; Back goes to the third, which is removed.
         const QString movedLine = QLatin1Char('"') + moved + QLatin1Char('"');
-        QVERIFY2(waitUntil([&] {
-                     const QString now = catalogue(m_content->path());
-                     return now.count(movedLine) == 1 && now.indexOf(movedLine) > now.indexOf(m_content->item(5, 3).picture);
-                 }, Session::patience),
+        QVERIFY2(waitUntil(
+                     [&] {
+                         const QString now = catalogue(m_content->path());
+                         return now.count(movedLine) == 1
+                             && now.indexOf(movedLine) > now.indexOf(m_content->item(5, 3).picture);
+                     },
+                     Session::patience),
                  qPrintable(catalogue(m_content->path())));
         s.click(window, back);
         QVERIFY(s.waitIdle(window));
@@ -151,8 +157,11 @@ private slots:
         const DesktopWindow box = s.waitSettled([this] { return messageBox(); });
         QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
         answerBeforeTheSafeOne(box); // "Remove"; Cancel has the focus
-        QVERIFY2(waitUntil([&] { return !catalogue(m_content->path()).contains(QLatin1Char('"') + removed + QLatin1Char('"')); }, Session::patience),
-                 qPrintable(catalogue(m_content->path())));
+        QVERIFY2(
+            waitUntil(
+                [&] { return !catalogue(m_content->path()).contains(QLatin1Char('"') + removed + QLatin1Char('"')); },
+                Session::patience),
+            qPrintable(catalogue(m_content->path())));
         s.snapshot(QStringLiteral("add-word-done"));
         s.desktop().pressKey("Alt_L", "F4");
         QCOMPARE(s.waitForExit(), 0);
@@ -161,8 +170,10 @@ private slots:
         const QString folder = m_content->path();
         QCOMPARE(QImage(folder + QStringLiteral("/pics/sun.png")).size(), QSize(133, 133));
         QCOMPARE(QImage(folder + QStringLiteral("/pics/sun@2x.png")).size(), QSize(266, 266));
-        QVERIFY(QFile::exists(folder + QStringLiteral("/sounds/.tessary-record-backup/") + m_content->item(5, 3).sound));
-        QVERIFY(QFile::exists(folder + QStringLiteral("/pics/.tessary-record-backup/") + m_content->item(5, 3).picture));
+        QVERIFY(
+            QFile::exists(folder + QStringLiteral("/sounds/.tessary-record-backup/") + m_content->item(5, 3).sound));
+        QVERIFY(
+            QFile::exists(folder + QStringLiteral("/pics/.tessary-record-backup/") + m_content->item(5, 3).picture));
         QProcess check;
         check.start(qEnvironmentVariable("TESSARY_PROGRAM_DIR") + QStringLiteral("/tessary-check"), {folder});
         QVERIFY(check.waitForFinished(Session::patience));

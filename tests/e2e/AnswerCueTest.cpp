@@ -119,7 +119,8 @@ private slots:
         QTest::qWait(int(std::max<qint64>(0, seen + 350 - sinceClick.elapsed())));
         QVERIFY2(Places::shows(band(chosen), sign), "the sign went too soon");
         // Then the next try, unmarked; with sound on, the cue was heard, then the next word.
-        QVERIFY2(waitUntil([&] { return !Places::shows(band(chosen), sign); }, Session::patience), "the sign never went");
+        QVERIFY2(waitUntil([&] { return !Places::shows(band(chosen), sign); }, Session::patience),
+                 "the sign never went");
         QVERIFY(sinceClick.elapsed() >= 600);
         if (soundOn)
             s.waitForSounds(mark, 2);

@@ -13,15 +13,15 @@ namespace {
 
 // Saturated colours, none of them the program's greys, white, black or button face.
 const QColor colourTable[] = {
-    {230, 25, 75},  {60, 180, 75},  {0, 130, 200},  {255, 225, 25}, {145, 30, 180}, {70, 240, 240},
-    {240, 50, 230}, {245, 130, 48}, {210, 245, 60}, {0, 128, 128},  {170, 110, 40}, {128, 0, 0},
+    {230, 25, 75},  {60, 180, 75},  {0, 130, 200},   {255, 225, 25}, {145, 30, 180},  {70, 240, 240},
+    {240, 50, 230}, {245, 130, 48}, {210, 245, 60},  {0, 128, 128},  {170, 110, 40},  {128, 0, 0},
     {0, 0, 128},    {128, 128, 0},  {250, 190, 212}, {120, 60, 255}, {255, 100, 100}, {0, 90, 40},
 };
 
 // Whole multiples of 50 Hz, so each falls on one bin of the detector's 20 ms windows; at least
 // 100 Hz apart, and clear of the cues and of the chime a missing sound plays (880, 1318.5 Hz).
-const int toneTable[] = {500, 600, 700, 1000, 1100, 1200, 1500, 1600, 1700, 1800, 1900, 2000,
-                     2100, 2300, 2500, 2700, 2900, 3100};
+const int toneTable[] = {500,  600,  700,  1000, 1100, 1200, 1500, 1600, 1700,
+                         1800, 1900, 2000, 2100, 2300, 2500, 2700, 2900, 3100};
 
 constexpr int wavRate = 22050;
 
@@ -139,7 +139,7 @@ QList<int> ContentFolder::tones() const
 bool ContentFolder::sameColour(QRgb a, QColor b)
 {
     return std::abs(qRed(a) - b.red()) <= 6 && std::abs(qGreen(a) - b.green()) <= 6
-           && std::abs(qBlue(a) - b.blue()) <= 6;
+        && std::abs(qBlue(a) - b.blue()) <= 6;
 }
 
 int ContentFolder::itemOfColour(int k, QRgb colour) const

@@ -159,8 +159,9 @@ QString Desktop::textProperty(unsigned long window, const char *property)
                            &count, &after, &data)
             == Success
         && data && format == 8)
-        text = actualType == atom("UTF8_STRING") ? QString::fromUtf8(reinterpret_cast<const char *>(data), int(count))
-                                                 : QString::fromLatin1(reinterpret_cast<const char *>(data), int(count));
+        text = actualType == atom("UTF8_STRING")
+            ? QString::fromUtf8(reinterpret_cast<const char *>(data), int(count))
+            : QString::fromLatin1(reinterpret_cast<const char *>(data), int(count));
     if (data)
         XFree(data);
     return text;

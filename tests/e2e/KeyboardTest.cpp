@@ -86,9 +86,9 @@ private slots:
         {
             const char *key;
             QRect lands;
-        } moves[] = {{"Down", Places::menuLearn(2)},   {"Down", Places::menuLearn(3)},  {"Right", Places::menuMatch(3)},
-                     {"Right", Places::menuMatch(3)},  {"Up", Places::menuMatch(2)},    {"Left", Places::menuLearn(2)},
-                     {"Left", Places::menuLearn(2)},   {"Up", Places::menuLearn(1)},    {"Up", Places::menuLearn(1)}};
+        } moves[] = {{"Down", Places::menuLearn(2)},  {"Down", Places::menuLearn(3)}, {"Right", Places::menuMatch(3)},
+                     {"Right", Places::menuMatch(3)}, {"Up", Places::menuMatch(2)},   {"Left", Places::menuLearn(2)},
+                     {"Left", Places::menuLearn(2)},  {"Up", Places::menuLearn(1)},   {"Up", Places::menuLearn(1)}};
         for (const auto &move : moves) {
             s.pressKey(move.key);
             QVERIFY2(waitForRing(menu, move.lands), move.key);
@@ -119,8 +119,10 @@ private slots:
             const char *key;
             int item;
             QList<int> heard;
-        } steps[] = {{"Left", 1, {}},        {"Right", 2, {tone(2)}}, {"Right", 3, {tone(3)}}, {"Right", 3, {}},
-                     {"Left", 2, {tone(2)}}, {"s", 2, {}},            {"Left", 1, {}},         {"s", 1, {}},
+        } steps[] = {{"Left", 1, {}},         {"Right", 2, {tone(2)}},
+                     {"Right", 3, {tone(3)}}, {"Right", 3, {}},
+                     {"Left", 2, {tone(2)}},  {"s", 2, {}},
+                     {"Left", 1, {}},         {"s", 1, {}},
                      {"Right", 2, {tone(2)}}};
         for (const auto &step : steps) {
             mark = s.soundMark();
@@ -128,10 +130,12 @@ private slots:
             if (!step.heard.isEmpty())
                 s.waitForSounds(mark, int(step.heard.size()));
             QVERIFY(s.waitIdle(learn));
-            QVERIFY2(waitUntil([&] { return s.itemShown(learn, Places::learnPicture, k) == step.item; }, Session::patience),
-                     qPrintable(QStringLiteral("%1 did not lead to item %2").arg(step.key).arg(step.item)));
+            QVERIFY2(
+                waitUntil([&] { return s.itemShown(learn, Places::learnPicture, k) == step.item; }, Session::patience),
+                qPrintable(QStringLiteral("%1 did not lead to item %2").arg(step.key).arg(step.item)));
             const QList<ToneDetector::Burst> heard = heardSince(mark);
-            QVERIFY2(ToneDetector::tonesOf(heard) == step.heard, qPrintable(QStringLiteral("%1: %2").arg(step.key, s.describe(heard))));
+            QVERIFY2(ToneDetector::tonesOf(heard) == step.heard,
+                     qPrintable(QStringLiteral("%1: %2").arg(step.key, s.describe(heard))));
         }
         s.snapshot(QStringLiteral("keys-learn"));
         s.pressKey("Escape");
@@ -154,7 +158,8 @@ private slots:
         s.pressKey("Return");
         const DesktopWindow match = s.waitSettled(Screen::Match);
         QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
-        QVERIFY2(waitForRing(match, Places::matchPicture(1), true), "the game does not open with the focus on the first picture");
+        QVERIFY2(waitForRing(match, Places::matchPicture(1), true),
+                 "the game does not open with the focus on the first picture");
 
         int focus = 1; // the picture with the focus: answers leave it there
         int expectedScore = 0;
@@ -171,7 +176,8 @@ private slots:
             for (int p = 1; p <= 3; ++p)
                 if (s.itemShown(match, Places::matchPicture(p), k) == wanted)
                     position = p;
-            QVERIFY2(position != 0, qPrintable(QStringLiteral("try %1: item %2 is not on show").arg(attempt).arg(wanted)));
+            QVERIFY2(position != 0,
+                     qPrintable(QStringLiteral("try %1: item %2 is not on show").arg(attempt).arg(wanted)));
             const bool right = attempt != 4 && attempt != 7;
             const int answer = right ? position : position % 3 + 1;
             expectedScore += right ? 1 : 0;
@@ -187,7 +193,8 @@ private slots:
                 const bool toTheRight = focus < answer;
                 s.pressKey(toTheRight ? "Right" : "Left");
                 focus += toTheRight ? 1 : -1;
-                QVERIFY2(waitForRing(match, Places::matchPicture(focus), true), qPrintable(QStringLiteral("try %1").arg(attempt)));
+                QVERIFY2(waitForRing(match, Places::matchPicture(focus), true),
+                         qPrintable(QStringLiteral("try %1").arg(attempt)));
             }
             if (attempt == 2)
                 s.snapshot(QStringLiteral("keys-match"));
@@ -199,8 +206,9 @@ private slots:
         QString error;
         const QString text = s.readText(box, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QRegularExpressionMatch score =
-            QRegularExpression(QStringLiteral("SCORED\\W*(\\d+)\\s*/\\s*10"), QRegularExpression::CaseInsensitiveOption).match(text);
+        const QRegularExpressionMatch score = QRegularExpression(QStringLiteral("SCORED\\W*(\\d+)\\s*/\\s*10"),
+                                                                 QRegularExpression::CaseInsensitiveOption)
+                                                  .match(text);
         QVERIFY2(score.hasMatch(), qPrintable(text));
         QCOMPARE(score.captured(1).toInt(), expectedScore);
         s.answer(box);
@@ -224,7 +232,8 @@ private slots:
         const QList<ToneDetector::Burst> heard = s.waitForSounds(mark, 2);
         QVERIFY(s.waitIdle(match));
         const QList<int> tones = ToneDetector::tonesOf(heardSince(mark));
-        QVERIFY2(!tones.isEmpty() && (tones.first() == ContentFolder::dingHz || tones.first() == ContentFolder::boingHz),
+        QVERIFY2(!tones.isEmpty()
+                     && (tones.first() == ContentFolder::dingHz || tones.first() == ContentFolder::boingHz),
                  qPrintable(s.describe(heard)));
         QVERIFY2(!s.find(Screen::Match).isNull() && s.find(Screen::Menu).isNull(), qPrintable(s.describeWindows()));
     }

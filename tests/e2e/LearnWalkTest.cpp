@@ -35,7 +35,8 @@ private:
         Session &s = *m_session;
         const qint64 mark = s.soundMark();
         s.click(m_learn, button);
-        QVERIFY2(waitForItem(item), qPrintable(QStringLiteral("item %1 never showed; %2").arg(item).arg(s.describeWindows())));
+        QVERIFY2(waitForItem(item),
+                 qPrintable(QStringLiteral("item %1 never showed; %2").arg(item).arg(s.describeWindows())));
         if (!heard.isEmpty())
             s.waitForSounds(mark, int(heard.size()));
         QVERIFY(s.waitIdle(m_learn));
@@ -48,11 +49,13 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(setUp(&error, {3, 3, 3, 3, 3}, [](ContentFolder &content) {
-            // Item 1's word is long enough to be on record before the window that said it shows.
-            content.category(category)[0].toneMs = 500;
-            content.category(category)[1].toneMs = longWordMs;
-        }), qPrintable(error));
+        QVERIFY2(setUp(&error, {3, 3, 3, 3, 3},
+                       [](ContentFolder &content) {
+                           // Item 1's word is long enough to be on record before the window that said it shows.
+                           content.category(category)[0].toneMs = 500;
+                           content.category(category)[1].toneMs = longWordMs;
+                       }),
+                 qPrintable(error));
     }
 
     void walkThroughACategory()

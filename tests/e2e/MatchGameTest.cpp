@@ -63,7 +63,8 @@ private slots:
             QVERIFY2(heard.size() == count && ToneDetector::tonesOf(heard).mid(0, count - 1) == expectedSounds,
                      qPrintable(QStringLiteral("try %1: %2").arg(attempt).arg(s.describe(heard))));
             const int wanted = m_content->itemOfTone(category, heard.last().hz);
-            QVERIFY2(wanted != 0, qPrintable(QStringLiteral("try %1: no word heard: %2").arg(attempt).arg(s.describe(heard))));
+            QVERIFY2(wanted != 0,
+                     qPrintable(QStringLiteral("try %1: no word heard: %2").arg(attempt).arg(s.describe(heard))));
 
             // Three different pictures of the category, the wanted one among them.
             QList<int> shown;
@@ -71,7 +72,8 @@ private slots:
                 shown << s.itemShown(match, Places::matchPicture(position), category);
             if (attempt == 1)
                 s.snapshot(QStringLiteral("match-try1"));
-            QVERIFY2(!shown.contains(0) && QSet<int>(shown.cbegin(), shown.cend()).size() == 3 && shown.contains(wanted),
+            QVERIFY2(!shown.contains(0) && QSet<int>(shown.cbegin(), shown.cend()).size() == 3
+                         && shown.contains(wanted),
                      qPrintable(QStringLiteral("try %1: word of item %2, pictures of items %3, %4, %5")
                                     .arg(attempt)
                                     .arg(wanted)
@@ -95,9 +97,9 @@ private slots:
         QVERIFY2(ToneDetector::tonesOf(last) == expectedSounds, qPrintable(s.describe(last)));
         const QString text = s.readText(box, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QRegularExpressionMatch score =
-            QRegularExpression(QStringLiteral("SCORED\\W*(\\d+)\\s*/\\s*10"), QRegularExpression::CaseInsensitiveOption)
-                .match(text);
+        const QRegularExpressionMatch score = QRegularExpression(QStringLiteral("SCORED\\W*(\\d+)\\s*/\\s*10"),
+                                                                 QRegularExpression::CaseInsensitiveOption)
+                                                  .match(text);
         QVERIFY2(score.hasMatch() && ScreenText::shows(text, QStringLiteral("YOU SCORED")),
                  qPrintable(QStringLiteral("the box reads: \"%1\"").arg(text.simplified())));
         QCOMPARE(score.captured(1).toInt(), expectedScore);

@@ -62,12 +62,13 @@ private slots:
         QCOMPARE(s.waitForExit(), 1);
 
         const QString path = content.path() + QStringLiteral("/pics/") + QLatin1String(missing);
-        const QString problems = s.unreadable(box, text, {
-            QStringLiteral("File not found"),
-            lastFolder,
-            QLatin1String(missing),
-            QStringLiteral("File: ") + path,
-        });
+        const QString problems = s.unreadable(box, text,
+                                              {
+                                                  QStringLiteral("File not found"),
+                                                  lastFolder,
+                                                  QLatin1String(missing),
+                                                  QStringLiteral("File: ") + path,
+                                              });
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 };

@@ -37,7 +37,8 @@ private:
     QStringList linesOf(const QString &prefix)
     {
         const QString output = m_session->programOutput();
-        return output.split(QLatin1Char('\n')).filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix)));
+        return output.split(QLatin1Char('\n'))
+            .filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix)));
     }
 
     static void addRows()
@@ -68,7 +69,8 @@ private slots:
         QVERIFY2(!menu.isNull(), qPrintable(error + QStringLiteral("; it said: ") + s.programOutput()));
         QVERIFY2(waitUntil([&] { return !linesOf(QStringLiteral("Tessary: ")).isEmpty(); }, Session::patience),
                  "the program never said how it plays sound");
-        QCOMPARE(linesOf(QStringLiteral("Tessary: ")), QStringList{QStringLiteral("Tessary: no sound device; running silently")});
+        QCOMPARE(linesOf(QStringLiteral("Tessary: ")),
+                 QStringList{QStringLiteral("Tessary: no sound device; running silently")});
 
         // The output is plugged in. The program tries the device again when it has something to
         // say, at most once a second: within a few steps in Learn its words are heard.
@@ -82,7 +84,8 @@ private slots:
             const qint64 mark = s.soundMark();
             const int item = step % 2 == 0 ? 2 : 1;
             s.click(learn, item == 2 ? Places::learnNext : Places::learnBack);
-            QVERIFY(waitUntil([&] { return s.itemShown(learn, Places::learnPicture, category) == item; }, Session::patience));
+            QVERIFY(waitUntil([&] { return s.itemShown(learn, Places::learnPicture, category) == item; },
+                              Session::patience));
             QVERIFY(s.waitIdle(learn));
             heard = s.soundsUpToNow(mark);
             if (!heard.isEmpty())
@@ -114,7 +117,8 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString unread = s.unreadable(box, text, {QStringLiteral("No microphone was found")});
         QVERIFY2(unread.isEmpty(), qPrintable(unread));
-        QVERIFY2(!linesOf(QStringLiteral("tessary-record: No microphone was found")).isEmpty(), qPrintable(s.programOutput()));
+        QVERIFY2(!linesOf(QStringLiteral("tessary-record: No microphone was found")).isEmpty(),
+                 qPrintable(s.programOutput()));
         s.answer(box);
         QVERIFY(s.waitGone(Screen::Box));
         QVERIFY2(s.isRunning(), qPrintable(s.programOutput()));

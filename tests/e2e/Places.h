@@ -18,8 +18,14 @@ inline constexpr QSize matchSize(476, 329);
 inline constexpr QRect splashBegin(1 + 8 + 424, 1 + 8 + 16, 49, 25);
 
 inline constexpr int menuRowTop[] = {96, 184, 264, 352, 432};
-inline constexpr QRect menuLearn(int category) { return {360, menuRowTop[category - 1], 129, 41}; }
-inline constexpr QRect menuMatch(int category) { return {504, menuRowTop[category - 1], 129, 41}; }
+inline constexpr QRect menuLearn(int category)
+{
+    return {360, menuRowTop[category - 1], 129, 41};
+}
+inline constexpr QRect menuMatch(int category)
+{
+    return {504, menuRowTop[category - 1], 129, 41};
+}
 inline constexpr QRect menuExit(560, 24, 73, 33);
 
 inline constexpr QRect learnPicture(152, 16, 137, 137);
@@ -28,7 +34,10 @@ inline constexpr QRect learnExit(360, 16, 81, 33);
 inline constexpr QRect learnBack(56, 120, 81, 33);
 inline constexpr QRect learnNext(304, 120, 81, 33);
 
-inline constexpr QRect matchPicture(int position) { return {16 + 152 * (position - 1), 64, 137, 137}; }
+inline constexpr QRect matchPicture(int position)
+{
+    return {16 + 152 * (position - 1), 64, 137, 137};
+}
 inline constexpr QRect matchSound(16, 280, 81, 33);
 inline constexpr QRect matchExit(376, 280, 81, 33);
 inline constexpr QRect matchWord(24, 216, 425, 49);
@@ -37,16 +46,28 @@ inline constexpr QRect matchWord(24, 216, 425, 49);
 // The keyboard focus: a ring 3 pixels wide just inside a button's raised edge (2 pixels), or
 // around a picture box, with one white pixel between (a picture fills its box).
 inline constexpr QRgb focusRing = 0xff0030c0;
-inline constexpr QPoint focusRingOf(const QRect &button) { return {button.left() + 3, button.center().y()}; }
-inline constexpr QPoint pictureFocusRingOf(const QRect &box) { return {box.left() - 3, box.center().y()}; }
+inline constexpr QPoint focusRingOf(const QRect &button)
+{
+    return {button.left() + 3, button.center().y()};
+}
+inline constexpr QPoint pictureFocusRingOf(const QRect &box)
+{
+    return {box.left() - 3, box.center().y()};
+}
 // Switch access's highlight, and the signs of a right and a wrong answer: a band 7 pixels wide
 // around the control, its colour between a black pixel on either side; read outside a picture
 // box's focus ring.
 inline constexpr QRgb highlight = 0xffffb000;
 inline constexpr QRgb rightSign = 0xff00b000;
 inline constexpr QRgb wrongSign = 0xffe00000;
-inline constexpr QPoint bandOf(const QRect &control) { return {control.left() - 5, control.center().y()}; }
+inline constexpr QPoint bandOf(const QRect &control)
+{
+    return {control.left() - 5, control.center().y()};
+}
 // Whether a pixel read from the screen has that colour.
-inline constexpr bool shows(QRgb pixel, QRgb colour) { return (pixel & 0xffffff) == (colour & 0xffffff); }
+inline constexpr bool shows(QRgb pixel, QRgb colour)
+{
+    return (pixel & 0xffffff) == (colour & 0xffffff);
+}
 
 } // namespace Places

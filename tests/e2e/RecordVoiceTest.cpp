@@ -45,7 +45,8 @@ private:
     // A button's caption is black when it is enabled and grey when it is not.
     bool looksEnabled(const DesktopWindow &window, const QRect &button)
     {
-        const QImage inside = m_session->desktop().grab(button.translated(window.client.topLeft()).adjusted(4, 4, -4, -4));
+        const QImage inside = m_session->desktop().grab(
+            button.translated(window.client.topLeft()).adjusted(4, 4, -4, -4));
         for (int y = 0; y < inside.height(); ++y)
             for (int x = 0; x < inside.width(); ++x)
                 if (qGray(inside.pixel(x, y)) < 60)
@@ -72,10 +73,12 @@ private:
         QProcess say;
         say.start(QStringLiteral("paplay"), {file});
         // The meter moves while the word is said.
-        const bool lit = waitUntil([&] {
-            const QRgb foot = s.colourAt(window, meterFoot);
-            return qGreen(foot) > 150 && qRed(foot) < 60 && qBlue(foot) < 60;
-        }, Session::patience, 10);
+        const bool lit = waitUntil(
+            [&] {
+                const QRgb foot = s.colourAt(window, meterFoot);
+                return qGreen(foot) > 150 && qRed(foot) < 60 && qBlue(foot) < 60;
+            },
+            Session::patience, 10);
         s.snapshot(name + QStringLiteral("-recording"));
         // (Waiting for the meter let the test notice that paplay ended, if it did.)
         QVERIFY2((say.state() == QProcess::NotRunning || say.waitForFinished(Session::patience))
@@ -98,7 +101,8 @@ private:
             QString error;
             shown = s.readText(window, &error) + error + QStringLiteral("; it said: ") + s.programOutput();
         }
-        QVERIFY2(words(heard) == QList<int>{hz}, qPrintable(s.describe(heard) + QStringLiteral("; the window reads: ") + shown));
+        QVERIFY2(words(heard) == QList<int>{hz},
+                 qPrintable(s.describe(heard) + QStringLiteral("; the window reads: ") + shown));
         // Trimmed to the word and a short margin, but all of it (counting only what sounded: a
         // loaded server pauses now and then).
         double seconds = 0;
@@ -168,7 +172,9 @@ private slots:
         for (const QRect &button : {record, stop, play, keep, skip, back})
             QVERIFY2(!looksEnabled(window, button),
                      qPrintable(QStringLiteral("the button at %1,%2 looks enabled while the take plays (%3)")
-                                    .arg(button.x()).arg(button.y()).arg(s.describe(playing))));
+                                    .arg(button.x())
+                                    .arg(button.y())
+                                    .arg(s.describe(playing))));
 
         // As soon as Keep looks enabled again, it keeps the take and the next word comes up.
         QVERIFY2(waitUntil([&] { return looksEnabled(window, keep); }, Session::patience, 5),
@@ -179,8 +185,10 @@ private slots:
         QVERIFY2(s.itemShown(window, Places::learnPicture, category) == 2,
                  qPrintable(QStringLiteral("Keep, clicked as soon as it came back, was dropped; the window reads: ")
                             + s.readText(window, &error) + error));
-        QVERIFY(waitUntil([&] { return s.sounds(mark).size() == 1 && s.sounds(mark).first().finished; }, Session::patience));
-        QVERIFY(QFile::exists(content.path() + QStringLiteral("/sounds/.tessary-record-backup/") + content.item(category, 1).sound));
+        QVERIFY(waitUntil([&] { return s.sounds(mark).size() == 1 && s.sounds(mark).first().finished; },
+                          Session::patience));
+        QVERIFY(QFile::exists(content.path() + QStringLiteral("/sounds/.tessary-record-backup/")
+                              + content.item(category, 1).sound));
         s.endProgram();
     }
 
@@ -213,7 +221,8 @@ private slots:
         // Closed with Alt+F4, as from the keyboard: the tool ends.
         s.desktop().pressKey("Alt_L", "F4");
         const int exitStatus = s.waitForExit();
-        QVERIFY2(exitStatus == 0, qPrintable(QStringLiteral("exit status %1; it said: %2").arg(exitStatus).arg(s.programOutput())));
+        QVERIFY2(exitStatus == 0,
+                 qPrintable(QStringLiteral("exit status %1; it said: %2").arg(exitStatus).arg(s.programOutput())));
         QVERIFY(QFile::exists(m_content->path() + QStringLiteral("/sounds/.tessary-record-backup/")
                               + m_content->item(category, 1).sound));
 

@@ -57,7 +57,8 @@ private:
             const int position = wantedPosition(match, mark, sounds);
             QVERIFY2(position != 0, qPrintable(QStringLiteral("try %1: %2").arg(attempt).arg(s.describeWindows())));
             // Every try starts with the highlight on the first picture.
-            QVERIFY2(waitForHighlight(match, Places::matchPicture(1)), qPrintable(QStringLiteral("try %1").arg(attempt)));
+            QVERIFY2(waitForHighlight(match, Places::matchPicture(1)),
+                     qPrintable(QStringLiteral("try %1").arg(attempt)));
             mark = s.soundMark();
             pick(Places::matchPicture(position));
             if (QTest::currentTestFailed())

@@ -27,10 +27,9 @@ QString ScreenText::read(const QImage &image, QString *error)
     tesseract.setStandardErrorFile(QProcess::nullDevice());
     // One column of lines, as a message box holds (read as one uniform block, a line that
     // reaches the box's right edge came apart); no dictionary, since paths are no words.
-    tesseract.start(QStringLiteral("tesseract"), {file, QStringLiteral("stdout"), QStringLiteral("--psm"),
-                                                   QStringLiteral("4"), QStringLiteral("-c"),
-                                                   QStringLiteral("load_system_dawg=0"), QStringLiteral("-c"),
-                                                   QStringLiteral("load_freq_dawg=0")});
+    tesseract.start(QStringLiteral("tesseract"),
+                    {file, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("4"), QStringLiteral("-c"),
+                     QStringLiteral("load_system_dawg=0"), QStringLiteral("-c"), QStringLiteral("load_freq_dawg=0")});
     if (!tesseract.waitForFinished(60000) || tesseract.exitCode() != 0) {
         *error = QStringLiteral("tesseract failed: %1").arg(tesseract.errorString());
         return {};
@@ -62,8 +61,8 @@ int ScreenText::distance(const QString &text, const QString &phrase)
         column[0] = 0;
         for (qsizetype i = 1; i <= p.size(); ++i) {
             const int previous = column[std::size_t(i)];
-            column[std::size_t(i)] = std::min({previous + 1, column[std::size_t(i - 1)] + 1,
-                                               diagonal + (p[i - 1] == c ? 0 : 1)});
+            column[std::size_t(i)] = std::min(
+                {previous + 1, column[std::size_t(i - 1)] + 1, diagonal + (p[i - 1] == c ? 0 : 1)});
             diagonal = previous;
         }
         best = std::min(best, column.back());

@@ -50,8 +50,8 @@ bool Session::restartSoundServer(QString *error)
     return m_recorder.start(error);
 }
 
-bool Session::launch(const ContentFolder &content, QString *error, const QString &program,
-                     const QList<int> &moreTones, const QStringList &arguments)
+bool Session::launch(const ContentFolder &content, QString *error, const QString &program, const QList<int> &moreTones,
+                     const QStringList &arguments)
 {
     endProgram();
     m_content = &content;
@@ -170,10 +170,12 @@ DesktopWindow Session::find(Screen screen)
 DesktopWindow Session::waitFor(Screen screen, int timeoutMs)
 {
     DesktopWindow found;
-    waitUntil([&] {
-        found = find(screen);
-        return !found.isNull() || !isRunning();
-    }, timeoutMs);
+    waitUntil(
+        [&] {
+            found = find(screen);
+            return !found.isNull() || !isRunning();
+        },
+        timeoutMs);
     return found;
 }
 
@@ -185,21 +187,25 @@ DesktopWindow Session::waitSettled(Screen screen, int timeoutMs)
 DesktopWindow Session::waitSettled(const std::function<DesktopWindow()> &look, int timeoutMs)
 {
     DesktopWindow window;
-    waitUntil([&] {
-        window = look();
-        return !window.isNull() || !isRunning();
-    }, timeoutMs);
+    waitUntil(
+        [&] {
+            window = look();
+            return !window.isNull() || !isRunning();
+        },
+        timeoutMs);
     if (window.isNull())
         return {};
     // Settled: the same place before and after the program has handled all it was sent.
     QRect before;
-    waitUntil([&] {
-        before = window.frameRect();
-        if (!waitIdle(window, timeoutMs))
-            return true;
-        window = look();
-        return window.isNull() || window.frameRect() == before;
-    }, timeoutMs, 100);
+    waitUntil(
+        [&] {
+            before = window.frameRect();
+            if (!waitIdle(window, timeoutMs))
+                return true;
+            window = look();
+            return window.isNull() || window.frameRect() == before;
+        },
+        timeoutMs, 100);
     return window;
 }
 
@@ -269,19 +275,21 @@ QString Session::readText(const DesktopWindow &window, QString *error)
     // it shows more than one colour and stays the same from one look to the next.
     waitIdle(window);
     QImage shown = m_desktop.grab(window.client);
-    const bool settled = waitUntil([&] {
-        const QImage now = m_desktop.grab(window.client);
-        const bool same = now == shown && !now.isNull();
-        shown = now;
-        if (!same)
+    const bool settled = waitUntil(
+        [&] {
+            const QImage now = m_desktop.grab(window.client);
+            const bool same = now == shown && !now.isNull();
+            shown = now;
+            if (!same)
+                return false;
+            const QRgb first = now.pixel(0, 0);
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    if (now.pixel(x, y) != first)
+                        return true;
             return false;
-        const QRgb first = now.pixel(0, 0);
-        for (int y = 0; y < now.height(); ++y)
-            for (int x = 0; x < now.width(); ++x)
-                if (now.pixel(x, y) != first)
-                    return true;
-        return false;
-    }, patience, 50);
+        },
+        patience, 50);
     if (!settled) {
         *error = QStringLiteral("the window never settled to show something");
         return {};
@@ -309,7 +317,7 @@ QString Session::unreadable(const DesktopWindow &box, const QString &text, const
     if (problems.isEmpty())
         return {};
     return problems.join(QStringLiteral("; ")) + QStringLiteral("; the box reads: \"")
-           + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() + QLatin1Char('"');
+        + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() + QLatin1Char('"');
 }
 
 void Session::answer(const DesktopWindow &box)
@@ -325,7 +333,8 @@ void Session::snapshot(const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    m_desktop.grab(QRect(QPoint(0, 0), m_desktop.screenSize())).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    m_desktop.grab(QRect(QPoint(0, 0), m_desktop.screenSize()))
+        .save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 QList<ToneDetector::Burst> Session::sounds(qint64 from)
@@ -336,10 +345,12 @@ QList<ToneDetector::Burst> Session::sounds(qint64 from)
 QList<ToneDetector::Burst> Session::waitForSounds(qint64 from, int count, int timeoutMs)
 {
     QList<ToneDetector::Burst> found;
-    waitUntil([&] {
-        found = sounds(from);
-        return std::count_if(found.cbegin(), found.cend(), [](const auto &b) { return b.finished; }) >= count;
-    }, timeoutMs, 30);
+    waitUntil(
+        [&] {
+            found = sounds(from);
+            return std::count_if(found.cbegin(), found.cend(), [](const auto &b) { return b.finished; }) >= count;
+        },
+        timeoutMs, 30);
     return found;
 }
 

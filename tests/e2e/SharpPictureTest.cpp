@@ -113,14 +113,17 @@ private slots:
                 flat += ContentFolder::sameColour(p, colour) ? 1 : 0;
             }
         if (!withTwin || twinOfAnother || scale == 1.0) {
-            QVERIFY2(flat == total, qPrintable(QStringLiteral("%1 of %2 pixels are the picture's colour").arg(flat).arg(total)));
+            QVERIFY2(flat == total,
+                     qPrintable(QStringLiteral("%1 of %2 pixels are the picture's colour").arg(flat).arg(total)));
         } else if (scale == 2.0) {
             // The twin's own pixels: its two colours by turns, each next to the other.
-            QVERIFY2(checker == total, qPrintable(QStringLiteral("%1 of %2 pixels the twin's").arg(checker).arg(total)));
+            QVERIFY2(checker == total,
+                     qPrintable(QStringLiteral("%1 of %2 pixels the twin's").arg(checker).arg(total)));
             QVERIFY(shown.pixel(10, 10) != shown.pixel(11, 10) && shown.pixel(10, 10) != shown.pixel(10, 11));
         } else {
             // 266 pixels drawn into 199: smoothed towards their mix, never blocks of the twin's pixels.
-            QVERIFY2(checker < total / 4, qPrintable(QStringLiteral("%1 of %2 pixels the twin's").arg(checker).arg(total)));
+            QVERIFY2(checker < total / 4,
+                     qPrintable(QStringLiteral("%1 of %2 pixels the twin's").arg(checker).arg(total)));
         }
         // Beyond the picture's size, the box's own border: the picture is not drawn larger.
         const QPoint outside = learn.client.topLeft() + inside.bottomRight() + QPoint(border + 2, border + 2);

@@ -21,14 +21,15 @@ bool SinkRecorder::start(QString *error)
     const QString path = m_dir.filePath(QStringLiteral("sink-%1.raw").arg(m_starts++));
     m_parec.setStandardOutputFile(path);
     m_parec.setStandardErrorFile(QProcess::nullDevice());
-    m_parec.start(QStringLiteral("parec"), {
-        QStringLiteral("--device=%1.monitor").arg(QLatin1String(PulseServer::sinkName)),
-        QStringLiteral("--format=s16le"),
-        QStringLiteral("--rate=%1").arg(rate),
-        QStringLiteral("--channels=1"),
-        QStringLiteral("--latency-msec=10"),
-        QStringLiteral("--raw"),
-    });
+    m_parec.start(QStringLiteral("parec"),
+                  {
+                      QStringLiteral("--device=%1.monitor").arg(QLatin1String(PulseServer::sinkName)),
+                      QStringLiteral("--format=s16le"),
+                      QStringLiteral("--rate=%1").arg(rate),
+                      QStringLiteral("--channels=1"),
+                      QStringLiteral("--latency-msec=10"),
+                      QStringLiteral("--raw"),
+                  });
     if (!m_parec.waitForStarted(5000)) {
         *error = QStringLiteral("parec did not start: %1").arg(m_parec.errorString());
         return false;

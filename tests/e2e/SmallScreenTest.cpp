@@ -13,7 +13,6 @@ class SmallScreenTest : public E2eTest
     Q_OBJECT
 
 private:
-
 private slots:
     void initTestCase()
     {

@@ -31,7 +31,10 @@ private:
     int tone(int item) const { return m_content->item(category, item).toneHz; }
 
     // Waits until the program holds no stream on the server.
-    bool waitForRest() { return waitUntil([this] { return m_session->soundServer().streamCount() == 0; }, Session::patience, 200); }
+    bool waitForRest()
+    {
+        return waitUntil([this] { return m_session->soundServer().streamCount() == 0; }, Session::patience, 200);
+    }
 
     // One step in Learn, Back or Next as it goes between items 1 and 2, until it is handled.
     void step(const QRect &button, int item)
@@ -59,9 +62,11 @@ private:
         double heardMs = 0;
         for (const ToneDetector::Burst &burst : bursts)
             heardMs += 1000 * burst.seconds(SinkRecorder::rate) + 20;
-        QVERIFY2(!bursts.isEmpty() && bursts.last().finished && heardMs >= ms && heardMs <= ms + 40 * bursts.size()
-                     && ToneDetector::tonesOf(bursts) == QList<int>(bursts.size(), tone(item)),
-                 qPrintable(QStringLiteral("item %1's %2 ms word; heard: %3").arg(item).arg(ms).arg(m_session->describe(bursts))));
+        QVERIFY2(
+            !bursts.isEmpty() && bursts.last().finished && heardMs >= ms && heardMs <= ms + 40 * bursts.size()
+                && ToneDetector::tonesOf(bursts) == QList<int>(bursts.size(), tone(item)),
+            qPrintable(
+                QStringLiteral("item %1's %2 ms word; heard: %3").arg(item).arg(ms).arg(m_session->describe(bursts))));
     }
 
     // The server is back: clicks bring the words back by themselves, each tried once; from the
@@ -138,7 +143,8 @@ private slots:
             step(Places::learnNext, 2);
         mark = s.soundMark();
         s.click(m_learn, Places::learnNext);
-        QVERIFY2(waitUntil([&] { return !s.sounds(mark).isEmpty(); }, Session::patience), "item 3's word never started");
+        QVERIFY2(waitUntil([&] { return !s.sounds(mark).isEmpty(); }, Session::patience),
+                 "item 3's word never started");
         s.soundServer().kill();
         QVERIFY(s.waitIdle(m_learn));
         QCOMPARE(s.itemShown(m_learn, Places::learnPicture, category), 3);
@@ -149,7 +155,8 @@ private slots:
 
         // Said once for each loss, and nothing else went wrong.
         const QString output = s.programOutput();
-        const QStringList lines = output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Tessary: ")));
+        const QStringList lines =
+            output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Tessary: ")));
         QVERIFY2(lines.count(QStringLiteral("Tessary: sound device lost; running silently until it is back")) == 2
                      && lines.count(QStringLiteral("Tessary: sound through pulseaudio")) == 3 && lines.size() == 5,
                  qPrintable(output));

@@ -13,7 +13,6 @@ class SplashTest : public E2eTest
     Q_OBJECT
 
 private:
-
 private slots:
     void initTestCase()
     {

@@ -88,7 +88,8 @@ private slots:
         QVERIFY2((motif[0] & 1) && !offers(motif[1], 0x10),
                  qPrintable(QStringLiteral("Motif functions 0x%1").arg(motif[1], 0, 16)));
         if (motif[0] & 2)
-            QVERIFY2(!offers(motif[2], 0x40), qPrintable(QStringLiteral("Motif decorations 0x%1").arg(motif[2], 0, 16)));
+            QVERIFY2(!offers(motif[2], 0x40),
+                     qPrintable(QStringLiteral("Motif decorations 0x%1").arg(motif[2], 0, 16)));
     }
 };
 

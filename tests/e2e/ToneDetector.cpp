@@ -98,7 +98,8 @@ QList<ToneDetector::Burst> ToneDetector::joinSplit(const QList<Burst> &bursts, q
 {
     QList<Burst> joined;
     for (const Burst &b : bursts) {
-        if (!joined.isEmpty() && joined.last().hz == b.hz && joined.last().finished && b.start - joined.last().end < maxGap) {
+        if (!joined.isEmpty() && joined.last().hz == b.hz && joined.last().finished
+            && b.start - joined.last().end < maxGap) {
             joined.last().end = b.end;
             joined.last().finished = b.finished;
         } else {

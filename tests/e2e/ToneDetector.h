@@ -13,8 +13,8 @@ public:
     struct Burst
     {
         int hz = 0;
-        qint64 start = 0; // samples from the start of the recording
-        qint64 end = 0;   // one past the last sample
+        qint64 start = 0;      // samples from the start of the recording
+        qint64 end = 0;        // one past the last sample
         bool finished = false; // silence or another tone follows it
 
         double seconds(int rate) const { return double(end - start) / rate; }

@@ -40,7 +40,7 @@ private:
     static bool near(QRgb a, QRgb b)
     {
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
-               && std::abs(qBlue(a) - qBlue(b)) < 40;
+            && std::abs(qBlue(a) - qBlue(b)) < 40;
     }
 
 private slots:
@@ -49,7 +49,8 @@ private slots:
         QString error;
         QVERIFY2(setUp(&error), qPrintable(error));
         const QString program = qEnvironmentVariable("TESSARY_PROGRAM_DIR");
-        QVERIFY(QFile::copy(program + QStringLiteral("/tessary-record"), m_content->path() + QStringLiteral("/tessary-record")));
+        QVERIFY(QFile::copy(program + QStringLiteral("/tessary-record"),
+                            m_content->path() + QStringLiteral("/tessary-record")));
         // The first Foods word takes the shipped apple's pictures.
         const QString pics = m_content->path() + QStringLiteral("/pics/");
         const QString name = m_content->item(1, 1).picture.chopped(4);
@@ -101,7 +102,8 @@ private slots:
     void aRefusedFileAfterAGoodOne()
     {
         Session &s = *m_session;
-        const QString photo = s.scratch() + QStringLiteral("/good.png"), broken = s.scratch() + QStringLiteral("/cut.png");
+        const QString photo = s.scratch() + QStringLiteral("/good.png"),
+                      broken = s.scratch() + QStringLiteral("/cut.png");
         QImage green(300, 300, QImage::Format_RGB32);
         green.fill(qRgb(0, 160, 0));
         QVERIFY(green.save(photo));
@@ -113,7 +115,8 @@ private slots:
         const DesktopWindow window = launchTool();
         QVERIFY2(!window.isNull(), qPrintable(s.describeWindows()));
         s.click(window, addWord);
-        const DesktopWindow dialog = s.waitSettled([this] { return windowNamed(QStringLiteral("Add a word to Foods")); });
+        const DesktopWindow dialog = s.waitSettled(
+            [this] { return windowNamed(QStringLiteral("Add a word to Foods")); });
         QVERIFY2(!dialog.isNull(), qPrintable(s.describeWindows()));
         const QPoint middle = preview.topLeft() + QPoint(66, 66);
         s.click(dialog, pictureFile);
@@ -134,7 +137,8 @@ private slots:
         QVERIFY2(!windowNamed(QStringLiteral("Add a word to Foods")).isNull(), "Keep added a word without a picture");
         s.snapshot(QStringLiteral("add-word-refused-file"));
         s.desktop().pressKey("Escape");
-        QVERIFY(waitUntil([&] { return windowNamed(QStringLiteral("Add a word to Foods")).isNull(); }, Session::patience));
+        QVERIFY(
+            waitUntil([&] { return windowNamed(QStringLiteral("Add a word to Foods")).isNull(); }, Session::patience));
         s.click(window, status);
         s.desktop().pressKey("Alt_L", "F4");
         QCOMPARE(s.waitForExit(), 0);
@@ -163,9 +167,11 @@ private slots:
         QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
         answerBeforeTheSafeOne(box); // "Remove"; Cancel has the focus
         const QString first = QLatin1Char('"') + m_content->item(1, 1).word + QLatin1Char('"');
-        QVERIFY2(waitUntil([&] { return !catalogue(m_content->path()).contains(QLatin1Char('"') + third + QLatin1Char('"')); },
-                           Session::patience),
-                 qPrintable(catalogue(m_content->path())));
+        QVERIFY2(
+            waitUntil(
+                [&] { return !catalogue(m_content->path()).contains(QLatin1Char('"') + third + QLatin1Char('"')); },
+                Session::patience),
+            qPrintable(catalogue(m_content->path())));
         QVERIFY(catalogue(m_content->path()).contains(first));
         s.click(window, status);
         s.desktop().pressKey("Alt_L", "F4");
@@ -205,12 +211,14 @@ private slots:
         QVERIFY2(said.contains(QLatin1String("another tessary-record window")), qPrintable(said + error));
         s.snapshot(QStringLiteral("second-window-asks"));
         answerBeforeTheSafeOne(box); // "Look and listen"; Close has the focus
-        QVERIFY2(waitUntil([&] {
-                     int windows = 0;
-                     for (const DesktopWindow &w : s.desktop().windows())
-                         windows += w.name == QLatin1String("Record Words") ? 1 : 0;
-                     return windows == 2;
-                 }, Session::patience),
+        QVERIFY2(waitUntil(
+                     [&] {
+                         int windows = 0;
+                         for (const DesktopWindow &w : s.desktop().windows())
+                             windows += w.name == QLatin1String("Record Words") ? 1 : 0;
+                         return windows == 2;
+                     },
+                     Session::patience),
                  qPrintable(s.describeWindows()));
         const DesktopWindow second = s.waitSettled([this] {
             DesktopWindow last;
@@ -222,7 +230,8 @@ private slots:
         QVERIFY(s.waitIdle(second));
         s.click(second, addWord);
         QTest::qWait(1000);
-        QVERIFY2(windowNamed(QStringLiteral("Add a word to Foods")).isNull(), "a window opened to look could add a word");
+        QVERIFY2(windowNamed(QStringLiteral("Add a word to Foods")).isNull(),
+                 "a window opened to look could add a word");
         QVERIFY(s.isRunning());
         s.click(second, status);
         s.desktop().pressKey("Alt_L", "F4");

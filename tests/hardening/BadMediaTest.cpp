@@ -113,7 +113,7 @@ QByteArray pngBomb(quint32 width, quint32 height)
     }
     deflateEnd(&stream);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", compressed)
-           + pngChunk("IEND", {});
+        + pngChunk("IEND", {});
 }
 
 // A picture with detail in it, so that its compressed data is long enough to cut.
@@ -138,7 +138,8 @@ QByteArray pngDeclaring(quint32 width, quint32 height)
     const qsizetype ihdr = png.indexOf("IHDR");
     qToBigEndian(width, png.data() + ihdr + 4);
     qToBigEndian(height, png.data() + ihdr + 8);
-    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + ihdr), 17)), png.data() + ihdr + 17);
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + ihdr), 17)),
+                 png.data() + ihdr + 17);
     return png;
 }
 

@@ -124,7 +124,8 @@ private slots:
                 category = category % 5 + 1;
                 click(control<QPushButton>(fixture.windows.menu(), QStringLiteral("match%1").arg(category)));
                 for (int t = 0; t < 10; ++t)
-                    click(control<PictureBox>(fixture.windows.match(), QStringLiteral("picture%1").arg((game + t) % 3 + 1)));
+                    click(control<PictureBox>(fixture.windows.match(),
+                                              QStringLiteral("picture%1").arg((game + t) % 3 + 1)));
                 player.clear();
                 fixture.messages.clear();
             }

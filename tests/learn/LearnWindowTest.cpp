@@ -27,7 +27,8 @@ struct LearnScreen
     // Which item of category k the picture box shows, told by its colour.
     int itemOnShow(int k) const
     {
-        const QPixmap picture = ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("picture"))->picture();
+        const QPixmap picture =
+            ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("picture"))->picture();
         return picture.isNull() ? 0 : ProgramFixture::itemOfColour(k, picture.toImage().pixelColor(0, 0));
     }
 
@@ -77,8 +78,8 @@ private slots:
         for (int i = 49; i >= 1; --i)
             there << i;
         QTest::addRow("50: 49 nexts") << 50 << QString(49, QLatin1Char('N')) << 50 << true << false << forward;
-        QTest::addRow("50: and 49 backs") << 50 << QString(49, QLatin1Char('N')) + QString(49, QLatin1Char('B')) << 1
-                                          << false << true << there;
+        QTest::addRow("50: and 49 backs")
+            << 50 << QString(49, QLatin1Char('N')) + QString(49, QLatin1Char('B')) << 1 << false << true << there;
     }
 
     void stepsFollowTheStateTable()
@@ -102,7 +103,8 @@ private slots:
         }
         QCOMPARE(fixture.windows.learn().browser().position(), index);
         QCOMPARE(screen.itemOnShow(k), index);
-        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("word"))->text(), ProgramFixture::word(k, index));
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("word"))->text(),
+                 ProgramFixture::word(k, index));
         QCOMPARE(screen.button(QStringLiteral("back"))->isEnabled(), back);
         QCOMPARE(screen.button(QStringLiteral("next"))->isEnabled(), next);
         QStringList expected;
@@ -119,7 +121,8 @@ private slots:
         screen.open(1);
         QTest::mouseClick(screen.button(QStringLiteral("sound")), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1); // the toggle plays nothing
-        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("word"))->text(), ProgramFixture::word(1, 1));
+        QCOMPARE(ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("word"))->text(),
+                 ProgramFixture::word(1, 1));
         QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
         QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
         QCOMPARE(player.played().size(), 1);
@@ -171,8 +174,8 @@ private slots:
     void keys_data()
     {
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("item");    // on show afterwards, 0 when the window is gone
-        QTest::addColumn<int>("words");   // said since the window opened
+        QTest::addColumn<int>("item");  // on show afterwards, 0 when the window is gone
+        QTest::addColumn<int>("words"); // said since the window opened
         QTest::addColumn<bool>("soundOn");
         QTest::addRow("Right, Right") << "RR" << 3 << 2 << true;
         QTest::addRow("Left on the first item does nothing") << "L" << 1 << 0 << true;
@@ -199,10 +202,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         player.clear();
         const auto press = [](QChar key) {
-            QTest::keyClick(QApplication::focusWidget(), key == QLatin1Char('L')   ? Qt::Key_Left
-                                                         : key == QLatin1Char('S') ? Qt::Key_S
-                                                         : key == QLatin1Char('E') ? Qt::Key_Escape
-                                                                                   : Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(),
+                            key == QLatin1Char('L')       ? Qt::Key_Left
+                                : key == QLatin1Char('S') ? Qt::Key_S
+                                : key == QLatin1Char('E') ? Qt::Key_Escape
+                                                          : Qt::Key_Right);
         };
         if (keys.endsWith(QLatin1Char('*'))) {
             // Another Right, and Left, while the word of the first step is being said.
@@ -220,7 +224,8 @@ private slots:
         if (item != 0) {
             QVERIFY(screen.button(QStringLiteral("sound"))->isCheckable());
             QCOMPARE(screen.button(QStringLiteral("sound"))->isChecked(), soundOn);
-            QCOMPARE(ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("picture"))->accessibleName(),
+            QCOMPARE(ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("picture"))
+                         ->accessibleName(),
                      ProgramFixture::word(1, item));
         } else {
             QVERIFY(fixture.windows.menu().isVisible());

@@ -89,9 +89,12 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("message");
-        QTest::addRow("none right") << "----------" << "YOU SCORED = 0/10 !";
-        QTest::addRow("seven right") << "++-+-++-++" << "YOU SCORED = 7/10 !";
-        QTest::addRow("all right") << "++++++++++" << "YOU SCORED = 10/10 !";
+        QTest::addRow("none right") << "----------"
+                                    << "YOU SCORED = 0/10 !";
+        QTest::addRow("seven right") << "++-+-++-++"
+                                     << "YOU SCORED = 7/10 !";
+        QTest::addRow("all right") << "++++++++++"
+                                   << "YOU SCORED = 10/10 !";
     }
 
     void wholeGame()
@@ -151,7 +154,8 @@ private slots:
         QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
         QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
         QCOMPARE(screen.text(QStringLiteral("score")), QStringLiteral("2"));
-        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("exit")), Qt::LeftButton);
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("exit")),
+                          Qt::LeftButton);
         QVERIFY(fixture.windows.menu().isVisible() && !fixture.windows.match().isVisible());
         QVERIFY(fixture.messages.isEmpty());
         const int last = fixture.windows.match().game().lastRightItem();
@@ -170,7 +174,8 @@ private slots:
         RecordingPlayer &player = fixture.player;
         screen.open(3);
         const QString word = screen.text(QStringLiteral("word"));
-        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("sound")), Qt::LeftButton);
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("sound")),
+                          Qt::LeftButton);
         QCOMPARE(player.played().size(), 1); // nothing replayed
         QCOMPARE(screen.text(QStringLiteral("word")), word);
         QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
@@ -178,7 +183,8 @@ private slots:
         QCOMPARE(player.played().size(), 1);
         QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("3"));
         QCOMPARE(screen.text(QStringLiteral("score")), QStringLiteral("1"));
-        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("sound")), Qt::LeftButton);
+        QTest::mouseClick(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("sound")),
+                          Qt::LeftButton);
         QTest::mouseClick(screen.picture(screen.wrongPosition()), Qt::LeftButton);
         QCOMPARE(player.played().size(), 3);
         QCOMPARE(player.played().at(1), fixture.cuePath("boing.wav"));
@@ -207,12 +213,13 @@ private slots:
             QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
             QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("2"));
         } else if (input == QLatin1String("label")) {
-            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("word")), Qt::LeftButton);
-            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("hint")), Qt::LeftButton);
+            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("word")),
+                              Qt::LeftButton);
+            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("hint")),
+                              Qt::LeftButton);
             QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("1"));
         } else if (input == QLatin1String("background")) {
-            QTest::mouseClick(&fixture.windows.match(), Qt::LeftButton, {},
-                              QPoint(5, 300));
+            QTest::mouseClick(&fixture.windows.match(), Qt::LeftButton, {}, QPoint(5, 300));
             QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("1"));
         } else {
             player.setDuringPlay([&](const QString &) { QTest::mouseClick(screen.picture(2), Qt::LeftButton); });
@@ -252,18 +259,26 @@ private slots:
     // Keys of the window, pressed on the active window as a child presses them.
     void keys_data()
     {
-        QTest::addColumn<QString>("keys");   // in order: 1-3, L(eft), R(ight), E(scape), S, ' ' (space)
+        QTest::addColumn<QString>("keys");    // in order: 1-3, L(eft), R(ight), E(scape), S, ' ' (space)
         QTest::addColumn<QString>("answers"); // the positions answered, in order
         QTest::addColumn<bool>("exits");
         QTest::addColumn<bool>("soundOn");
-        QTest::addRow("1, 2, 3 answer") << "123" << "123" << false << true;
-        QTest::addRow("3 twice: two tries") << "33" << "33" << false << true;
-        QTest::addRow("Right, Right, space") << "RR " << "3" << false << true;
-        QTest::addRow("Right stops at the third") << "RRRR " << "3" << false << true;
-        QTest::addRow("Left stops at the first") << "RLL " << "1" << false << true;
-        QTest::addRow("Escape goes back to the menu") << "E" << "" << true << true;
-        QTest::addRow("S switches the sound off") << "S" << "" << false << false;
-        QTest::addRow("S twice: on again") << "SS" << "" << false << true;
+        QTest::addRow("1, 2, 3 answer") << "123"
+                                        << "123" << false << true;
+        QTest::addRow("3 twice: two tries") << "33"
+                                            << "33" << false << true;
+        QTest::addRow("Right, Right, space") << "RR "
+                                             << "3" << false << true;
+        QTest::addRow("Right stops at the third") << "RRRR "
+                                                  << "3" << false << true;
+        QTest::addRow("Left stops at the first") << "RLL "
+                                                 << "1" << false << true;
+        QTest::addRow("Escape goes back to the menu") << "E"
+                                                      << "" << true << true;
+        QTest::addRow("S switches the sound off") << "S"
+                                                  << "" << false << false;
+        QTest::addRow("S twice: on again") << "SS"
+                                           << "" << false << true;
     }
 
     void keys()
@@ -283,12 +298,12 @@ private slots:
             const int tryBefore = fixture.windows.match().game().tryNumber();
             const int scoreBefore = fixture.windows.match().game().score();
             const int right = screen.rightPosition();
-            const Qt::Key code = key == QLatin1Char('L')   ? Qt::Key_Left
-                                 : key == QLatin1Char('R') ? Qt::Key_Right
-                                 : key == QLatin1Char('E') ? Qt::Key_Escape
-                                 : key == QLatin1Char('S') ? Qt::Key_S
-                                 : key == QLatin1Char(' ') ? Qt::Key_Space
-                                                           : Qt::Key(Qt::Key_0 + key.digitValue());
+            const Qt::Key code = key == QLatin1Char('L') ? Qt::Key_Left
+                : key == QLatin1Char('R')                ? Qt::Key_Right
+                : key == QLatin1Char('E')                ? Qt::Key_Escape
+                : key == QLatin1Char('S')                ? Qt::Key_S
+                : key == QLatin1Char(' ')                ? Qt::Key_Space
+                                                         : Qt::Key(Qt::Key_0 + key.digitValue());
             QTest::keyClick(QApplication::focusWidget(), code);
             if (!fixture.windows.match().isVisible())
                 break;
@@ -298,13 +313,17 @@ private slots:
             const bool wasRight = fixture.windows.match().game().score() > scoreBefore;
             if (key.isDigit())
                 QCOMPARE(wasRight, key.digitValue() == right);
-            answered += key.isDigit() ? key : QChar(QLatin1Char('0' + QApplication::focusWidget()->objectName().back().digitValue()));
+            answered += key.isDigit()
+                ? key
+                : QChar(QLatin1Char('0' + QApplication::focusWidget()->objectName().back().digitValue()));
         }
         QCOMPARE(answered, answers);
         QCOMPARE(!fixture.windows.match().isVisible(), exits);
         QCOMPARE(fixture.context.soundOn(), soundOn);
         if (!exits)
-            QCOMPARE(ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("sound"))->isChecked(), soundOn);
+            QCOMPARE(
+                ProgramFixture::control<QPushButton>(fixture.windows.match(), QStringLiteral("sound"))->isChecked(),
+                soundOn);
         QVERIFY(fixture.fatalErrors.isEmpty());
     }
 
@@ -335,8 +354,8 @@ private slots:
             QStringList shown;
             for (ControlMark *mark : fixture.windows.match().findChildren<ControlMark *>())
                 if (mark->control() && mark->kind() != ControlMark::Kind::Focus)
-                    shown << QStringLiteral("%1 %2")
-                                 .arg(mark->kind() == ControlMark::Kind::Right ? "right" : "wrong", mark->control()->objectName());
+                    shown << QStringLiteral("%1 %2").arg(mark->kind() == ControlMark::Kind::Right ? "right" : "wrong",
+                                                         mark->control()->objectName());
             shown.sort();
             return shown;
         };
@@ -397,8 +416,7 @@ private slots:
         MatchScreen screen{fixture};
         RecordingPlayer &player = fixture.player;
         screen.open(3);
-        QCOMPARE(fixture.messages,
-                 QStringList{"The Match Game needs at least three pictures in this category."});
+        QCOMPARE(fixture.messages, QStringList{"The Match Game needs at least three pictures in this category."});
         QVERIFY(!fixture.windows.match().isVisible());
         QVERIFY(fixture.windows.menu().isVisible() && fixture.windows.menu().isVisible());
         QVERIFY(player.played().isEmpty());

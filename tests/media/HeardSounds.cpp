@@ -53,7 +53,11 @@ std::size_t leftOut(const std::vector<qint16> &recording, std::size_t at, const 
 QString HeardSounds::disturbances() const
 {
     return QStringLiteral("the server ran dry %1 times inside the sounds (%2 ms in all) and left out %3 stretches "
-                          "(%4 ms): the machine is busy").arg(pauses).arg(pausedMs, 0, 'f', 1).arg(drops).arg(droppedMs, 0, 'f', 1);
+                          "(%4 ms): the machine is busy")
+        .arg(pauses)
+        .arg(pausedMs, 0, 'f', 1)
+        .arg(drops)
+        .arg(droppedMs, 0, 'f', 1);
 }
 
 HeardSounds HeardSounds::compare(const std::vector<qint16> &recording, const std::vector<WavWriter::Sound> &played,
@@ -95,7 +99,11 @@ HeardSounds HeardSounds::compare(const std::vector<qint16> &recording, const std
                 i += skip - 1; // on to the sample that was heard next
             } else {
                 result.why = at < recording.size()
-                    ? QStringLiteral("sound %1 differs at its sample %2: %3 instead of %4").arg(s + 1).arg(i).arg(recording[at]).arg(sample)
+                    ? QStringLiteral("sound %1 differs at its sample %2: %3 instead of %4")
+                          .arg(s + 1)
+                          .arg(i)
+                          .arg(recording[at])
+                          .arg(sample)
                     : QStringLiteral("the recording ends at sample %1 of sound %2").arg(i).arg(s + 1);
                 return result;
             }

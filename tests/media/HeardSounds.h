@@ -16,9 +16,9 @@ struct HeardSounds
 {
     bool holdsAll = false;
     QString why;
-    int pauses = 0;       // stretches of silence the server put inside the sounds (underruns)
+    int pauses = 0; // stretches of silence the server put inside the sounds (underruns)
     double pausedMs = 0;
-    int drops = 0;        // stretches of a sound the server left out
+    int drops = 0; // stretches of a sound the server left out
     double droppedMs = 0;
     double betweenMs = 0; // silence between the end of one sound and the start of the next
 

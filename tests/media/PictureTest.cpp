@@ -55,7 +55,10 @@ QByteArray twoColourGif()
     le16(width);
     le16(height);
     gif.append(char(0x91)).append('\0').append('\0'); // global table of 4 colours
-    gif.append(QByteArray::fromHex("ff0000" "0000ff" "000000" "ffffff"));
+    gif.append(QByteArray::fromHex("ff0000"
+                                   "0000ff"
+                                   "000000"
+                                   "ffffff"));
     gif.append(',');
     le16(0);
     le16(0);
@@ -106,8 +109,7 @@ QByteArray pngDeclaringHugeSize()
 
 bool near(QRgb a, QColor b)
 {
-    return qAbs(qRed(a) - b.red()) < 40 && qAbs(qGreen(a) - b.green()) < 40
-        && qAbs(qBlue(a) - b.blue()) < 40;
+    return qAbs(qRed(a) - b.red()) < 40 && qAbs(qGreen(a) - b.green()) < 40 && qAbs(qBlue(a) - b.blue()) < 40;
 }
 
 // Every pixel tells where it came from, so any shift or scaling shows.
@@ -251,8 +253,7 @@ void PictureTest::showsAtOwnSizeClipped()
     for (int y = 0; y < inside.height(); y += 9) {
         for (int x = 0; x < inside.width(); x += 7) {
             const QRgb pixel = shot.pixel(inside.left() + x, inside.top() + y);
-            QVERIFY2(pixel == source.pixel(x, y),
-                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            QVERIFY2(pixel == source.pixel(x, y), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
         }
     }
     // The bottom-right corner of the inside still shows the source's pixel for that point, and
@@ -294,10 +295,8 @@ void PictureTest::failsWithKindAndPath_data()
     QTest::addRow("missing file") << "horse.bmp" << QByteArray() << Kind::FileNotFound;
     QTest::addRow("text file") << "note.bmp" << QByteArray("not a picture\n") << Kind::InvalidPicture;
     QTest::addRow("empty file") << "empty.png" << QByteArray("") << Kind::InvalidPicture;
-    QTest::addRow("cut-off png") << "cut.png" << encode(twoColourImage(), "png").left(60)
-                                 << Kind::InvalidPicture;
-    QTest::addRow("png declaring huge size") << "huge.png" << pngDeclaringHugeSize()
-                                             << Kind::InvalidPicture;
+    QTest::addRow("cut-off png") << "cut.png" << encode(twoColourImage(), "png").left(60) << Kind::InvalidPicture;
+    QTest::addRow("png declaring huge size") << "huge.png" << pngDeclaringHugeSize() << Kind::InvalidPicture;
     QTest::addRow("empty name: the folder itself") << "" << QByteArray() << Kind::InvalidPicture;
     QTest::addRow("leads outside pics") << "../outside.png" << QByteArray() << Kind::FileNotFound;
 }
@@ -364,18 +363,26 @@ void PictureTest::denserScreensTakeTheTwin_data()
         for (int x = 4; x < 8; ++x)
             finer.setPixel(x, y, QColor(Qt::blue).rgb());
     const QByteArray twin = encode(finer, "png");
-    QTest::addRow("ratio 1 keeps the picture") << "cat.png" << "cat@2x.png" << twin << 1.0 << false;
-    QTest::addRow("ratio 2 takes the twin") << "cat.png" << "cat@2x.png" << twin << 2.0 << true;
-    QTest::addRow("ratio 1.5 takes the twin") << "cat.png" << "cat@2x.png" << twin << 1.5 << true;
-    QTest::addRow("twin in a subfolder") << "farm/cow.png" << "farm/cow@2x.png" << twin << 2.0 << true;
-    QTest::addRow("twin of a name without suffix") << "cow" << "cow@2x" << twin << 2.0 << true;
+    QTest::addRow("ratio 1 keeps the picture") << "cat.png"
+                                               << "cat@2x.png" << twin << 1.0 << false;
+    QTest::addRow("ratio 2 takes the twin") << "cat.png"
+                                            << "cat@2x.png" << twin << 2.0 << true;
+    QTest::addRow("ratio 1.5 takes the twin") << "cat.png"
+                                              << "cat@2x.png" << twin << 1.5 << true;
+    QTest::addRow("twin in a subfolder") << "farm/cow.png"
+                                         << "farm/cow@2x.png" << twin << 2.0 << true;
+    QTest::addRow("twin of a name without suffix") << "cow"
+                                                   << "cow@2x" << twin << 2.0 << true;
     QTest::addRow("a parent's picture without a twin") << "cat.png" << QString() << QByteArray() << 2.0 << false;
-    QTest::addRow("twin not twice the size") << "cat.png" << "cat@2x.png"
-                                             << encode(flat(QSize(30, 15), Qt::red), "png") << 2.0 << false;
-    QTest::addRow("twin no picture") << "cat.png" << "cat@2x.png" << QByteArray("not a picture") << 2.0 << false;
+    QTest::addRow("twin not twice the size")
+        << "cat.png"
+        << "cat@2x.png" << encode(flat(QSize(30, 15), Qt::red), "png") << 2.0 << false;
+    QTest::addRow("twin no picture") << "cat.png"
+                                     << "cat@2x.png" << QByteArray("not a picture") << 2.0 << false;
     // A parent's own picture put in place of a shipped one, whose twin is still beside it.
-    QTest::addRow("twin of another picture") << "cat.png" << "cat@2x.png" << encode(flat(QSize(40, 20), Qt::blue), "png")
-                                             << 2.0 << false;
+    QTest::addRow("twin of another picture")
+        << "cat.png"
+        << "cat@2x.png" << encode(flat(QSize(40, 20), Qt::blue), "png") << 2.0 << false;
 }
 
 // Above ratio 1 a picture's twin takes its place at the same logical size; the picture itself
@@ -487,7 +494,8 @@ void PictureTest::everyPngTypeLoadsAndScales()
         for (const int side : {60, 133, 200, 300, 500}) {
             const QImage scaled = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QCOMPARE(scaled.size(), QSize(side, side));
-            QVERIFY2(PngTypes::halvesRight(kind, scaled.pixel(side / 10, side / 2), scaled.pixel(side - side / 10, side / 2)),
+            QVERIFY2(PngTypes::halvesRight(kind, scaled.pixel(side / 10, side / 2),
+                                           scaled.pixel(side - side / 10, side / 2)),
                      qPrintable(QStringLiteral("scaled to %1").arg(side)));
         }
     }

@@ -15,8 +15,8 @@ namespace {
 QStringList programsFor(PulseServer::Daemon daemon)
 {
     if (daemon == PulseServer::Daemon::PipeWire)
-        return {QStringLiteral("pipewire"), QStringLiteral("wireplumber"), QStringLiteral("pipewire-pulse"),
-                QStringLiteral("dbus-daemon"), QStringLiteral("pactl"), QStringLiteral("parec")};
+        return {QStringLiteral("pipewire"),    QStringLiteral("wireplumber"), QStringLiteral("pipewire-pulse"),
+                QStringLiteral("dbus-daemon"), QStringLiteral("pactl"),       QStringLiteral("parec")};
     return {QStringLiteral("pulseaudio"), QStringLiteral("pactl"), QStringLiteral("parec")};
 }
 
@@ -54,7 +54,8 @@ bool PulseServer::prepare()
     for (const QString &program : programsFor(m_daemon)) {
         if (QStandardPaths::findExecutable(program).isEmpty())
             return fail(QStringLiteral("%1 is not installed (packages pulseaudio, pulseaudio-utils, pipewire, "
-                                       "pipewire-pulse, wireplumber, dbus-daemon)").arg(program));
+                                       "pipewire-pulse, wireplumber, dbus-daemon)")
+                            .arg(program));
     }
     if (!m_dir.isValid())
         return fail(QStringLiteral("no temporary folder for the server"));
@@ -102,9 +103,11 @@ bool PulseServer::startBus()
     m_bus.setProcessEnvironment(m_environment);
     m_bus.setStandardOutputFile(QProcess::nullDevice());
     m_bus.setStandardErrorFile(m_dir.filePath(QStringLiteral("bus.log")));
-    m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                               QStringLiteral("--nopidfile"), QStringLiteral("--address=unix:path=") + socket});
-    if (!m_bus.waitForStarted(5000) || !waitFor([&] { return QFile::exists(socket) || m_bus.state() != QProcess::Running; }, 10000)
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                 QStringLiteral("--address=unix:path=") + socket});
+    if (!m_bus.waitForStarted(5000)
+        || !waitFor([&] { return QFile::exists(socket) || m_bus.state() != QProcess::Running; }, 10000)
         || m_bus.state() != QProcess::Running)
         return fail(QStringLiteral("dbus-daemon did not come up"));
     m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + socket);
@@ -132,19 +135,22 @@ bool PulseServer::start()
     endDaemons(true);
     const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
     if (m_daemon == Daemon::PulseAudio) {
-        if (!launch(QStringLiteral("pulseaudio"), {
-                QStringLiteral("-n"),
-                QStringLiteral("--daemonize=no"),
-                QStringLiteral("--use-pid-file=no"),
-                QStringLiteral("--exit-idle-time=-1"),
-                QStringLiteral("--realtime=yes"),
-                QStringLiteral("--high-priority=yes"),
-                QStringLiteral("--disable-shm=yes"),
-                QStringLiteral("--log-target=stderr"),
-                QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=2 norewinds=1").arg(QLatin1String(sinkName)),
-                QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1/pulse/native").arg(runtime),
-                QStringLiteral("--load=module-suspend-on-idle timeout=1"),
-            }))
+        if (!launch(QStringLiteral("pulseaudio"),
+                    {
+                        QStringLiteral("-n"),
+                        QStringLiteral("--daemonize=no"),
+                        QStringLiteral("--use-pid-file=no"),
+                        QStringLiteral("--exit-idle-time=-1"),
+                        QStringLiteral("--realtime=yes"),
+                        QStringLiteral("--high-priority=yes"),
+                        QStringLiteral("--disable-shm=yes"),
+                        QStringLiteral("--log-target=stderr"),
+                        QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=2 norewinds=1")
+                            .arg(QLatin1String(sinkName)),
+                        QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1/pulse/native")
+                            .arg(runtime),
+                        QStringLiteral("--load=module-suspend-on-idle timeout=1"),
+                    }))
             return false;
     } else {
         // The services connect to the daemon once, at their start: only once it listens.
@@ -160,7 +166,8 @@ bool PulseServer::start()
         endDaemons(true);
         QFile log(m_dir.filePath(daemon + QStringLiteral(".log")));
         log.open(QIODevice::ReadOnly);
-        return fail(QStringLiteral("%1 did not come up: %2").arg(daemon, QString::fromLocal8Bit(log.readAll().right(2000)).trimmed()));
+        return fail(QStringLiteral("%1 did not come up: %2")
+                        .arg(daemon, QString::fromLocal8Bit(log.readAll().right(2000)).trimmed()));
     }
     return true;
 }
@@ -279,22 +286,26 @@ bool PulseServer::startRecording(int rate)
     QFile::remove(file);
     m_recorder.setStandardOutputFile(file);
     m_recorder.setStandardErrorFile(QProcess::nullDevice());
-    m_recorder.start(QStringLiteral("parec"), {
-        QStringLiteral("--device=%1.monitor").arg(QLatin1String(sinkName)),
-        QStringLiteral("--format=s16le"),
-        QStringLiteral("--rate=%1").arg(rate),
-        QStringLiteral("--channels=2"),
-        QStringLiteral("--latency-msec=10"),
-        QStringLiteral("--raw"),
-    });
+    m_recorder.start(QStringLiteral("parec"),
+                     {
+                         QStringLiteral("--device=%1.monitor").arg(QLatin1String(sinkName)),
+                         QStringLiteral("--format=s16le"),
+                         QStringLiteral("--rate=%1").arg(rate),
+                         QStringLiteral("--channels=2"),
+                         QStringLiteral("--latency-msec=10"),
+                         QStringLiteral("--raw"),
+                     });
     if (!m_recorder.waitForStarted(5000))
         return fail(QStringLiteral("parec did not start: %1").arg(m_recorder.errorString()));
     // Recording has begun once the server lists parec's stream.
-    const bool listed = waitFor([this] {
-        QByteArray outputs;
-        return runPactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}, &outputs)
-            && !outputs.trimmed().isEmpty();
-    }, 10000);
+    const bool listed = waitFor(
+        [this] {
+            QByteArray outputs;
+            return runPactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")},
+                            &outputs)
+                && !outputs.trimmed().isEmpty();
+        },
+        10000);
     if (!listed)
         return fail(QStringLiteral("parec never connected to the server"));
     QThread::msleep(200); // its stream is listed a moment before it receives anything

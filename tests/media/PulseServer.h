@@ -74,8 +74,8 @@ private:
 
     Daemon m_daemon;
     QTemporaryDir m_dir;
-    QProcessEnvironment m_environment; // the daemons'
-    QProcess m_bus;                    // PipeWire's D-Bus session, kept across restarts
+    QProcessEnvironment m_environment;                // the daemons'
+    QProcess m_bus;                                   // PipeWire's D-Bus session, kept across restarts
     std::vector<std::unique_ptr<QProcess>> m_daemons; // the server first
     QProcess m_recorder;
     QString m_error;

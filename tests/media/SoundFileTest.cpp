@@ -27,14 +27,22 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem"); // empty: read
-        QTest::addRow("a regular file") << "file" << "";
-        QTest::addRow("the largest allowed") << "largest" << "";
-        QTest::addRow("one byte too large") << "too large" << "it is larger than the 256 MiB the program reads";
-        QTest::addRow("a folder") << "folder" << "it is a folder";
-        QTest::addRow("a named pipe") << "fifo" << "it is a named pipe";
-        QTest::addRow("a socket") << "socket" << "it is a socket";
-        QTest::addRow("a device") << "device" << "it is a device";
-        QTest::addRow("nothing") << "missing" << "it is not there";
+        QTest::addRow("a regular file") << "file"
+                                        << "";
+        QTest::addRow("the largest allowed") << "largest"
+                                             << "";
+        QTest::addRow("one byte too large") << "too large"
+                                            << "it is larger than the 256 MiB the program reads";
+        QTest::addRow("a folder") << "folder"
+                                  << "it is a folder";
+        QTest::addRow("a named pipe") << "fifo"
+                                      << "it is a named pipe";
+        QTest::addRow("a socket") << "socket"
+                                  << "it is a socket";
+        QTest::addRow("a device") << "device"
+                                  << "it is a device";
+        QTest::addRow("nothing") << "missing"
+                                 << "it is not there";
     }
 
     void kinds()

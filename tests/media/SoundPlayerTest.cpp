@@ -64,7 +64,8 @@ bool outputHolds(const std::vector<float> &output, std::size_t first, const WavW
 {
     for (long long frame = 0; frame < expected.frames(); ++frame) {
         for (int side = 0; side < 2; ++side) {
-            const float want = expected.samples[std::size_t(frame * expected.channels + std::min(side, expected.channels - 1))];
+            const float want =
+                expected.samples[std::size_t(frame * expected.channels + std::min(side, expected.channels - 1))];
             const float got = output[(first + std::size_t(frame)) * 2 + std::size_t(side)];
             if (got != want) {
                 *why = QStringLiteral("frame %1, channel %2: %3 instead of %4").arg(frame).arg(side).arg(got).arg(want);
@@ -337,7 +338,9 @@ void SoundPlayerTest::signalEndsTheProgramWhilePlaying()
 
     // Two players were opened in that process; the driver is named once.
     const QList<QByteArray> lines = holder.readAllStandardError().split('\n');
-    QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const QByteArray &line) { return line.startsWith("Tessary: "); }), 1);
+    QCOMPARE(
+        std::count_if(lines.begin(), lines.end(), [](const QByteArray &line) { return line.startsWith("Tessary: "); }),
+        1);
     QVERIFY(lines.contains("Tessary: sound through dummy"));
 }
 

@@ -232,7 +232,8 @@ void SoundServerTest::soundComesBackAfterRestart()
     QStringList calls;
     for (const qint64 ms : beyond)
         calls << QString::number(ms);
-    QVERIFY2(waits <= mayWait, qPrintable(QStringLiteral("play calls beyond their sounds: %1 ms").arg(calls.join(QStringLiteral(", ")))));
+    QVERIFY2(waits <= mayWait,
+             qPrintable(QStringLiteral("play calls beyond their sounds: %1 ms").arg(calls.join(QStringLiteral(", ")))));
 
     // Back: the clicks bring sound back by themselves, and every word from then on is whole.
     QVERIFY2(server->start(), qPrintable(server->errorString()));

@@ -123,7 +123,8 @@ void WavDecoderTest::decodesEveryEncoding()
     // 440 Hz on the left (or only) channel, 660 Hz on the right.
     const std::vector<double> frequencies = channels == 1 ? std::vector<double>{440} : std::vector<double>{440, 660};
     const WavWriter::Sound tone = WavWriter::tone(rate, 300, frequencies);
-    const std::optional<WavDecoder::Samples> decoded = WavDecoder::decode(WavWriter::bytes(tone, encoding), deviceFormat);
+    const std::optional<WavDecoder::Samples> decoded = WavDecoder::decode(WavWriter::bytes(tone, encoding),
+                                                                          deviceFormat);
     QVERIFY(decoded);
 
     const double seconds = double(WavWriter::storedFrames(tone, encoding)) / rate;
@@ -138,8 +139,12 @@ void WavDecoderTest::decodesEveryEncoding()
         const double frequency = frequencies[std::size_t(std::min(c, channels - 1))];
         const int expected = int(std::lround(2 * frequency * toneSeconds));
         QVERIFY2(std::abs(zeroCrossings(signal) - expected) <= 3,
-                 qPrintable(QStringLiteral("channel %1: %2 crossings, %3 expected").arg(c).arg(zeroCrossings(signal)).arg(expected)));
-        QVERIFY2(std::abs(peakOf(signal) - 0.5f) < 0.05f, qPrintable(QStringLiteral("channel %1 peaks at %2").arg(c).arg(peakOf(signal))));
+                 qPrintable(QStringLiteral("channel %1: %2 crossings, %3 expected")
+                                .arg(c)
+                                .arg(zeroCrossings(signal))
+                                .arg(expected)));
+        QVERIFY2(std::abs(peakOf(signal) - 0.5f) < 0.05f,
+                 qPrintable(QStringLiteral("channel %1 peaks at %2").arg(c).arg(peakOf(signal))));
     }
 }
 

@@ -64,13 +64,12 @@ std::uint8_t aLaw(int sample)
 }
 
 constexpr std::array<int, 89> imaSteps = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,
-    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,
-    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,   253,   279,
-    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,   876,   963,
-    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749,  3024,  3327,
-    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493,  10442, 11487,
-    12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr std::array<int, 8> imaIndexSteps = {-1, -1, -1, -1, 2, 4, 6, 8};
 
 struct ImaChannel
@@ -206,13 +205,30 @@ QByteArray WavWriter::bytes(const Sound &sound, Encoding encoding)
         }
     }
     switch (encoding) {
-    case Encoding::Unsigned8: bits = 8; break;
-    case Encoding::Signed16: bits = 16; break;
-    case Encoding::Signed24: bits = 24; break;
-    case Encoding::Signed32: bits = 32; break;
-    case Encoding::Float32: tag = 3; bits = 32; break;
-    case Encoding::MuLaw: tag = 7; bits = 8; break;
-    case Encoding::ALaw: tag = 6; bits = 8; break;
+    case Encoding::Unsigned8:
+        bits = 8;
+        break;
+    case Encoding::Signed16:
+        bits = 16;
+        break;
+    case Encoding::Signed24:
+        bits = 24;
+        break;
+    case Encoding::Signed32:
+        bits = 32;
+        break;
+    case Encoding::Float32:
+        tag = 3;
+        bits = 32;
+        break;
+    case Encoding::MuLaw:
+        tag = 7;
+        bits = 8;
+        break;
+    case Encoding::ALaw:
+        tag = 6;
+        bits = 8;
+        break;
     case Encoding::ImaAdpcm:
         tag = 0x11;
         bits = 4;

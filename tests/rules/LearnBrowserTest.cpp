@@ -32,8 +32,8 @@ private slots:
         QTest::addRow("1: then back keeps both") << 1 << "NB" << 1 << true << true << 2;
         QTest::addRow("1: any more") << 1 << "NBNNB" << 1 << true << true << 5;
         QTest::addRow("50: 49 nexts") << 50 << QString(49, QLatin1Char('N')) << 50 << true << false << 49;
-        QTest::addRow("50: and 49 backs") << 50 << QString(49, QLatin1Char('N')) + QString(49, QLatin1Char('B')) << 1
-                                          << false << true << 98;
+        QTest::addRow("50: and 49 backs")
+            << 50 << QString(49, QLatin1Char('N')) + QString(49, QLatin1Char('B')) << 1 << false << true << 98;
     }
 
     void steps()

@@ -10,7 +10,10 @@
 class FixedClock : public SeedClock
 {
 public:
-    explicit FixedClock(quint64 seed) : m_seed(seed) {}
+    explicit FixedClock(quint64 seed)
+        : m_seed(seed)
+    {
+    }
     quint64 seed() const override { return m_seed; }
 
 private:
@@ -21,7 +24,11 @@ private:
 class SteppingClock : public SeedClock
 {
 public:
-    SteppingClock(quint64 start, quint64 step) : m_next(start), m_step(step) {}
+    SteppingClock(quint64 start, quint64 step)
+        : m_next(start)
+        , m_step(step)
+    {
+    }
     quint64 seed() const override
     {
         const quint64 seed = m_next;

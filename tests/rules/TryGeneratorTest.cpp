@@ -14,7 +14,10 @@ const float largestBelowOne = std::nextafter(1.0f, 0.0f); // 0.99999994f
 class ScriptedRandom : public RandomSource
 {
 public:
-    explicit ScriptedRandom(QList<float> draws) : m_draws(std::move(draws)) {}
+    explicit ScriptedRandom(QList<float> draws)
+        : m_draws(std::move(draws))
+    {
+    }
 
     void reseed(quint64 seed) override
     {
@@ -97,15 +100,14 @@ void TryGeneratorTest::scriptedTry_data()
         << 10 << 4 << items(10, {4, 7, 2}) + positions({1, 2}) << QList{4, 7, 2} << 2;
     QTest::addRow("last right item not shown: any position")
         << 10 << 9 << items(10, {4, 7, 2}) + positions({1}) << QList{4, 7, 2} << 1;
-    QTest::addRow("exactly three items")
-        << 3 << 0 << items(3, {3, 3, 1, 3, 1, 2}) + positions({2}) << QList{3, 1, 2} << 2;
+    QTest::addRow("exactly three items") << 3 << 0 << items(3, {3, 3, 1, 3, 1, 2}) + positions({2}) << QList{3, 1, 2}
+                                         << 2;
     QTest::addRow("exactly three items, last right item rejected")
         << 3 << 1 << items(3, {2, 3, 1}) + positions({3, 3, 1}) << QList{2, 3, 1} << 1;
     QTest::addRow("smallest and largest draws")
         << 50 << 0 << QList<float>{0.0f, top, 0.5f, top} << QList{1, 50, 26} << 3;
     QTest::addRow("smallest position draw")
-        << 50 << 50 << QList<float>{top, 0.0f, 0.5f, 0.0f, 0.0f, top} << QList{50, 1, 26}
-        << 3;
+        << 50 << 50 << QList<float>{top, 0.0f, 0.5f, 0.0f, 0.0f, top} << QList{50, 1, 26} << 3;
 }
 
 void TryGeneratorTest::scriptedTry()
@@ -135,8 +137,7 @@ void TryGeneratorTest::lastRightItemCarriesIntoNextGame()
 {
     // The last try of a game in a three-item category, then the first try of a game in a
     // twenty-item one: item 2 was the last right answer, so it is not the next first one.
-    ScriptedRandom random(items(3, {1, 2, 3}) + positions({2})
-                          + items(20, {5, 2, 9}) + positions({2, 2, 1}));
+    ScriptedRandom random(items(3, {1, 2, 3}) + positions({2}) + items(20, {5, 2, 9}) + positions({2, 2, 1}));
     const FixedClock clock(1);
     TryGenerator generator(random, clock);
 

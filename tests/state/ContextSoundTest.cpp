@@ -120,8 +120,8 @@ void ContextSoundTest::initTestCase()
 {
     QVERIFY(m_root.isValid());
     const QString root = m_root.path();
-    for (const char *name : {"sounds/cat.wav", "sounds/ding.wav", "sounds/boing.wav",
-                             "sounds/Dog Bark.WAV", "sounds/farm/cow.wav"})
+    for (const char *name :
+         {"sounds/cat.wav", "sounds/ding.wav", "sounds/boing.wav", "sounds/Dog Bark.WAV", "sounds/farm/cow.wav"})
         QVERIFY(ContentFixture::writeFile(root, name, "RIFF"));
     QVERIFY(ContentFixture::writeFile(root, "pics/red.png", solidPng(Qt::red)));
 }
@@ -131,14 +131,19 @@ void ContextSoundTest::playsTheResolvedPath_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path"); // relative to the program folder; empty: none
 
-    QTest::addRow("catalogue sound") << "cat.wav" << "sounds/cat.wav";
+    QTest::addRow("catalogue sound") << "cat.wav"
+                                     << "sounds/cat.wav";
     QTest::addRow("right-answer cue") << ContentPath::rightAnswerCue << "sounds/ding.wav";
     QTest::addRow("wrong-answer cue") << ContentPath::wrongAnswerCue << "sounds/boing.wav";
-    QTest::addRow("subfolder") << "farm/cow.wav" << "sounds/farm/cow.wav";
-    QTest::addRow("other letter case") << "dog bark.wav" << "sounds/Dog Bark.WAV";
+    QTest::addRow("subfolder") << "farm/cow.wav"
+                               << "sounds/farm/cow.wav";
+    QTest::addRow("other letter case") << "dog bark.wav"
+                                       << "sounds/Dog Bark.WAV";
     // The player plays its default sound for a path that names nothing.
-    QTest::addRow("missing file") << "horse.wav" << "sounds/horse.wav";
-    QTest::addRow("leading outside") << "../pics/red.png" << "";
+    QTest::addRow("missing file") << "horse.wav"
+                                  << "sounds/horse.wav";
+    QTest::addRow("leading outside") << "../pics/red.png"
+                                     << "";
 }
 
 void ContextSoundTest::playsTheResolvedPath()
@@ -226,12 +231,12 @@ void ContextSoundTest::inputDuringSoundIsDropped()
             QTest::keyClick(&window, Qt::Key_N);
             break;
         case Input::QueuedClick:
-            QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre,
-                                                                button->mapToGlobal(centre),
-                                                                Qt::LeftButton, Qt::LeftButton, {}));
-            QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre,
-                                                                button->mapToGlobal(centre),
-                                                                Qt::LeftButton, {}, {}));
+            QCoreApplication::postEvent(button,
+                                        new QMouseEvent(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre),
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(button,
+                                        new QMouseEvent(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre),
+                                                        Qt::LeftButton, {}, {}));
             break;
         case Input::QueuedSpaceKey:
             QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " "));
@@ -283,8 +288,7 @@ void ContextSoundTest::pictureAndWordPaintedBeforeTheSound()
     QString paintedWord;
     player.setDuringPlay([&](const QString &) {
         const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
-        onScreen = screen.pixelColor(box->geometry().topLeft() + box->contentsRect().topLeft()
-                                     + QPoint(20, 20));
+        onScreen = screen.pixelColor(box->geometry().topLeft() + box->contentsRect().topLeft() + QPoint(20, 20));
         paintedWord = word->painted;
     });
     context.playSound("cat.wav");
@@ -312,12 +316,11 @@ void ContextSoundTest::pictureClickRightAfterTheSoundCounts()
     const QPointF global = window.mapToGlobal(at.toPoint());
     int time = 100000;
     auto press = [&] {
-        qt_handleMouseEvent(handle, at, global, Qt::LeftButton, Qt::LeftButton,
-                            QEvent::MouseButtonPress, {}, time += 50);
+        qt_handleMouseEvent(handle, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                            time += 50);
     };
     auto release = [&] {
-        qt_handleMouseEvent(handle, at, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {},
-                            time += 50);
+        qt_handleMouseEvent(handle, at, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, time += 50);
     };
 
     RecordingPlayer player;

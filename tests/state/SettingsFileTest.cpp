@@ -33,15 +33,18 @@ private slots:
         using M = ScanSettings::Mode;
         const ScanSettings off;
         QTest::addRow("empty") << QByteArray() << off;
-        QTest::addRow("one switch, 3 s") << QByteArray("scan=one-switch\nscan-seconds=3\n") << ScanSettings{M::OneSwitch, 3000};
+        QTest::addRow("one switch, 3 s") << QByteArray("scan=one-switch\nscan-seconds=3\n")
+                                         << ScanSettings{M::OneSwitch, 3000};
         QTest::addRow("two switches, CR LF, spaces, comments")
-            << QByteArray("# kept\r\n scan = two-switches \r\nscan-seconds= 0.5\r\n") << ScanSettings{M::TwoSwitches, 500};
+            << QByteArray("# kept\r\n scan = two-switches \r\nscan-seconds= 0.5\r\n")
+            << ScanSettings{M::TwoSwitches, 500};
         QTest::addRow("no step time: 2 s") << QByteArray("scan=one-switch") << ScanSettings{M::OneSwitch, 2000};
-        QTest::addRow("a step time too short") << QByteArray("scan=one-switch\nscan-seconds=0.1\n")
-                                               << ScanSettings{M::OneSwitch, 2000};
-        QTest::addRow("a step time that is no number") << QByteArray("scan=one-switch\nscan-seconds=soon\n")
-                                                       << ScanSettings{M::OneSwitch, 2000};
-        QTest::addRow("an unknown mode") << QByteArray("scan=three-switches\nscan-seconds=4\n") << ScanSettings{M::Off, 4000};
+        QTest::addRow("a step time too short")
+            << QByteArray("scan=one-switch\nscan-seconds=0.1\n") << ScanSettings{M::OneSwitch, 2000};
+        QTest::addRow("a step time that is no number")
+            << QByteArray("scan=one-switch\nscan-seconds=soon\n") << ScanSettings{M::OneSwitch, 2000};
+        QTest::addRow("an unknown mode") << QByteArray("scan=three-switches\nscan-seconds=4\n")
+                                         << ScanSettings{M::Off, 4000};
         QTest::addRow("unknown names and lines without =") << QByteArray("colour=red\nscan\n=one-switch\n") << off;
         QTest::addRow("binary rubbish") << QByteArray::fromHex("fffe0073006300010200") << off;
         QTest::addRow("too large to be ours") << (QByteArray("scan=one-switch\n") + QByteArray(70000, '#')) << off;
@@ -81,7 +84,8 @@ private slots:
         // Into a folder not made yet, over an older file.
         const QString file = path(QStringLiteral("config/Tessary/settings.conf"));
         QString error;
-        QVERIFY2(SettingsFile::write(file, ScanSettings{ScanSettings::Mode::OneSwitch, 7000}, &error), qPrintable(error));
+        QVERIFY2(SettingsFile::write(file, ScanSettings{ScanSettings::Mode::OneSwitch, 7000}, &error),
+                 qPrintable(error));
         QVERIFY2(SettingsFile::write(file, settings, &error), qPrintable(error));
         QVERIFY(SettingsFile::read(file) == settings);
         // Nothing left beside it: the file was replaced whole.

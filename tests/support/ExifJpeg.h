@@ -17,8 +17,8 @@ inline QByteArray bytes(const QImage &sensor, int orientation, int quality = 90)
     // APP1 "Exif": a big-endian TIFF header and one IFD holding the orientation (tag 0x0112,
     // one SHORT), inserted right after the start-of-image marker.
     const QByteArray tiff = QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) + QByteArray("\x00\x01", 2)
-                            + QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8) + char(0) + char(orientation)
-                            + QByteArray(2, '\0') + QByteArray(4, '\0');
+        + QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8) + char(0) + char(orientation) + QByteArray(2, '\0')
+        + QByteArray(4, '\0');
     const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
     const int length = int(payload.size()) + 2;
     const QByteArray app1 = QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + payload;

@@ -49,7 +49,7 @@ inline bool halvesRight(const Kind &kind, QRgb left, QRgb right)
 {
     auto near = [](QRgb a, QRgb b) {
         return qAbs(qRed(a) - qRed(b)) < 40 && qAbs(qGreen(a) - qGreen(b)) < 40 && qAbs(qBlue(a) - qBlue(b)) < 40
-               && qAlpha(a) == 255;
+            && qAlpha(a) == 255;
     };
     if (kind.type == Type::Grey || kind.type == Type::GreyAlpha) {
         const int red = qGray(qRgb(255, 0, 0)), blue = qGray(qRgb(0, 0, 255));
@@ -177,7 +177,9 @@ inline QByteArray bytes(const Kind &kind, int width, int height)
 
     QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header);
     if (kind.type == Type::Palette)
-        png += chunk("PLTE", QByteArray::fromHex("ff0000" "0000ff"));
+        png += chunk("PLTE",
+                     QByteArray::fromHex("ff0000"
+                                         "0000ff"));
     // qCompress puts the length before a zlib stream; PNG takes the stream alone.
     png += chunk("IDAT", qCompress(imageData(kind, width, height)).mid(4));
     return png + chunk("IEND", {});

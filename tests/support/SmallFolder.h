@@ -63,9 +63,18 @@ public:
         m_after = text;
         return *this;
     }
-    SmallFolder &picture(int k, int i, const QString &name) { return item(k, i, {name, defaultItem(k, i).word, defaultItem(k, i).sound}); }
-    SmallFolder &word(int k, int i, const QString &word) { return item(k, i, {defaultItem(k, i).picture, word, defaultItem(k, i).sound}); }
-    SmallFolder &sound(int k, int i, const QString &name) { return item(k, i, {defaultItem(k, i).picture, defaultItem(k, i).word, name}); }
+    SmallFolder &picture(int k, int i, const QString &name)
+    {
+        return item(k, i, {name, defaultItem(k, i).word, defaultItem(k, i).sound});
+    }
+    SmallFolder &word(int k, int i, const QString &word)
+    {
+        return item(k, i, {defaultItem(k, i).picture, word, defaultItem(k, i).sound});
+    }
+    SmallFolder &sound(int k, int i, const QString &name)
+    {
+        return item(k, i, {defaultItem(k, i).picture, defaultItem(k, i).word, name});
+    }
     // n default items in every category.
     SmallFolder &itemsInEach(int n)
     {
@@ -85,7 +94,8 @@ public:
     {
         m_items[k - 1].resize(n);
         for (int i = 1; i <= n; ++i)
-            m_items[k - 1][i - 1] = {defaultItem(k, 1).picture, QStringLiteral("many%1").arg(i), defaultItem(k, 1).sound};
+            m_items[k - 1][i - 1] = {defaultItem(k, 1).picture, QStringLiteral("many%1").arg(i),
+                                     defaultItem(k, 1).sound};
         return *this;
     }
     // Every field on a line of its own, as the format allows.
@@ -129,7 +139,8 @@ public:
         QByteArray out;
         for (int k = 1; k <= 5; ++k) {
             const std::vector<Item> &category = m_items[k - 1];
-            out += (m_counts[k - 1].isNull() ? QByteArray::number(qsizetype(category.size())) : m_counts[k - 1]) + "\r\n";
+            out += (m_counts[k - 1].isNull() ? QByteArray::number(qsizetype(category.size())) : m_counts[k - 1])
+                + "\r\n";
             for (int i = 1; i <= int(category.size()); ++i) {
                 if (m_raw.contains({k, i})) {
                     out += m_raw.value({k, i}) + "\r\n";
@@ -152,4 +163,3 @@ private:
     QByteArray m_after;
     bool m_fieldPerLine = false;
 };
-

@@ -64,7 +64,8 @@ QByteArray fileOfKind(const QString &kind)
         return png(300);
     if (kind == QLatin1String("wav"))
         return wav();
-    for (const auto &[prefix, amplitude] : {std::pair{"tone", 0.5}, std::pair{"quiet", 0.01}, std::pair{"silence", 0.0}}) {
+    for (const auto &[prefix, amplitude] :
+         {std::pair{"tone", 0.5}, std::pair{"quiet", 0.01}, std::pair{"silence", 0.0}}) {
         if (kind.startsWith(QLatin1String(prefix)))
             return wav(kind.mid(int(qstrlen(prefix))).toInt(), amplitude);
     }
@@ -107,10 +108,10 @@ ContentCheck::Report checkAsUser(const QString &root)
         const QFileInfo info(entry);
         if (!info.permissions().testFlag(QFileDevice::ReadOwner)) // locked
             continue;
-        const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                                  | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
         const QFileDevice::Permissions enterable = QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup
-                                                   | QFileDevice::ExeOther;
+            | QFileDevice::ExeOther;
         QFile::setPermissions(entry, info.isDir() ? readable | enterable : readable);
     }
     constexpr uid_t nobody = 65534;
@@ -121,7 +122,6 @@ ContentCheck::Report checkAsUser(const QString &root)
         qFatal("cannot become root again");
     return report;
 }
-
 
 QString listed(const ContentCheck::Report &report)
 {
@@ -164,47 +164,54 @@ private slots:
         const QString endlessWord = QString(90, QLatin1Char('m'));
 
         QTest::addRow("picture missing") << SmallFolder().picture(1, 2, "gone.png").catalogue() << none << none << true
-                                         << SmallFolder::lineOf(1, 2) << "Foods, item 2 (\"w12\"): the picture \"gone.png\" is missing from pics/";
+                                         << SmallFolder::lineOf(1, 2)
+                                         << "Foods, item 2 (\"w12\"): the picture \"gone.png\" is missing from pics/";
         QTest::addRow("picture missing, one field to a line")
             << SmallFolder().picture(2, 3, "gone.png").oneFieldToALine().catalogue() << none << none << true
             << 1 + 9 + 1 + 2 * 3 + 1 << "Kitchen, item 3 (\"w23\"): the picture \"gone.png\" is missing";
-        QTest::addRow("picture not an image") << SmallFolder().picture(1, 1, "broken.png").catalogue()
-                                              << QStringList{"text:pics/broken.png"} << none << true << SmallFolder::lineOf(1, 1)
-                                              << "the picture \"broken.png\" cannot be loaded";
-        QTest::addRow("picture is a folder") << SmallFolder().picture(1, 1, "album").catalogue()
-                                             << QStringList{"png:pics/album/inside.png"} << none << true
-                                             << SmallFolder::lineOf(1, 1) << "the picture \"album\" cannot be loaded";
-        QTest::addRow("no picture named") << SmallFolder().picture(3, 1, "").catalogue() << none << none << true
-                                          << SmallFolder::lineOf(3, 1) << "Around the House, item 1 (\"w31\"): no picture file is named";
-        QTest::addRow("picture larger than its box") << SmallFolder().picture(1, 3, "big.png").catalogue()
-                                                     << QStringList{"bigpng:pics/big.png"} << none << false
-                                                     << SmallFolder::lineOf(1, 3) << "is 300 x 300 pixels; a picture box shows only its top left 133 x 133";
+        QTest::addRow("picture not an image")
+            << SmallFolder().picture(1, 1, "broken.png").catalogue() << QStringList{"text:pics/broken.png"} << none
+            << true << SmallFolder::lineOf(1, 1) << "the picture \"broken.png\" cannot be loaded";
+        QTest::addRow("picture is a folder")
+            << SmallFolder().picture(1, 1, "album").catalogue() << QStringList{"png:pics/album/inside.png"} << none
+            << true << SmallFolder::lineOf(1, 1) << "the picture \"album\" cannot be loaded";
+        QTest::addRow("no picture named")
+            << SmallFolder().picture(3, 1, "").catalogue() << none << none << true << SmallFolder::lineOf(3, 1)
+            << "Around the House, item 1 (\"w31\"): no picture file is named";
+        QTest::addRow("picture larger than its box")
+            << SmallFolder().picture(1, 3, "big.png").catalogue() << QStringList{"bigpng:pics/big.png"} << none << false
+            << SmallFolder::lineOf(1, 3) << "is 300 x 300 pixels; a picture box shows only its top left 133 x 133";
         QTest::addRow("picture in curly quotes, as a word processor writes them")
-            << SmallFolder().rawItem(1, 2, "\u201Cp12.png\u201D,\"w12\",\"s12.wav\"").catalogue() << none << none << true
-            << SmallFolder::lineOf(1, 2)
+            << SmallFolder().rawItem(1, 2, "\u201Cp12.png\u201D,\"w12\",\"s12.wav\"").catalogue() << none << none
+            << true << SmallFolder::lineOf(1, 2)
             << "Foods, item 2 (\"w12\"): the picture \"\u201Cp12.png\u201D\" is missing from pics/: the program stops "
                "with an error when it comes to show it. It stands in curly quotes (\u201C \u201D), as a word processor "
                "writes them; they are not field quotes";
         QTest::addRow("sound in curly quotes, saved as Windows-1252")
             << SmallFolder().rawItem(3, 1, "\"p31.png\",\"w31\",\x93s31.wav\x94").catalogue() << none << none << true
             << SmallFolder::lineOf(3, 1)
-            << "the sound \"\u201Cs31.wav\u201D\" is missing from sounds/: the program plays its chime instead. It stands "
+            << "the sound \"\u201Cs31.wav\u201D\" is missing from sounds/: the program plays its chime instead. It "
+               "stands "
                "in curly quotes";
-        QTest::addRow("twin of a picture not twice its size") << SmallFolder().catalogue() << QStringList{"png:pics/p12@2x.png"}
-                                                              << none << false << SmallFolder::lineOf(1, 2)
-                                                              << "the twin \"p12@2x.png\" of the picture is 40 x 40 pixels, not "
-                                                                 "twice its 40 x 40: screens of a higher density show the picture itself";
-        QTest::addRow("twin of a picture that is no picture") << SmallFolder().catalogue() << QStringList{"text:pics/p21@2x.png"}
-                                                              << none << false << SmallFolder::lineOf(2, 1)
-                                                              << "the twin \"p21@2x.png\" of the picture cannot be loaded";
-        QTest::addRow("twin of another picture") << SmallFolder().catalogue() << QStringList{"otherpng2x:pics/p13@2x.png"}
-                                                 << none << false << SmallFolder::lineOf(1, 3)
-                                                 << "the twin \"p13@2x.png\" of the picture shows another picture";
+        QTest::addRow("twin of a picture not twice its size")
+            << SmallFolder().catalogue() << QStringList{"png:pics/p12@2x.png"} << none << false
+            << SmallFolder::lineOf(1, 2)
+            << "the twin \"p12@2x.png\" of the picture is 40 x 40 pixels, not "
+               "twice its 40 x 40: screens of a higher density show the picture itself";
+        QTest::addRow("twin of a picture that is no picture")
+            << SmallFolder().catalogue() << QStringList{"text:pics/p21@2x.png"} << none << false
+            << SmallFolder::lineOf(2, 1) << "the twin \"p21@2x.png\" of the picture cannot be loaded";
+        QTest::addRow("twin of another picture")
+            << SmallFolder().catalogue() << QStringList{"otherpng2x:pics/p13@2x.png"} << none << false
+            << SmallFolder::lineOf(1, 3) << "the twin \"p13@2x.png\" of the picture shows another picture";
         QTest::addRow("sound missing") << SmallFolder().sound(4, 2, "gone.wav").catalogue() << none << none << true
-                                       << SmallFolder::lineOf(4, 2) << "Clothing, item 2 (\"w42\"): the sound \"gone.wav\" is missing from sounds/: the program plays its chime instead";
-        QTest::addRow("sound not a WAV") << SmallFolder().sound(5, 1, "noise.wav").catalogue()
-                                         << QStringList{"text:sounds/noise.wav"} << none << true << SmallFolder::lineOf(5, 1)
-                                         << "Animals, item 1 (\"w51\"): the sound \"noise.wav\" is no WAV file the program can play";
+                                       << SmallFolder::lineOf(4, 2)
+                                       << "Clothing, item 2 (\"w42\"): the sound \"gone.wav\" is missing from sounds/: "
+                                          "the program plays its chime instead";
+        QTest::addRow("sound not a WAV")
+            << SmallFolder().sound(5, 1, "noise.wav").catalogue() << QStringList{"text:sounds/noise.wav"} << none
+            << true << SmallFolder::lineOf(5, 1)
+            << "Animals, item 1 (\"w51\"): the sound \"noise.wav\" is no WAV file the program can play";
         QTest::addRow("no sound named") << SmallFolder().sound(2, 2, "").catalogue() << none << none << true
                                         << SmallFolder::lineOf(2, 2) << "no sound file is named";
         QTest::addRow("picture found only in another letter case")
@@ -214,73 +221,90 @@ private slots:
             << SmallFolder().sound(1, 1, "S11.wav").catalogue() << none << none << false << SmallFolder::lineOf(1, 1)
             << "the sound \"S11.wav\" is found only as \"sounds/s11.wav\"";
         QTest::addRow("several files differ only in letter case")
-            << SmallFolder().picture(1, 1, "TWIN.png").catalogue() << QStringList{"png:pics/Twin.png", "png:pics/twin.png"}
-            << none << true << SmallFolder::lineOf(1, 1) << "several files there differ from it only in letter case";
-        QTest::addRow("picture name climbs out of pics") << SmallFolder().picture(1, 2, "../picdata.txt").catalogue() << none
-                                                         << none << true << SmallFolder::lineOf(1, 2)
-                                                         << "the picture \"../picdata.txt\" leads outside the folder pics/";
-        QTest::addRow("sound name is absolute") << SmallFolder().sound(1, 2, "/etc/hostname").catalogue() << none << none
-                                                << true << SmallFolder::lineOf(1, 2)
-                                                << "the sound \"/etc/hostname\" leads outside the folder sounds/";
-        QTest::addRow("category with no items") << SmallFolder().items(3, 0).catalogue() << none << none << false << 0
-                                                << "Around the House has no items: Learn shows a message instead of opening";
+            << SmallFolder().picture(1, 1, "TWIN.png").catalogue()
+            << QStringList{"png:pics/Twin.png", "png:pics/twin.png"} << none << true << SmallFolder::lineOf(1, 1)
+            << "several files there differ from it only in letter case";
+        QTest::addRow("picture name climbs out of pics")
+            << SmallFolder().picture(1, 2, "../picdata.txt").catalogue() << none << none << true
+            << SmallFolder::lineOf(1, 2) << "the picture \"../picdata.txt\" leads outside the folder pics/";
+        QTest::addRow("sound name is absolute")
+            << SmallFolder().sound(1, 2, "/etc/hostname").catalogue() << none << none << true
+            << SmallFolder::lineOf(1, 2) << "the sound \"/etc/hostname\" leads outside the folder sounds/";
+        QTest::addRow("category with no items")
+            << SmallFolder().items(3, 0).catalogue() << none << none << false << 0
+            << "Around the House has no items: Learn shows a message instead of opening";
         QTest::addRow("category too small for the Match Game")
             << SmallFolder().items(4, 2).catalogue() << none << none << true << SmallFolder::lineOf(4, 1)
             << "Clothing has 2 items: the Match Game needs at least 3 and will not start";
         QTest::addRow("word repeated in a category, other letter case")
             << SmallFolder().word(5, 3, "W51").catalogue() << none << none << true << SmallFolder::lineOf(5, 3)
             << "Animals, item 3 (\"W51\"): the same word as item 1 (line 18)";
-        QTest::addRow("word shown smaller") << SmallFolder().word(2, 1, longWord).catalogue() << none << none << false
-                                            << SmallFolder::lineOf(2, 1) << "is too wide for the word label at 48 pixels and will be shown smaller, at ";
+        QTest::addRow("word shown smaller")
+            << SmallFolder().word(2, 1, longWord).catalogue() << none << none << false << SmallFolder::lineOf(2, 1)
+            << "is too wide for the word label at 48 pixels and will be shown smaller, at ";
         QTest::addRow("word too wide even at the smallest size")
             << SmallFolder().word(2, 1, endlessWord).catalogue() << none << none << true << SmallFolder::lineOf(2, 1)
             << "too wide for the word label even at the smallest size, 10 pixels";
-        QTest::addRow("answer cue missing") << SmallFolder().catalogue() << none << QStringList{"sounds/boing.wav"} << true
-                                            << 0 << "The Match Game's answer cue: the sound \"boing.wav\" is missing";
-        QTest::addRow("empty word") << SmallFolder().word(2, 2, "").catalogue() << none << none << true << SmallFolder::lineOf(2, 2)
+        QTest::addRow("answer cue missing")
+            << SmallFolder().catalogue() << none << QStringList{"sounds/boing.wav"} << true << 0
+            << "The Match Game's answer cue: the sound \"boing.wav\" is missing";
+        QTest::addRow("empty word") << SmallFolder().word(2, 2, "").catalogue() << none << none << true
+                                    << SmallFolder::lineOf(2, 2)
                                     << "Kitchen, item 2 (\"\"): the word is empty: Learn shows a blank label, and a "
                                        "Match Game try with it cannot be answered";
         QTest::addRow("word of blanks only") << SmallFolder().word(4, 1, "   ").catalogue() << none << none << true
                                              << SmallFolder::lineOf(4, 1) << "the word is empty";
-        QTest::addRow("double quote inside a quoted word")
-            << SmallFolder().word(5, 3, "say \"hi\" now").catalogue() << none << none << true << SmallFolder::lineOf(5, 3)
-            << "Animals, item 3 (\"say \"): the word is written \"say \"hi\" now\" but read as \"say \": a quoted field "
-               "ends at its next double quote";
+        QTest::addRow("double quote inside a quoted word") << SmallFolder().word(5, 3, "say \"hi\" now").catalogue()
+                                                           << none << none << true << SmallFolder::lineOf(5, 3)
+                                                           << "Animals, item 3 (\"say \"): the word is written \"say "
+                                                              "\"hi\" now\" but read as \"say \": a quoted field "
+                                                              "ends at its next double quote";
         QTest::addRow("double quote inside a quoted picture name")
-            << SmallFolder().picture(1, 1, "p11.png\" (old)").catalogue() << none << none << true << SmallFolder::lineOf(1, 1)
+            << SmallFolder().picture(1, 1, "p11.png\" (old)").catalogue() << none << none << true
+            << SmallFolder::lineOf(1, 1)
             << "the picture file name is written \"p11.png\" (old)\" but read as \"p11.png\"";
-        QTest::addRow("sound of silence") << SmallFolder().sound(3, 3, "quiet.wav").catalogue()
-                                          << QStringList{"silence800:sounds/quiet.wav"} << none << false
-                                          << SmallFolder::lineOf(3, 3) << "Around the House, item 3 (\"w33\"): the sound "
-                                                                      "\"quiet.wav\" is silent";
+        QTest::addRow("sound of silence")
+            << SmallFolder().sound(3, 3, "quiet.wav").catalogue() << QStringList{"silence800:sounds/quiet.wav"} << none
+            << false << SmallFolder::lineOf(3, 3)
+            << "Around the House, item 3 (\"w33\"): the sound "
+               "\"quiet.wav\" is silent";
         QTest::addRow("sound with a header and no samples")
-            << SmallFolder().sound(3, 3, "none.wav").catalogue() << QStringList{"silence0:sounds/none.wav"} << none << false
-            << SmallFolder::lineOf(3, 3) << "the sound \"none.wav\" is silent";
-        QTest::addRow("silent answer cue") << SmallFolder().catalogue() << QStringList{"silence300:sounds/ding.wav"} << none
-                                           << false << 0 << "The Match Game's answer cue: the sound \"ding.wav\" is silent";
+            << SmallFolder().sound(3, 3, "none.wav").catalogue() << QStringList{"silence0:sounds/none.wav"} << none
+            << false << SmallFolder::lineOf(3, 3) << "the sound \"none.wav\" is silent";
+        QTest::addRow("silent answer cue")
+            << SmallFolder().catalogue() << QStringList{"silence300:sounds/ding.wav"} << none << false << 0
+            << "The Match Game's answer cue: the sound \"ding.wav\" is silent";
         QTest::addRow("sound longer than 3 seconds")
-            << SmallFolder().sound(1, 2, "long.wav").catalogue() << QStringList{"tone3500:sounds/long.wav"} << none << false
-            << SmallFolder::lineOf(1, 2) << "Foods, item 2 (\"w12\"): the sound \"long.wav\" lasts 3.5 seconds, and while it "
-                                        "plays the program takes no input, not even its close box";
+            << SmallFolder().sound(1, 2, "long.wav").catalogue() << QStringList{"tone3500:sounds/long.wav"} << none
+            << false << SmallFolder::lineOf(1, 2)
+            << "Foods, item 2 (\"w12\"): the sound \"long.wav\" lasts 3.5 seconds, and while it "
+               "plays the program takes no input, not even its close box";
         QTest::addRow("items after the last one, count not raised")
-            << SmallFolder().after("\"p51.png\",\"w54\",\"s51.wav\"\r\n\r\n\"p52.png\",\"w55\",\"s52.wav\"\r\n").catalogue()
+            << SmallFolder()
+                   .after("\"p51.png\",\"w54\",\"s51.wav\"\r\n\r\n\"p52.png\",\"w55\",\"s52.wav\"\r\n")
+                   .catalogue()
             << none << none << true << SmallFolder::lineOf(5, 3) + 1
-            << "Animals: lines 21 and 23 after the last item look like items: these items are not read: raise the count "
+            << "Animals: lines 21 and 23 after the last item look like items: these items are not read: raise the "
+               "count "
                "of Animals on line 17 from 3 to 5.";
         QTest::addRow("one item after the last one")
-            << SmallFolder().after("p51.png,w54,s51.wav\r\n").catalogue() << none << none << true << SmallFolder::lineOf(5, 3) + 1
+            << SmallFolder().after("p51.png,w54,s51.wav\r\n").catalogue() << none << none << true
+            << SmallFolder::lineOf(5, 3) + 1
             << "Animals: line 21 after the last item looks like items: these items are not read: raise the count of "
                "Animals on line 17 from 3 to 4.";
         QTest::addRow("items after the last one of a full category")
-            << SmallFolder().manyItems(5, 50).after("p51.png,more,s51.wav\r\n").catalogue() << none << none << true << 68
+            << SmallFolder().manyItems(5, 50).after("p51.png,more,s51.wav\r\n").catalogue() << none << none << true
+            << 68
             << "Animals: line 68 after the last item looks like items: these items are not read: raise the count of "
                "Animals on line 17; at most 50 items fit in a category.";
         QTest::addRow("picture that may not be read")
-            << SmallFolder().catalogue() << QStringList{"locked:pics/p12.png"} << none << true << SmallFolder::lineOf(1, 2)
+            << SmallFolder().catalogue() << QStringList{"locked:pics/p12.png"} << none << true
+            << SmallFolder::lineOf(1, 2)
             << "Foods, item 2 (\"w12\"): the picture \"p12.png\" cannot be loaded. The file cannot be read: Permission "
                "denied.";
         QTest::addRow("sound that may not be read")
-            << SmallFolder().catalogue() << QStringList{"locked:sounds/s21.wav"} << none << true << SmallFolder::lineOf(2, 1)
+            << SmallFolder().catalogue() << QStringList{"locked:sounds/s21.wav"} << none << true
+            << SmallFolder::lineOf(2, 1)
             << "Kitchen, item 1 (\"w21\"): the sound \"s21.wav\" cannot be read (Permission denied)";
         QTest::addRow("no pics folder") << SmallFolder().catalogue() << none << QStringList{"pics/"} << true << 0
                                         << "There is no folder pics/ in ";
@@ -329,52 +353,66 @@ private slots:
         QTest::addRow("an item with a field too many")
             << SmallFolder().rawItem(3, 2, "\"p32.png\",\"w32\",\"s32.wav\",\"s33.wav\"").catalogue() << 12
             << "The field reads \"s33.wav\". Reading went astray before that: line 11 holds 4 fields, where an item "
-               "has three." << lookBefore;
+               "has three."
+            << lookBefore;
         QTest::addRow("count one too small")
             << SmallFolder().count(2, "2").catalogue() << SmallFolder::lineOf(2, 3)
-            << "Type mismatch. The count of category 3 is not a number. The field reads \"p23.png\". Reading went astray "
+            << "Type mismatch. The count of category 3 is not a number. The field reads \"p23.png\". Reading went "
+               "astray "
                "before that: the count of Kitchen on line 5 says 2, but 3 items follow it."
             << lookBefore;
-        QTest::addRow("count one too large")
-            << SmallFolder().count(2, "4").catalogue() << SmallFolder::lineOf(3, 1)
-            << "The field reads \"s31.wav\". Reading went astray before that: the count of Kitchen on line 5 says 4, but "
-               "3 items follow it." << lookBefore;
+        QTest::addRow("count one too large") << SmallFolder().count(2, "4").catalogue() << SmallFolder::lineOf(3, 1)
+                                             << "The field reads \"s31.wav\". Reading went astray before that: the "
+                                                "count of Kitchen on line 5 says 4, but "
+                                                "3 items follow it."
+                                             << lookBefore;
         QTest::addRow("last count too large")
             << SmallFolder().count(5, "4").catalogue() << SmallFolder::lineOf(5, 3)
-            << "Input past end of file. The file ends before item 4 of category 5 (its picture file name). Reading went "
-               "astray before that: the count of Animals on line 17 says 4, but 3 items follow it." << lookBefore;
+            << "Input past end of file. The file ends before item 4 of category 5 (its picture file name). Reading "
+               "went "
+               "astray before that: the count of Animals on line 17 says 4, but 3 items follow it."
+            << lookBefore;
         QTest::addRow("one field to a line: the lines cannot tell")
             << SmallFolder().count(2, "2").oneFieldToALine().catalogue() << 1 + 9 + 1 + 2 * 3 + 1
             << "The field reads \"p23.png\". An item with a field too many or too few moves every later field: "
-               + lookBefore << "astray";
+                + lookBefore
+            << "astray";
         QTest::addRow("negative count") << SmallFolder().count(2, "-1").catalogue() << 5
                                         << "Type mismatch. The count of category 2 is negative. The field reads \"-1\"."
                                         << "not a number";
-        QTest::addRow("text count") << SmallFolder().count(4, "three").catalogue() << 13
-                                    << "Type mismatch. The count of category 4 is not a number. The field reads \"three\". "
-                                       "The program stops" << lookBefore;
-        QTest::addRow("count above 50") << QByteArray("51\r\n" + item.repeated(51)) << 1
-                                        << "Subscript out of range. Category 1 announces 51 items; at most 50 fit. The field reads \"51\""
-                                        << lookBefore;
+        QTest::addRow("text count")
+            << SmallFolder().count(4, "three").catalogue() << 13
+            << "Type mismatch. The count of category 4 is not a number. The field reads \"three\". "
+               "The program stops"
+            << lookBefore;
+        QTest::addRow("count above 50")
+            << QByteArray("51\r\n" + item.repeated(51)) << 1
+            << "Subscript out of range. Category 1 announces 51 items; at most 50 fit. The field reads \"51\""
+            << lookBefore;
         QTest::addRow("file ends early") << QByteArray("1\r\n" + item + "0\r\n0\r\n") << 4
                                          << "Input past end of file. The file ends before the count of category 4. The "
-                                            "program stops" << lookBefore;
-        QTest::addRow("empty picdata.txt") << QByteArray("") << 0
-                                           << "picdata.txt is empty: the program stops at start with \"Input past end of "
-                                              "file\"." << lookBefore;
-        QTest::addRow("picdata.txt of blank lines") << QByteArray("\r\n  \r\n\r\n") << 0
-                                                    << "picdata.txt is empty" << lookBefore;
+                                            "program stops"
+                                         << lookBefore;
+        QTest::addRow("empty picdata.txt")
+            << QByteArray("") << 0
+            << "picdata.txt is empty: the program stops at start with \"Input past end of "
+               "file\"."
+            << lookBefore;
+        QTest::addRow("picdata.txt of blank lines")
+            << QByteArray("\r\n  \r\n\r\n") << 0 << "picdata.txt is empty" << lookBefore;
         const QByteArray text = SmallFolder().catalogue();
         const QString utf16 = QStringLiteral("picdata.txt is saved as UTF-16 (what Notepad calls \"Unicode\"); the "
                                              "program reads UTF-8 or Windows-1252 and stops at start with \"Type "
                                              "mismatch\". Save it as UTF-8.");
-        QTest::addRow("UTF-16, little-endian with its mark")
-            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(QString::fromUtf8(text).utf16()), text.size() * 2)
-            << 0 << utf16 << "Field";
-        QTest::addRow("UTF-16, big-endian with its mark") << QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(QString::fromUtf8(text))
-                                                          << 0 << utf16 << "Field";
+        QTest::addRow("UTF-16, little-endian with its mark") << QByteArray("\xFF\xFE")
+                + QByteArray(reinterpret_cast<const char *>(QString::fromUtf8(text).utf16()), text.size() * 2)
+                                                             << 0 << utf16 << "Field";
+        QTest::addRow("UTF-16, big-endian with its mark")
+            << QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(QString::fromUtf8(text)) << 0
+            << utf16 << "Field";
         QTest::addRow("UTF-16, little-endian without a mark")
-            << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(QString::fromUtf8(text))) << 0 << utf16 << "Field";
+            << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(QString::fromUtf8(text))) << 0 << utf16
+            << "Field";
         QTest::addRow("no catalogue at all") << QByteArray() << 0 << "There is no readable picdata.txt" << lookBefore;
     }
 
@@ -406,25 +444,27 @@ private slots:
         QTest::addColumn<QByteArray>("catalogue");
         QTest::addColumn<QStringList>("extraFiles");
 
-        QTest::addRow("notes after the last item") << SmallFolder().after("Made by Anna, 2026\r\n0\r\n,,\r\n").catalogue()
-                                                   << QStringList{};
+        QTest::addRow("notes after the last item")
+            << SmallFolder().after("Made by Anna, 2026\r\n0\r\n,,\r\n").catalogue() << QStringList{};
         QTest::addRow("blanks after a closing quote")
             << SmallFolder().rawItem(1, 1, "\"p11.png\"  ,\"w11\"\t,\"s11.wav\"  ").catalogue() << QStringList{};
         QTest::addRow("a quote inside an unquoted word")
             << SmallFolder().rawItem(1, 1, "p11.png,say \"hi\",s11.wav").catalogue() << QStringList{};
-        QTest::addRow("a quiet sound is no silence") << SmallFolder().sound(2, 1, "soft.wav").catalogue()
-                                                     << QStringList{"quiet500:sounds/soft.wav"};
-        QTest::addRow("a sound of 3 seconds") << SmallFolder().sound(2, 1, "three.wav").catalogue()
-                                              << QStringList{"tone3000:sounds/three.wav"};
+        QTest::addRow("a quiet sound is no silence")
+            << SmallFolder().sound(2, 1, "soft.wav").catalogue() << QStringList{"quiet500:sounds/soft.wav"};
+        QTest::addRow("a sound of 3 seconds")
+            << SmallFolder().sound(2, 1, "three.wav").catalogue() << QStringList{"tone3000:sounds/three.wav"};
         QTest::addRow("pictures with twins of twice their size")
             << SmallFolder().picture(1, 1, "farm/p11.png").catalogue()
             << QStringList{"png:pics/farm/p11.png", "png2x:pics/farm/p11@2x.png", "png2x:pics/p12@2x.png"};
-        QTest::addRow("Windows-1252 words") << QByteArray(SmallFolder().catalogue()).replace("w11", "caf\xE9") << QStringList{};
+        QTest::addRow("Windows-1252 words")
+            << QByteArray(SmallFolder().catalogue()).replace("w11", "caf\xE9") << QStringList{};
         const QList<PngTypes::Kind> kinds = PngTypes::kinds();
         for (int row = 0; row < kinds.size(); ++row)
             QTest::addRow("a picture and its twin stored as %s", kinds[row].name)
                 << SmallFolder().catalogue()
-                << QStringList{QStringLiteral("pngtype%1:pics/p11.png").arg(row), QStringLiteral("pngtype2x%1:pics/p11@2x.png").arg(row)};
+                << QStringList{QStringLiteral("pngtype%1:pics/p11.png").arg(row),
+                               QStringLiteral("pngtype2x%1:pics/p11@2x.png").arg(row)};
     }
 
     void quietContent()
@@ -443,7 +483,8 @@ private slots:
     void everyProblemInOneRun()
     {
         QTemporaryDir dir;
-        const QByteArray catalogue = SmallFolder().picture(1, 1, "gone.png").sound(3, 2, "gone.wav").word(5, 2, "w51").catalogue();
+        const QByteArray catalogue =
+            SmallFolder().picture(1, 1, "gone.png").sound(3, 2, "gone.wav").word(5, 2, "w51").catalogue();
         QVERIFY(makeFolder(dir.path(), catalogue, {}, {}));
         const ContentCheck::Report report = ContentCheck::check(dir.path());
         QVERIFY2(report.findings.size() == 3, qPrintable(listed(report)));
@@ -482,7 +523,8 @@ private slots:
         shell.setWorkingDirectory(dir.path());
         shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
         QVERIFY(shell.waitForFinished(60000));
-        QVERIFY2(shell.exitCode() == 0, qPrintable(command + QLatin1Char('\n') + QString::fromLocal8Bit(shell.readAllStandardError())));
+        QVERIFY2(shell.exitCode() == 0,
+                 qPrintable(command + QLatin1Char('\n') + QString::fromLocal8Bit(shell.readAllStandardError())));
 
         const ContentCheck::Report after = ContentCheck::check(dir.path());
         QVERIFY2(after.findings.isEmpty(), qPrintable(listed(after)));
@@ -494,7 +536,8 @@ private slots:
 
     void shippedContentPasses()
     {
-        const ContentCheck::Report report = ContentCheck::check(qEnvironmentVariable("TESSARY_SOURCE_DIR") + QStringLiteral("/content"));
+        const ContentCheck::Report report = ContentCheck::check(qEnvironmentVariable("TESSARY_SOURCE_DIR")
+                                                                + QStringLiteral("/content"));
         QVERIFY(report.catalogueRead);
         QVERIFY(report.items > 0);
         QVERIFY2(report.passed(), qPrintable(listed(report)));
@@ -515,20 +558,23 @@ private slots:
         const QStringList none;
         const QStringList noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};
         const QString folder = qEnvironmentVariable("TESSARY_PROGRAM_DIR");
-        QTest::addRow("no folder: the shipped content beside it") << "" << none << none << 0 << "Checking " + folder << false;
-        QTest::addRow("a problem fails") << "missing" << none << none << 1 << "Problem: picdata.txt line 3: Foods, item 2"
-                                         << false;
-        QTest::addRow("a warning alone passes") << "case" << none << none << 0 << "Warning: picdata.txt line 2:" << false;
-        QTest::addRow("a folder that does not exist") << "nowhere" << none << none << 1
-                                                      << "There is no readable picdata.txt" << false;
+        QTest::addRow("no folder: the shipped content beside it")
+            << "" << none << none << 0 << "Checking " + folder << false;
+        QTest::addRow("a problem fails") << "missing" << none << none << 1
+                                         << "Problem: picdata.txt line 3: Foods, item 2" << false;
+        QTest::addRow("a warning alone passes")
+            << "case" << none << none << 0 << "Warning: picdata.txt line 2:" << false;
+        QTest::addRow("a folder that does not exist")
+            << "nowhere" << none << none << 1 << "There is no readable picdata.txt" << false;
         QTest::addRow("its picdata.txt named: the folder of it")
             << "catalogue" << none << none << 1 << "Problem: picdata.txt line 3: Foods, item 2" << false;
-        QTest::addRow("no display, xcb asked for") << "" << none << noDisplay << 0
-                                                   << "The program will run this content without a failure." << false;
-        QTest::addRow("no display, a problem fails") << "missing" << none << noDisplay << 1
-                                                     << "Problem: picdata.txt line 3: Foods, item 2" << false;
+        QTest::addRow("no display, xcb asked for")
+            << "" << none << noDisplay << 0 << "The program will run this content without a failure." << false;
+        QTest::addRow("no display, a problem fails")
+            << "missing" << none << noDisplay << 1 << "Problem: picdata.txt line 3: Foods, item 2" << false;
         QTest::addRow("help") << "" << QStringList{"--help"} << noDisplay << 0
-                              << "Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]\n" << false;
+                              << "Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]\n"
+                              << false;
         QTest::addRow("version") << "" << QStringList{"--version"} << none << 0 << "tessary-check 0.1" << false;
         QTest::addRow("unknown option") << "" << QStringList{"--bogus"} << noDisplay << 2
                                         << "tessary-check: unknown option \"--bogus\"" << true;

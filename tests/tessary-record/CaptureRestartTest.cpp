@@ -77,7 +77,8 @@ private slots:
         const std::vector<qint16> recording = server.stopRecording();
         QVERIFY2(heard, "Play stayed silent for 10 s after the server came back");
         // PipeWire may leave out what a stream sends late (HeardSounds).
-        const HeardSounds found = HeardSounds::compare(recording, {word}, daemon == PulseServer::Daemon::PipeWire ? 1024 : 0);
+        const HeardSounds found = HeardSounds::compare(recording, {word},
+                                                       daemon == PulseServer::Daemon::PipeWire ? 1024 : 0);
         QVERIFY2(found.holdsAll, qPrintable(found.why));
     }
 };

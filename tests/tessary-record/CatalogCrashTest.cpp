@@ -25,7 +25,8 @@ private slots:
         for (int k = 1; k <= 5; ++k) {
             picdata += "50\r\n";
             for (int i = 1; i <= 50; ++i)
-                picdata += QStringLiteral("\"picture %1 %2 of a rather long name.png\",\"word %1 %2\",\"sound %1 %2.wav\"\r\n")
+                picdata += QStringLiteral(
+                               "\"picture %1 %2 of a rather long name.png\",\"word %1 %2\",\"sound %1 %2.wav\"\r\n")
                                .arg(k)
                                .arg(i)
                                .toUtf8();
@@ -47,8 +48,8 @@ private slots:
                 QCOMPARE(read.count(k), 50);
             const QString first = read.item(1, 1).word;
             QVERIFY2(first == QLatin1String("word 1 1") || first == QLatin1String("word 1 2"), qPrintable(first));
-            QCOMPARE(read.item(1, 2).word, first == QLatin1String("word 1 1") ? QStringLiteral("word 1 2")
-                                                                            : QStringLiteral("word 1 1"));
+            QCOMPARE(read.item(1, 2).word,
+                     first == QLatin1String("word 1 1") ? QStringLiteral("word 1 2") : QStringLiteral("word 1 1"));
             QCOMPARE(read.item(5, 50).sound, QStringLiteral("sound 5 50.wav"));
             ++orders[first == QLatin1String("word 1 2")];
         }

@@ -44,8 +44,8 @@ QByteArray fiftyInFoods()
         out += "\"p11.png\",\"w" + QByteArray::number(i) + "\",\"s11.wav\"\r\n";
     for (int k = 2; k <= 5; ++k)
         out += "3\r\n\"p" + QByteArray::number(k) + "1.png\",\"a\",\"s" + QByteArray::number(k) + "1.wav\"\r\n\"p"
-               + QByteArray::number(k) + "2.png\",\"b\",\"s" + QByteArray::number(k) + "2.wav\"\r\n\"p"
-               + QByteArray::number(k) + "3.png\",\"c\",\"s" + QByteArray::number(k) + "3.wav\"\r\n";
+            + QByteArray::number(k) + "2.png\",\"b\",\"s" + QByteArray::number(k) + "2.wav\"\r\n\"p"
+            + QByteArray::number(k) + "3.png\",\"c\",\"s" + QByteArray::number(k) + "3.wav\"\r\n";
     return out;
 }
 
@@ -115,16 +115,18 @@ private slots:
         const QByteArray crlf = catalogue();
         QTest::addRow("CRLF, quoted: add, rename, move up, move across, remove")
             << crlf << QStringList{"add 1 red_ball", "word 1 1 apple", "up 1 4", "to 2 1 5", "remove 3 2"}
-            << "apple,w12,red ball,w13|w22,w23|w31,w33|w41,w42,w43|w51,w52,w53,w21" << "";
-        QTest::addRow("CRLF: a new picture for a word")
-            << crlf << QStringList{"picture 4 2", "down 4 2"} << "w11,w12,w13|w21,w22,w23|w31,w32,w33|w41,w43,w42|w51,w52,w53"
+            << "apple,w12,red ball,w13|w22,w23|w31,w33|w41,w42,w43|w51,w52,w53,w21"
             << "";
+        QTest::addRow("CRLF: a new picture for a word") << crlf << QStringList{"picture 4 2", "down 4 2"}
+                                                        << "w11,w12,w13|w21,w22,w23|w31,w32,w33|w41,w43,w42|w51,w52,w53"
+                                                        << "";
         QTest::addRow("Windows-1252: a word it can spell and one it cannot")
             << windows1252() << QStringList{"add 1 \u00E9clair", "add 5 \u043A\u043E\u0442", "add 5 b", "add 5 c"}
             << QStringLiteral("cr\u00E8me,caf\u00E9,w13,\u00E9clair||||\u043A\u043E\u0442,b,c") << "";
         QTest::addRow("empty categories filled and emptied")
             << emptyCategories() << QStringList{"add 1 a", "add 1 b", "add 2 z", "to 3 1 1", "remove 2 1"}
-            << "a,b,w31||w32,w33||" << "";
+            << "a,b,w31||w32,w33||"
+            << "";
         QTest::addRow("a 51st word is refused")
             << fiftyInFoods() << QStringList{"add 1 w51"} << QString() << "already holds 50 words";
         QTest::addRow("a word moved into a full category is refused")
@@ -133,13 +135,15 @@ private slots:
             << crlf << QStringList{"add 1 W12"} << QString() << "already has the word \"W12\"";
         QTest::addRow("a word moved next to its twin is refused")
             << fiftyInFoods() << QStringList{"remove 1 50", "to 2 1 3"} << QString() << "already has the word \"a\"";
-        QTest::addRow("an empty word is refused") << crlf << QStringList{"add 1 __"} << QString() << "Type the word first";
-        QTest::addRow("a renamed word may keep its own word") << crlf << QStringList{"word 1 2 W12"}
-                                                               << "w11,W12,w13|w21,w22,w23|w31,w32,w33|w41,w42,w43|w51,w52,w53"
-                                                               << "";
+        QTest::addRow("an empty word is refused")
+            << crlf << QStringList{"add 1 __"} << QString() << "Type the word first";
+        QTest::addRow("a renamed word may keep its own word")
+            << crlf << QStringList{"word 1 2 W12"} << "w11,W12,w13|w21,w22,w23|w31,w32,w33|w41,w42,w43|w51,w52,w53"
+            << "";
         QTest::addRow("a word with a double quote is refused")
             << crlf << QStringList{"word 1 1 say_\"hi\""} << QString() << "double quote";
-        QTest::addRow("the first word cannot go up") << crlf << QStringList{"up 2 1"} << QString() << "already the first";
+        QTest::addRow("the first word cannot go up")
+            << crlf << QStringList{"up 2 1"} << QString() << "already the first";
     }
 
     void sequences()
@@ -203,7 +207,8 @@ private slots:
         for (int y = 0; y < 200; ++y)
             for (int x = 200; x < 300; ++x)
                 image.setPixel(x, y, qRgb(0, 0, 255)); // the right third blue: the square kept is 100..300
-        const CatalogEditor::Outcome outcome = editor.add(2, image, QRect(100, 0, 200, 200), QStringLiteral(" Ice Cream! "));
+        const CatalogEditor::Outcome outcome = editor.add(2, image, QRect(100, 0, 200, 200),
+                                                          QStringLiteral(" Ice Cream! "));
         QVERIFY2(outcome.done, qPrintable(outcome.message));
         QCOMPARE(outcome.number, 4);
         const Catalog::Item item = editor.catalog().item(2, 4);
@@ -226,12 +231,18 @@ private slots:
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("stem");
-        QTest::addRow("plain") << "cup" << "cup";
-        QTest::addRow("spaces and case") << "Teddy Bear" << "teddy-bear";
-        QTest::addRow("accents dropped") << "cr\u00E8me br\u00FBl\u00E9e" << "creme-brulee";
-        QTest::addRow("punctuation and slashes") << "../Grandma's cat!" << "grandma-s-cat";
-        QTest::addRow("nothing usable") << "\u043A\u043E\u0442" << "word";
-        QTest::addRow("digits kept") << "3 pigs" << "3-pigs";
+        QTest::addRow("plain") << "cup"
+                               << "cup";
+        QTest::addRow("spaces and case") << "Teddy Bear"
+                                         << "teddy-bear";
+        QTest::addRow("accents dropped") << "cr\u00E8me br\u00FBl\u00E9e"
+                                         << "creme-brulee";
+        QTest::addRow("punctuation and slashes") << "../Grandma's cat!"
+                                                 << "grandma-s-cat";
+        QTest::addRow("nothing usable") << "\u043A\u043E\u0442"
+                                        << "word";
+        QTest::addRow("digits kept") << "3 pigs"
+                                     << "3-pigs";
     }
 
     void fileStems()
@@ -251,7 +262,7 @@ private slots:
         CatalogEditor editor(dir.path(), side);
         QCOMPARE(editor.load(), QString());
         QVERIFY(editor.remove(1, 1).done);
-        QVERIFY(QFile::exists(dir.path() + QStringLiteral("/pics/p11.png")));           // item 2 names it
+        QVERIFY(QFile::exists(dir.path() + QStringLiteral("/pics/p11.png"))); // item 2 names it
         QVERIFY(QFile::exists(dir.path() + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")));
         QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/sounds/s11.wav")));
         QVERIFY(editor.remove(1, 1).done);
@@ -293,7 +304,8 @@ private slots:
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(contents(dir.filePath(it.key())) == it.value(), qPrintable(it.key()));
         for (const QString &file : filesUnder(dir.path()))
-            QVERIFY2(before.contains(file) || file.contains(QLatin1String(".tessary-record-backup/")), qPrintable(file));
+            QVERIFY2(before.contains(file) || file.contains(QLatin1String(".tessary-record-backup/")),
+                     qPrintable(file));
         QCOMPARE(editor.catalog(), CatalogFile::read(dir.path()).catalog);
         QCOMPARE(editor.catalog().item(4, 1).word, QStringLiteral("sock"));
         QCOMPARE(editor.undoable(), QString());
@@ -361,10 +373,11 @@ private slots:
         const CatalogEditor::Outcome refused = moveAsUser();
         QVERIFY(!refused.done);
         // The command ends the message, so it can be copied whole.
-        QVERIFY2(refused.message.endsWith(QStringLiteral("(Permission denied), so nothing was changed. The folder %1 is "
-                                                         "yours: allow writing to it, then try it again:\n\nchmod -R u+w %1")
-                                              .arg(folder)),
-                 qPrintable(refused.message));
+        QVERIFY2(
+            refused.message.endsWith(QStringLiteral("(Permission denied), so nothing was changed. The folder %1 is "
+                                                    "yours: allow writing to it, then try it again:\n\nchmod -R u+w %1")
+                                         .arg(folder)),
+            qPrintable(refused.message));
         QVERIFY2(!refused.message.contains(QLatin1String("take")), qPrintable(refused.message));
         QCOMPARE(contents(folder + QStringLiteral("/picdata.txt")), before);
 
@@ -394,7 +407,8 @@ private slots:
         QVERIFY(QFile::exists(dir.path() + QStringLiteral("/sounds/s12.wav")));
         // Done again, it is done on the new catalogue.
         QVERIFY(editor.remove(1, 2).done);
-        QCOMPARE(wordsOf(CatalogFile::read(dir.path()).catalog).section(QLatin1Char('|'), 0, 0), QStringLiteral("apple,w13"));
+        QCOMPARE(wordsOf(CatalogFile::read(dir.path()).catalog).section(QLatin1Char('|'), 0, 0),
+                 QStringLiteral("apple,w13"));
     }
 };
 

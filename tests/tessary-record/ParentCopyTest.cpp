@@ -73,15 +73,18 @@ private slots:
         setTreeWritable(installed, true);
         QVERIFY2(made.problem.isEmpty(), qPrintable(made.problem));
 
-        QCOMPARE(FolderFixture::filesUnder(copy), FolderFixture::filesUnder(installed) << QStringLiteral("tessary.png"));
+        QCOMPARE(FolderFixture::filesUnder(copy),
+                 FolderFixture::filesUnder(installed) << QStringLiteral("tessary.png"));
         QVERIFY(QFileInfo(copy + QStringLiteral("/tessary")).isExecutable());
         // Read-only in the original, the parent's to change in the copy (checked on the bits:
         // root may write anything).
-        for (const QString &file : {QStringLiteral("/pics/p11.png"), QStringLiteral("/sounds"), QStringLiteral("/picdata.txt"), QString()})
+        for (const QString &file :
+             {QStringLiteral("/pics/p11.png"), QStringLiteral("/sounds"), QStringLiteral("/picdata.txt"), QString()})
             QVERIFY2(QFile::permissions(copy + file) & QFile::WriteOwner, qPrintable(file));
         QVERIFY(!QImage(copy + QStringLiteral("/tessary.png")).isNull());
         // No half-made copy is left beside it.
-        QCOMPARE(QDir(dir.path() + QStringLiteral("/home")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(QDir(dir.path() + QStringLiteral("/home"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList({QStringLiteral(".local"), name}));
 
         QVERIFY(made.launcher.startsWith(applications + QLatin1Char('/')));
@@ -98,7 +101,8 @@ private slots:
         QVERIFY2(validate.exitCode() == 0 && said.trimmed().isEmpty(), qPrintable(said));
         // The launcher's command starts the copy's program, as a desktop would split it.
         const QByteArray text = FolderFixture::contents(made.launcher);
-        const QString exec = QString::fromUtf8(text).section(QStringLiteral("\nExec="), 1).section(QLatin1Char('\n'), 0, 0);
+        const QString exec =
+            QString::fromUtf8(text).section(QStringLiteral("\nExec="), 1).section(QLatin1Char('\n'), 0, 0);
         QCOMPARE(execArgument(exec), copy + QStringLiteral("/tessary"));
         // The tool started again without a folder finds the copy by its launcher.
         QCOMPARE(ParentCopy::existingCopies(applications), QStringList{copy});
@@ -115,7 +119,8 @@ private slots:
             const QString copy = dir.filePath(name);
             QVERIFY(FolderFixture::make(copy));
             QVERIFY(ContentFixture::writeFile(copy, QStringLiteral("tessary"), "#!/bin/sh\n"));
-            QVERIFY(ContentFixture::writeFile(applications, QFileInfo(ParentCopy::launcherFile(applications, copy)).fileName(),
+            QVERIFY(ContentFixture::writeFile(applications,
+                                              QFileInfo(ParentCopy::launcherFile(applications, copy)).fileName(),
                                               ParentCopy::launcher(copy)));
             made << copy;
         }

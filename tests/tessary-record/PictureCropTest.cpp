@@ -37,17 +37,15 @@ private slots:
             for (int x = 0; x < 100; ++x)
                 sensor.setPixel(x, y, qRgb(255, 0, 0));
         QTemporaryDir dir;
-        QVERIFY(ContentFixture::writeFile(dir.path(), QStringLiteral("photo.jpg"), ExifJpeg::bytes(sensor, orientation)));
+        QVERIFY(
+            ContentFixture::writeFile(dir.path(), QStringLiteral("photo.jpg"), ExifJpeg::bytes(sensor, orientation)));
         const PictureCrop::Read read = PictureCrop::read(dir.path() + QStringLiteral("/photo.jpg"));
         QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
         QCOMPARE(read.image.size(), size);
         QVERIFY(qRed(read.image.pixel(redAt)) > 200 && qBlue(read.image.pixel(redAt)) < 60);
     }
 
-    void photosOfEveryPngTypeAreReadAndScaled_data()
-    {
-        PngTypes::addRows();
-    }
+    void photosOfEveryPngTypeAreReadAndScaled_data() { PngTypes::addRows(); }
 
     // A photo saved by any program: the square scaled down to the box and up to its twin.
     void photosOfEveryPngTypeAreReadAndScaled()
@@ -62,8 +60,9 @@ private slots:
         for (const int side : {133, 266}) {
             const QImage picture = PictureCrop::scaled(read.image, PictureCrop::centredSquare(read.image.size()), side);
             QCOMPARE(picture.size(), QSize(side, side));
-            QVERIFY2(PngTypes::halvesRight(kind, picture.pixel(side / 10, side / 2), picture.pixel(side * 9 / 10, side / 2)),
-                     qPrintable(QString::number(side)));
+            QVERIFY2(
+                PngTypes::halvesRight(kind, picture.pixel(side / 10, side / 2), picture.pixel(side * 9 / 10, side / 2)),
+                qPrintable(QString::number(side)));
         }
     }
 
@@ -75,13 +74,15 @@ private slots:
         QImage photo(400, 300, QImage::Format_RGB32);
         photo.fill(Qt::darkGreen);
         const QByteArray jpeg = ExifJpeg::bytes(photo, 1);
-        QTest::addRow("a JPEG cut short") << jpeg.left(jpeg.size() / 2) << "photo.img ends early: the photo was not copied whole";
+        QTest::addRow("a JPEG cut short")
+            << jpeg.left(jpeg.size() / 2) << "photo.img ends early: the photo was not copied whole";
         // A real small PNG whose header claims 20000 x 20000 pixels.
         QByteArray png = PngTypes::bytes(PngTypes::kinds().first(), 8, 8);
         qToBigEndian<quint32>(20000, png.data() + 16);
         qToBigEndian<quint32>(20000, png.data() + 20);
         qToBigEndian<quint32>(PngTypes::crc32(png.mid(12, 17)), png.data() + 29);
-        QTest::addRow("a PNG of 400 megapixels") << png << "photo.img is 20000 x 20000 pixels, more than tessary-record reads";
+        QTest::addRow("a PNG of 400 megapixels")
+            << png << "photo.img is 20000 x 20000 pixels, more than tessary-record reads";
     }
 
     void brokenOrHugePhotosSayWhy()
@@ -99,14 +100,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("path"); // "~" for the home folder
-        QTest::addRow("from the home folder") << "Pictures/cat.jpg" << "~/Pictures/cat.jpg";
-        QTest::addRow("from the root") << "/media/phone/DCIM/cat.jpg" << "/media/phone/DCIM/cat.jpg";
-        QTest::addRow("with a tilde") << "~/Pictures/cat.jpg" << "~/Pictures/cat.jpg";
-        QTest::addRow("pasted from a file manager") << "file:///home/anna/My%20Photos/cat.jpg" << "/home/anna/My Photos/cat.jpg";
-        QTest::addRow("in double quotes, with spaces") << "  \"~/My Photos/cat 1.jpg\" " << "~/My Photos/cat 1.jpg";
-        QTest::addRow("in single quotes") << "'/tmp/a b.png'" << "/tmp/a b.png";
-        QTest::addRow("a quote inside stays") << "~/it's.png" << "~/it's.png";
-        QTest::addRow("nothing") << "  " << "";
+        QTest::addRow("from the home folder") << "Pictures/cat.jpg"
+                                              << "~/Pictures/cat.jpg";
+        QTest::addRow("from the root") << "/media/phone/DCIM/cat.jpg"
+                                       << "/media/phone/DCIM/cat.jpg";
+        QTest::addRow("with a tilde") << "~/Pictures/cat.jpg"
+                                      << "~/Pictures/cat.jpg";
+        QTest::addRow("pasted from a file manager") << "file:///home/anna/My%20Photos/cat.jpg"
+                                                    << "/home/anna/My Photos/cat.jpg";
+        QTest::addRow("in double quotes, with spaces") << "  \"~/My Photos/cat 1.jpg\" "
+                                                       << "~/My Photos/cat 1.jpg";
+        QTest::addRow("in single quotes") << "'/tmp/a b.png'"
+                                          << "/tmp/a b.png";
+        QTest::addRow("a quote inside stays") << "~/it's.png"
+                                              << "~/it's.png";
+        QTest::addRow("nothing") << "  "
+                                 << "";
     }
 
     void typedPaths()
@@ -146,7 +155,8 @@ private slots:
         QTest::addRow("inside stays") << QRect(10, 20, 100, 100) << QSize(400, 300) << QRect(10, 20, 100, 100);
         QTest::addRow("past the right edge") << QRect(350, 0, 100, 100) << QSize(400, 300) << QRect(300, 0, 100, 100);
         QTest::addRow("above the top") << QRect(0, -30, 100, 100) << QSize(400, 300) << QRect(0, 0, 100, 100);
-        QTest::addRow("larger than the short side") << QRect(0, 0, 500, 500) << QSize(400, 300) << QRect(0, 0, 300, 300);
+        QTest::addRow("larger than the short side")
+            << QRect(0, 0, 500, 500) << QSize(400, 300) << QRect(0, 0, 300, 300);
         QTest::addRow("no size") << QRect(5, 5, 0, 0) << QSize(400, 300) << QRect(5, 5, 1, 1);
     }
 

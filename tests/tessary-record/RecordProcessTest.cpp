@@ -34,10 +34,12 @@ QString refusal(const QStringList &command)
     // The tool says it in one piece, ending with a line break, and then waits in its box (which
     // the platform may comment on: that is not part of it).
     QString said;
-    const bool told = QTest::qWaitFor([&] {
-        said += QString::fromLocal8Bit(process.readAllStandardError());
-        return said.endsWith(QLatin1Char('\n')) || process.state() == QProcess::NotRunning;
-    }, 30000);
+    const bool told = QTest::qWaitFor(
+        [&] {
+            said += QString::fromLocal8Bit(process.readAllStandardError());
+            return said.endsWith(QLatin1Char('\n')) || process.state() == QProcess::NotRunning;
+        },
+        30000);
     process.kill();
     process.waitForFinished(5000);
     return told ? said : said + QStringLiteral("(nothing more within 30 s)");
@@ -59,7 +61,8 @@ private slots:
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
         const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        QVERIFY2(out.contains(QLatin1String("[FOLDER]")) && out.contains(QLatin1String("sounds/.tessary-record-backup/")),
+        QVERIFY2(out.contains(QLatin1String("[FOLDER]"))
+                     && out.contains(QLatin1String("sounds/.tessary-record-backup/")),
                  qPrintable(out));
     }
 
@@ -114,7 +117,8 @@ private slots:
             return !root || ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
         };
 
-        const QString place = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove('/').remove(','));
+        const QString place = m_dir.filePath(
+            QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove('/').remove(','));
         const QString folder = place + QStringLiteral("/tessary");
         const QString home = place + QStringLiteral("/home");
         QVERIFY(FolderFixture::make(folder));
@@ -122,7 +126,8 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(place).constData(), 0755) == 0);
         if (!rootsFolder) {
-            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
             QVERIFY(ownedByUser(folder));
             while (it.hasNext())
                 QVERIFY(ownedByUser(it.next()));
@@ -132,29 +137,35 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
 
         const QString said = refusal(asUser + QStringList{tool(QStringLiteral("tessary-record")), folder});
-        QVERIFY2(said.contains(QStringLiteral("tessary-record: The folder %1/sounds cannot be written (Permission denied)")
-                                   .arg(folder)),
-                 qPrintable(said));
+        QVERIFY2(
+            said.contains(QStringLiteral("tessary-record: The folder %1/sounds cannot be written (Permission denied)")
+                              .arg(folder)),
+            qPrintable(said));
         // Nothing was written.
-        QCOMPARE(QDir(folder + QStringLiteral("/sounds")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 17);
+        QCOMPARE(QDir(folder + QStringLiteral("/sounds"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 17);
 
         // The commands: the lines after the first blank one, up to the one that starts the tool
         // again (a notice of Qt's offscreen platform, when the message box shows, may follow).
         QStringList lines = said.section(QStringLiteral("\n\n"), 1, 1).trimmed().split(QLatin1Char('\n'));
         QVERIFY2(!lines.isEmpty() && lines.first().startsWith(advice), qPrintable(said));
-        const auto again = std::find_if(lines.rbegin(), lines.rend(),
-                                        [](const QString &line) { return line.startsWith(QLatin1String("tessary-record ")); });
+        const auto again = std::find_if(lines.rbegin(), lines.rend(), [](const QString &line) {
+            return line.startsWith(QLatin1String("tessary-record "));
+        });
         QVERIFY2(again != lines.rend(), qPrintable(said));
         lines.erase(again.base(), lines.end());
         const QString target = lines.last().mid(QStringLiteral("tessary-record ").size());
         const QString script = lines.mid(0, lines.size() - 1).join(QLatin1Char('\n'))
-                               + QStringLiteral("\ntouch %1/sounds/.tessary-test-probe").arg(target);
+            + QStringLiteral("\ntouch %1/sounds/.tessary-test-probe").arg(target);
         QProcess shell;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
         shell.setProcessEnvironment(env);
         shell.setWorkingDirectory(home);
-        const QStringList command = asUser + QStringList{QStringLiteral("sh"), QStringLiteral("-e"), QStringLiteral("-c"), script};
+        const QStringList command = asUser
+            + QStringList{QStringLiteral("sh"), QStringLiteral("-e"), QStringLiteral("-c"), script};
         shell.start(command.first(), command.mid(1));
         QVERIFY(shell.waitForFinished(30000));
         QVERIFY2(shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0,
@@ -179,7 +190,8 @@ private slots:
         QVERIFY(FolderFixture::make(copy));
         QVERIFY(ContentFixture::writeFile(copy, QStringLiteral("tessary"), "#!/bin/sh\n"));
         const QString applications = home + QStringLiteral("/.local/share/applications");
-        QVERIFY(ContentFixture::writeFile(applications, QFileInfo(ParentCopy::launcherFile(applications, copy)).fileName(),
+        QVERIFY(ContentFixture::writeFile(applications,
+                                          QFileInfo(ParentCopy::launcherFile(applications, copy)).fileName(),
                                           ParentCopy::launcher(copy)));
         for (const QString &folder : {m_dir.path(), place, place + QStringLiteral("/lib"), installed})
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);

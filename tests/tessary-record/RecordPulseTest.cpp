@@ -42,8 +42,9 @@ double medianShareAt(const std::vector<double> &samples, double hz, int rate)
     const std::size_t window = std::size_t(rate / 50);
     std::vector<double> shares;
     for (std::size_t at = 0; at + window <= samples.size(); at += window)
-        shares.push_back(shareAt(std::vector<double>(samples.begin() + std::ptrdiff_t(at),
-                                                     samples.begin() + std::ptrdiff_t(at + window)), hz, rate));
+        shares.push_back(shareAt(
+            std::vector<double>(samples.begin() + std::ptrdiff_t(at), samples.begin() + std::ptrdiff_t(at + window)),
+            hz, rate));
     if (shares.empty())
         return 0;
     std::nth_element(shares.begin(), shares.begin() + std::ptrdiff_t(shares.size() / 2), shares.end());
@@ -114,7 +115,8 @@ private slots:
             sound = m_dir.filePath(QStringLiteral("tone.wav"));
             QVERIFY(WavWriter::save(sound, WavWriter::tone(22050, toneMs, {toneHz}, 0.25)));
         }
-        const std::optional<WavDecoder::Samples> said = WavDecoder::decode(contents(sound), SampleFormat{AUDIO_S16LSB, 1, 22050});
+        const std::optional<WavDecoder::Samples> said = WavDecoder::decode(contents(sound),
+                                                                           SampleFormat{AUDIO_S16LSB, 1, 22050});
         QVERIFY2(said, qPrintable(sound));
         std::vector<std::int16_t> saidSamples(said->size() / 2);
         std::memcpy(saidSamples.data(), said->data(), said->size());
@@ -141,13 +143,19 @@ private slots:
         const double seconds = double(take.samples.size()) / TakeProcessor::rate;
         QVERIFY2(take.spokenSeconds >= saidSeconds - 0.1 && take.spokenSeconds <= saidSeconds + 0.15,
                  qPrintable(QStringLiteral("%1 s of %2 s").arg(take.spokenSeconds).arg(saidSeconds)));
-        QVERIFY2(seconds <= take.spokenSeconds + 2 * (TakeProcessor::marginSeconds + TakeProcessor::edgeStepSeconds) + 0.001, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds <= take.spokenSeconds + 2 * (TakeProcessor::marginSeconds + TakeProcessor::edgeStepSeconds)
+                         + 0.001,
+                 qPrintable(QString::number(seconds)));
 
-        QVERIFY(VoiceStore(folder).keep(QStringLiteral("s11.wav"), VoiceWav::encode(take.samples, TakeProcessor::rate)).isEmpty());
+        QVERIFY(VoiceStore(folder)
+                    .keep(QStringLiteral("s11.wav"), VoiceWav::encode(take.samples, TakeProcessor::rate))
+                    .isEmpty());
         const QByteArray kept = contents(folder + QStringLiteral("/sounds/s11.wav"));
         QVERIFY(VoiceWav::isRecorded(kept));
-        QCOMPARE(contents(folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")), FolderFixture::shippedSound());
-        const std::optional<WavDecoder::Samples> decoded = WavDecoder::decode(kept, SampleFormat{AUDIO_S16LSB, 1, 22050});
+        QCOMPARE(contents(folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")),
+                 FolderFixture::shippedSound());
+        const std::optional<WavDecoder::Samples> decoded = WavDecoder::decode(kept,
+                                                                              SampleFormat{AUDIO_S16LSB, 1, 22050});
         QVERIFY(decoded);
         std::vector<std::int16_t> keptSamples(decoded->size() / 2);
         std::memcpy(keptSamples.data(), decoded->data(), decoded->size());
@@ -160,9 +168,9 @@ private slots:
         const double lufs = Loudness::integrated(word, 22050);
         QVERIFY2(std::abs(lufs - TakeProcessor::targetLufs) <= 0.15, qPrintable(QString::number(lufs)));
         qInfo("%s: played %.2f LUFS (RMS %.2f dBFS), heard %.2f LUFS, kept %.2f LUFS (RMS %.2f dBFS, peak %.2f dBFS), "
-              "%.3f s kept of %.3f s played", QTest::currentDataTag(), Loudness::integrated(unit(saidSamples), 22050),
-              rmsDb(unit(saidSamples)), Loudness::integrated(unit(raw), 22050), lufs, rmsDb(word), Loudness::peakDb(word),
-              seconds, saidSeconds);
+              "%.3f s kept of %.3f s played",
+              QTest::currentDataTag(), Loudness::integrated(unit(saidSamples), 22050), rmsDb(unit(saidSamples)),
+              Loudness::integrated(unit(raw), 22050), lufs, rmsDb(word), Loudness::peakDb(word), seconds, saidSeconds);
 
         QProcess check;
         check.setProcessChannelMode(QProcess::MergedChannels);

@@ -65,7 +65,11 @@ using FolderFixture::contents;
 class Bystander : public Window
 {
 public:
-    explicit Bystander(WindowRunner &runner) : Window(runner, ScanSettings{}) { setClientSize(100, 100); }
+    explicit Bystander(WindowRunner &runner)
+        : Window(runner, ScanSettings{})
+    {
+        setClientSize(100, 100);
+    }
 };
 
 } // namespace
@@ -118,8 +122,8 @@ class RecordWindowTest : public QObject, public Messages
     QString enabled() const
     {
         QString out;
-        for (const QString &name : {QStringLiteral("record"), QStringLiteral("stop"), QStringLiteral("play"), QStringLiteral("keep"),
-                                    QStringLiteral("skip"), QStringLiteral("back")})
+        for (const QString &name : {QStringLiteral("record"), QStringLiteral("stop"), QStringLiteral("play"),
+                                    QStringLiteral("keep"), QStringLiteral("skip"), QStringLiteral("back")})
             out += button(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
@@ -159,10 +163,7 @@ class RecordWindowTest : public QObject, public Messages
     }
 
 private slots:
-    void initTestCase()
-    {
-        Appearance::apply(*qApp);
-    }
+    void initTestCase() { Appearance::apply(*qApp); }
 
     void init()
     {
@@ -219,8 +220,8 @@ private slots:
         // Play plays the take, not the word's sound file.
         button(QStringLiteral("play"))->click();
         QCOMPARE(player.played().size(), 1);
-        const std::optional<WavDecoder::Samples> played =
-            WavDecoder::decode(contents(player.played().first()), SampleFormat{AUDIO_S16LSB, 1, 22050});
+        const std::optional<WavDecoder::Samples> played = WavDecoder::decode(contents(player.played().first()),
+                                                                             SampleFormat{AUDIO_S16LSB, 1, 22050});
         QVERIFY(played);
         const std::vector<std::int16_t> &kept = m_window->take().samples;
         QCOMPARE(played->size(), kept.size() * 2);
@@ -231,7 +232,8 @@ private slots:
         button(QStringLiteral("keep"))->click();
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(contents(m_folder + QStringLiteral("/sounds/s11.wav")), wav);
-        QCOMPARE(contents(m_folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")), FolderFixture::shippedSound());
+        QCOMPARE(contents(m_folder + QStringLiteral("/sounds/.tessary-record-backup/s11.wav")),
+                 FolderFixture::shippedSound());
         QCOMPARE(word(), QStringLiteral("w12"));
         QCOMPARE(enabled(), QStringLiteral("101011"));
         QVERIFY2(status().startsWith(QLatin1String("Foods, word 2 of 3: not recorded yet. Recorded: 1 of 15 words.\n"
@@ -250,12 +252,16 @@ private slots:
     void buttonsRestWhilePlaying_data()
     {
         QTest::addColumn<QString>("next"); // the button clicked right after the playback
-        QTest::addColumn<QString>("word");  // the word shown then
+        QTest::addColumn<QString>("word"); // the word shown then
         QTest::addColumn<QString>("buttons");
-        QTest::addRow("Keep") << QStringLiteral("keep") << "w12" << "101011";
-        QTest::addRow("Skip") << QStringLiteral("skip") << "w12" << "101011";
-        QTest::addRow("Back") << QStringLiteral("back") << "w11" << "101010";
-        QTest::addRow("Record") << QStringLiteral("record") << "w11" << "010000";
+        QTest::addRow("Keep") << QStringLiteral("keep") << "w12"
+                              << "101011";
+        QTest::addRow("Skip") << QStringLiteral("skip") << "w12"
+                              << "101011";
+        QTest::addRow("Back") << QStringLiteral("back") << "w11"
+                              << "101010";
+        QTest::addRow("Record") << QStringLiteral("record") << "w11"
+                                << "010000";
     }
 
     void buttonsRestWhilePlaying()
@@ -278,7 +284,7 @@ private slots:
         player.setDuringPlay([&](const QString &) {
             duringPlay = enabled();
             jumpDuringPlay = control(QStringLiteral("categories"))->isEnabled()
-                             || button(QStringLiteral("unrecorded"))->isEnabled();
+                || button(QStringLiteral("unrecorded"))->isEnabled();
         });
         button(QStringLiteral("play"))->setFocus();
         button(QStringLiteral("play"))->click();
@@ -300,7 +306,8 @@ private slots:
         QTest::addColumn<std::vector<std::int16_t>>("take");
         QTest::addColumn<QString>("said");
         QTest::addRow("silence") << TakeSynth().take() << TakeProcessor::refusal(TakeProcessor::Verdict::Silent);
-        QTest::addRow("clipped") << TakeSynth().word(1.0, 0.5, +6).take() << TakeProcessor::refusal(TakeProcessor::Verdict::Clipped);
+        QTest::addRow("clipped") << TakeSynth().word(1.0, 0.5, +6).take()
+                                 << TakeProcessor::refusal(TakeProcessor::Verdict::Clipped);
         QTest::addRow("too short") << TakeSynth().word(1.0, 0.08, -10).take()
                                    << TakeProcessor::refusal(TakeProcessor::Verdict::TooShort);
     }
@@ -317,7 +324,7 @@ private slots:
         button(QStringLiteral("stop"))->click();
         QVERIFY2(status().endsWith(QLatin1Char('\n') + said), qPrintable(status()));
         QCOMPARE(enabled(), QStringLiteral("101010")); // nothing to keep
-        button(QStringLiteral("play"))->click();             // plays the word's file as it is
+        button(QStringLiteral("play"))->click();       // plays the word's file as it is
         QCOMPARE(player.played(), QStringList{m_folder + QStringLiteral("/sounds/s11.wav")});
     }
 
@@ -357,8 +364,8 @@ private slots:
             << "The microphone was lost during the take" << true;
         QTest::addRow("stopped while speaking") << "stop" << TakeSynth(1.2).noise(-65).word(0.4, 0.9, -12).take()
                                                 << "The take was stopped while you were still speaking" << true;
-        QTest::addRow("stopped after the word") << "stop" << TakeSynth(1.2).noise(-65).word(0.4, 0.5, -12).take()
-                                                << "Recorded 0." << false;
+        QTest::addRow("stopped after the word")
+            << "stop" << TakeSynth(1.2).noise(-65).word(0.4, 0.5, -12).take() << "Recorded 0." << false;
     }
 
     void cutShortTakesAskBeforeKeeping()
@@ -407,13 +414,19 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<bool>("written");
-        QTest::addRow("no take") << "" << "" << false << true << false;
-        QTest::addRow("a take kept already") << "kept" << "" << false << true << true;
-        QTest::addRow("a take, cancelled") << "take" << "Cancel" << true << false << false;
-        QTest::addRow("a take, escaped") << "take" << "" << true << false << false;
-        QTest::addRow("a take, closed without keeping") << "take" << TakeEnding::discardAndClose() << true << true << false;
+        QTest::addRow("no take") << ""
+                                 << "" << false << true << false;
+        QTest::addRow("a take kept already") << "kept"
+                                             << "" << false << true << true;
+        QTest::addRow("a take, cancelled") << "take"
+                                           << "Cancel" << true << false << false;
+        QTest::addRow("a take, escaped") << "take"
+                                         << "" << true << false << false;
+        QTest::addRow("a take, closed without keeping")
+            << "take" << TakeEnding::discardAndClose() << true << true << false;
         QTest::addRow("a take, kept and closed") << "take" << TakeEnding::keepAndClose() << true << true << true;
-        QTest::addRow("while recording, kept and closed") << "recording" << TakeEnding::keepAndClose() << true << true << true;
+        QTest::addRow("while recording, kept and closed")
+            << "recording" << TakeEnding::keepAndClose() << true << true << true;
     }
 
     void closingWithATakeNotKeptAsks()
@@ -530,7 +543,9 @@ private slots:
         microphone.take = TakeSynth(0.4).noise(-65).take();
         microphone.lost = true;
         QTRY_VERIFY(!microphone.recording);
-        QVERIFY2(status().section(QLatin1Char('\n'), 1).startsWith(QLatin1String("The microphone was lost during the take.")),
+        QVERIFY2(status()
+                     .section(QLatin1Char('\n'), 1)
+                     .startsWith(QLatin1String("The microphone was lost during the take.")),
                  qPrintable(status()));
         QCOMPARE(enabled(), QStringLiteral("101010"));
     }
@@ -545,7 +560,8 @@ private slots:
         RecordingPlayer player;
         open(microphone, player);
         QCOMPARE(enabled(), QStringLiteral("001010"));
-        QVERIFY2(status().endsWith(QLatin1String("\nNo microphone was found: Play and Skip still work.")), qPrintable(status()));
+        QVERIFY2(status().endsWith(QLatin1String("\nNo microphone was found: Play and Skip still work.")),
+                 qPrintable(status()));
         button(QStringLiteral("record"))->click();
         QCOMPARE(enabled(), QStringLiteral("001010"));
         button(QStringLiteral("play"))->click();
@@ -585,11 +601,13 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
         QTRY_COMPARE(word(), QStringLiteral("w13"));
-        const QString asked = answering(QStringLiteral("Cancel"), [this] { button(QStringLiteral("remove"))->click(); });
+        const QString asked = answering(QStringLiteral("Cancel"),
+                                        [this] { button(QStringLiteral("remove"))->click(); });
         QVERIFY2(asked.startsWith(QStringLiteral("Remove \"w13\" from Foods?")), qPrintable(asked));
 
         QTest::keyClick(list, Qt::Key_End); // the last row: a category, folded
-        QTRY_VERIFY2(!button(QStringLiteral("remove"))->isEnabled(), qPrintable(list->currentIndex().data().toString()));
+        QTRY_VERIFY2(!button(QStringLiteral("remove"))->isEnabled(),
+                     qPrintable(list->currentIndex().data().toString()));
         QCOMPARE(word(), QStringLiteral("w13"));
         for (const QString &name : {QStringLiteral("change"), QStringLiteral("up"), QStringLiteral("down")})
             QVERIFY2(!button(name)->isEnabled(), qPrintable(name));
@@ -672,7 +690,9 @@ private slots:
         });
         button(QStringLiteral("change"))->click();
         QCOMPARE(word(), QStringLiteral("w11b"));
-        QCOMPARE(asked, QStringLiteral("\"w11\" is now \"w11b\", but its recorded voice still says \"w11\". Record it again now?"));
+        QCOMPARE(
+            asked,
+            QStringLiteral("\"w11\" is now \"w11b\", but its recorded voice still says \"w11\". Record it again now?"));
         QVERIFY(microphone.recording);
         button(QStringLiteral("stop"))->click();
     }
@@ -723,7 +743,8 @@ private slots:
     void aRefusedFileLeavesNoPicture()
     {
         const QString good = m_folder + QStringLiteral("/good.png"), bad = m_folder + QStringLiteral("/bad.png");
-        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("good.png"), PngTypes::bytes(PngTypes::kinds()[5], 200, 200)));
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("good.png"),
+                                          PngTypes::bytes(PngTypes::kinds()[5], 200, 200)));
         QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("bad.png"), QByteArray("\x89PNG\r\n\x1a\n cut")));
         QList<bool> keptWithPicture;
         WordDialog dialog(nullptr, QStringLiteral("Add"), 133, [&](const WordDialog &d) {
@@ -743,7 +764,8 @@ private slots:
         QVERIFY(dialog.picture().isNull());
         QVERIFY2(problem->text().contains(QLatin1String("bad.png")), qPrintable(problem->text()));
         const QImage preview = dialog.findChild<QWidget *>(QStringLiteral("preview"))->grab().toImage();
-        QVERIFY2(!PngTypes::halvesRight(PngTypes::kinds()[5], preview.pixel(20, 60), preview.pixel(preview.width() - 20, 60)),
+        QVERIFY2(!PngTypes::halvesRight(PngTypes::kinds()[5], preview.pixel(20, 60),
+                                        preview.pixel(preview.width() - 20, 60)),
                  "the preview still shows the photo chosen before");
         keep->click();
         QCOMPARE(keptWithPicture, QList<bool>{false});
@@ -758,7 +780,8 @@ private slots:
     // A photo dropped on the dialog from a file manager is taken as if its path were typed.
     void aDroppedPhotoIsTaken()
     {
-        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("dropped photo.png"), PngTypes::bytes(PngTypes::kinds()[5], 200, 200)));
+        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("dropped photo.png"),
+                                          PngTypes::bytes(PngTypes::kinds()[5], 200, 200)));
         WordDialog dialog(nullptr, QStringLiteral("Add"), 133, [](const WordDialog &) { return QString(); });
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -771,13 +794,11 @@ private slots:
         QApplication::sendEvent(&dialog, &drop);
         QCOMPARE(dialog.picture().size(), QSize(200, 200));
         QVERIFY(dialog.pictureChanged());
-        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("pictureFile"))->text(), m_folder + QStringLiteral("/dropped photo.png"));
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("pictureFile"))->text(),
+                 m_folder + QStringLiteral("/dropped photo.png"));
     }
 
-    void changeShowsAPictureOfEveryPngType_data()
-    {
-        PngTypes::addRows();
-    }
+    void changeShowsAPictureOfEveryPngType_data() { PngTypes::addRows(); }
 
     // Change... opens the word's dialog on its picture as a denser screen shows it, its twin;
     // the shipped twins are palette pictures. The chooser and the preview scale it, both ways.
@@ -786,7 +807,8 @@ private slots:
         QFETCH(int, row);
         const PngTypes::Kind kind = PngTypes::kinds()[row];
         QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("pics/kind.png"), PngTypes::bytes(kind, 133, 133)));
-        QVERIFY(ContentFixture::writeFile(m_folder, QStringLiteral("pics/kind@2x.png"), PngTypes::bytes(kind, 266, 266)));
+        QVERIFY(
+            ContentFixture::writeFile(m_folder, QStringLiteral("pics/kind@2x.png"), PngTypes::bytes(kind, 266, 266)));
         WordDialog dialog(nullptr, QStringLiteral("Change"), 133, [](const WordDialog &) { return QString(); });
         dialog.setPicture(PictureLoader::loadForScreen(m_folder, QStringLiteral("kind.png"), 2.0));
         dialog.show();
@@ -799,12 +821,14 @@ private slots:
         const QImage shown = chooser->grab().toImage();
         const int middle = shown.height() / 2, side = std::min(shown.width(), shown.height());
         const int left = (shown.width() - side) / 2;
-        QVERIFY2(PngTypes::halvesRight(kind, shown.pixel(left + side / 5, middle), shown.pixel(left + side * 4 / 5, middle)),
-                 "the chooser does not show the picture");
+        QVERIFY2(
+            PngTypes::halvesRight(kind, shown.pixel(left + side / 5, middle), shown.pixel(left + side * 4 / 5, middle)),
+            "the chooser does not show the picture");
         auto *preview = dialog.findChild<QWidget *>(QStringLiteral("preview"));
         QVERIFY(preview);
         const QImage child = preview->grab().toImage();
-        QVERIFY2(PngTypes::halvesRight(kind, child.pixel(20, child.height() / 2), child.pixel(child.width() - 20, child.height() / 2)),
+        QVERIFY2(PngTypes::halvesRight(kind, child.pixel(20, child.height() / 2),
+                                       child.pixel(child.width() - 20, child.height() / 2)),
                  "the preview does not show the picture");
         for (const QSize size : {QSize(100, 80), QSize(500, 420), QSize(900, 700)})
             chooser->resize(size); // scaled again to each size; no size may crash it

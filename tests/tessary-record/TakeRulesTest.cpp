@@ -49,12 +49,14 @@ private slots:
     {
         const Biquad::Coefficients shelf = Loudness::shelfStage(48000);
         const Biquad::Coefficients highPass = Loudness::highPassStage(48000);
-        const double published[] = {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241,
-                                    0.73248077421585, 1, -2, 1, -1.99004745483398, 0.99007225036621};
-        const double ours[] = {shelf.b0, shelf.b1, shelf.b2, shelf.a1, shelf.a2,
+        const double published[] = {
+            1.53512485958697,  -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585, 1, -2, 1,
+            -1.99004745483398, 0.99007225036621};
+        const double ours[] = {shelf.b0,    shelf.b1,    shelf.b2,    shelf.a1,    shelf.a2,
                                highPass.b0, highPass.b1, highPass.b2, highPass.a1, highPass.a2};
         for (std::size_t i = 0; i < std::size(ours); ++i)
-            QVERIFY2(std::abs(ours[i] - published[i]) < 1e-9, qPrintable(QStringLiteral("%1: %2").arg(i).arg(ours[i], 0, 'g', 15)));
+            QVERIFY2(std::abs(ours[i] - published[i]) < 1e-9,
+                     qPrintable(QStringLiteral("%1: %2").arg(i).arg(ours[i], 0, 'g', 15)));
     }
 
     void loudness_data()
@@ -109,9 +111,10 @@ private slots:
         QTest::addRow("nothing at all") << std::vector<std::int16_t>{} << int(Verdict::Silent) << -1.0;
         QTest::addRow("digital silence") << TakeSynth().take() << int(Verdict::Silent) << -1.0;
         QTest::addRow("hiss alone") << TakeSynth().noise(-40).take() << int(Verdict::Silent) << -1.0;
-        QTest::addRow("a word too faint to hear") << TakeSynth().word(1.0, 0.6, -62).take() << int(Verdict::Silent) << -1.0;
-        QTest::addRow("a word drowned in hiss") << TakeSynth().noise(-30).word(1.0, 0.6, -30).take()
-                                                << int(Verdict::Silent) << -1.0;
+        QTest::addRow("a word too faint to hear")
+            << TakeSynth().word(1.0, 0.6, -62).take() << int(Verdict::Silent) << -1.0;
+        QTest::addRow("a word drowned in hiss")
+            << TakeSynth().noise(-30).word(1.0, 0.6, -30).take() << int(Verdict::Silent) << -1.0;
         QTest::addRow("a word") << TakeSynth().noise(-65).word(1.0, 0.6, -12).take() << int(Verdict::Kept) << 0.6;
         QTest::addRow("a quiet word") << TakeSynth().noise(-75).word(1.0, 0.6, -40).take() << int(Verdict::Kept) << 0.6;
         QTest::addRow("a word in hum") << TakeSynth().noise(-65).tone(0, 3.0, -30, 50).word(0.5, 0.8, -10).take()
@@ -122,20 +125,25 @@ private slots:
             << TakeSynth().noise(-65).click(0.05).word(1.0, 0.5, -15).click(2.9).take() << int(Verdict::Kept) << 0.5;
         // "sheep": the p's release after its hold, 35 dB under the vowel and shorter than a click.
         QTest::addRow("a word ending in a quiet release")
-            << TakeSynth().noise(-65).word(1.0, 0.4, -12).word(1.5, 0.04, -50, 2500).take() << int(Verdict::Kept) << 0.54;
+            << TakeSynth().noise(-65).word(1.0, 0.4, -12).word(1.5, 0.04, -50, 2500).take() << int(Verdict::Kept)
+            << 0.54;
         QTest::addRow("a faint knock well after a word")
-            << TakeSynth().noise(-65).word(1.0, 0.4, -12).word(1.8, 0.04, -50, 2500).take() << int(Verdict::Kept) << 0.4;
-        QTest::addRow("a word cut off by the end") << TakeSynth().noise(-65).word(2.6, 1.0, -12).take()
-                                                   << int(Verdict::Kept) << 0.4;
-        QTest::addRow("a word at the very start") << TakeSynth().word(0.0, 0.5, -12).take() << int(Verdict::Kept) << 0.5;
-        QTest::addRow("shortest word") << TakeSynth().noise(-65).word(1.0, 0.17, -12).take() << int(Verdict::Kept) << 0.17;
-        QTest::addRow("too short") << TakeSynth().noise(-65).word(1.0, 0.1, -12).take() << int(Verdict::TooShort) << 0.1;
+            << TakeSynth().noise(-65).word(1.0, 0.4, -12).word(1.8, 0.04, -50, 2500).take() << int(Verdict::Kept)
+            << 0.4;
+        QTest::addRow("a word cut off by the end")
+            << TakeSynth().noise(-65).word(2.6, 1.0, -12).take() << int(Verdict::Kept) << 0.4;
+        QTest::addRow("a word at the very start")
+            << TakeSynth().word(0.0, 0.5, -12).take() << int(Verdict::Kept) << 0.5;
+        QTest::addRow("shortest word") << TakeSynth().noise(-65).word(1.0, 0.17, -12).take() << int(Verdict::Kept)
+                                       << 0.17;
+        QTest::addRow("too short") << TakeSynth().noise(-65).word(1.0, 0.1, -12).take() << int(Verdict::TooShort)
+                                   << 0.1;
         QTest::addRow("a click alone") << TakeSynth().noise(-65).click(1.0).take() << int(Verdict::TooShort) << 0.0;
         QTest::addRow("clipped") << TakeSynth().word(1.0, 0.5, +6).take() << int(Verdict::Clipped) << -1.0;
         QTest::addRow("clipped a little, for a moment")
             << TakeSynth().noise(-65).word(1.0, 0.5, -12).click(1.2, +12).take() << int(Verdict::Kept) << 0.5;
-        QTest::addRow("a word up to the edge of full scale") << TakeSynth().word(1.0, 0.5, -0.3).take()
-                                                            << int(Verdict::Kept) << 0.5;
+        QTest::addRow("a word up to the edge of full scale")
+            << TakeSynth().word(1.0, 0.5, -0.3).take() << int(Verdict::Kept) << 0.5;
     }
 
     void takes()
@@ -156,11 +164,13 @@ private slots:
         // Trimmed to the sound with at most a margin each side, at the pack's loudness, below
         // the ceiling, with no step at either end.
         const double seconds = double(take.samples.size()) / TakeProcessor::rate;
-        QVERIFY2(seconds >= take.spokenSeconds && seconds <= take.spokenSeconds + 2 * (TakeProcessor::marginSeconds + TakeProcessor::edgeStepSeconds) + 0.001,
+        QVERIFY2(seconds >= take.spokenSeconds
+                     && seconds <= take.spokenSeconds
+                             + 2 * (TakeProcessor::marginSeconds + TakeProcessor::edgeStepSeconds) + 0.001,
                  qPrintable(QStringLiteral("%1 s kept of %2 s spoken").arg(seconds).arg(take.spokenSeconds)));
         const std::vector<double> kept = toDouble(take.samples);
         const double lufs = Loudness::integrated(std::vector<double>(kept.begin(), kept.end()), TakeProcessor::rate)
-                            - 20 * std::log10(32768.0);
+            - 20 * std::log10(32768.0);
         QVERIFY2(std::abs(lufs - TakeProcessor::targetLufs) <= 0.15, qPrintable(QString::number(lufs)));
         QVERIFY2(std::abs(take.loudness - lufs) <= 0.05, qPrintable(QString::number(take.loudness)));
         QVERIFY2(take.peakDb <= TakeProcessor::ceilingDb + 0.01, qPrintable(QString::number(take.peakDb)));
@@ -177,14 +187,17 @@ private slots:
         QTest::addColumn<double>("release");
 
         QTest::addRow("a hissed onset and a soft final p, as in sheep")
-            << TakeSynth().noise(-75).hiss(1.0, 0.12, -55).word(1.12, 0.3, -12).hiss(1.48, 0.03, -56).take() << 1.0 << 1.51;
+            << TakeSynth().noise(-75).hiss(1.0, 0.12, -55).word(1.12, 0.3, -12).hiss(1.48, 0.03, -56).take() << 1.0
+            << 1.51;
         QTest::addRow("a final t after its closure, as in cat")
-            << TakeSynth().noise(-75).hiss(1.0, 0.02, -30).word(1.05, 0.25, -12).hiss(1.38, 0.04, -58).take() << 1.0 << 1.42;
+            << TakeSynth().noise(-75).hiss(1.0, 0.02, -30).word(1.05, 0.25, -12).hiss(1.38, 0.04, -58).take() << 1.0
+            << 1.42;
         QTest::addRow("a hum swelling into the word, a vowel fading out")
             << TakeSynth().noise(-75).swell(1.0, 0.2, -64, -12).word(1.2, 0.3, -12).swell(1.5, 0.25, -12, -64).take()
             << 1.0 << 1.75;
         QTest::addRow("in a noisier room")
-            << TakeSynth().noise(-55).hiss(1.0, 0.1, -47).word(1.1, 0.3, -12).hiss(1.45, 0.03, -47).take() << 1.0 << 1.48;
+            << TakeSynth().noise(-55).hiss(1.0, 0.1, -47).word(1.1, 0.3, -12).hiss(1.45, 0.03, -47).take() << 1.0
+            << 1.48;
         QTest::addRow("in digital silence, as from a null sink")
             << TakeSynth().swell(1.0, 0.15, -70, -12).word(1.15, 0.3, -12).hiss(1.5, 0.03, -62).take() << 1.0 << 1.53;
         QTest::addRow("a noisy room after a stream's silent start")
@@ -208,10 +221,12 @@ private slots:
                                     .arg(after * 1000, 0, 'f', 1)
                                     .toLatin1();
         // The margin, and at most a frame and a step more: the take is still trimmed.
-        const double most = TakeProcessor::marginSeconds + TakeProcessor::frameSeconds + TakeProcessor::edgeStepSeconds + 0.001;
+        const double most = TakeProcessor::marginSeconds + TakeProcessor::frameSeconds + TakeProcessor::edgeStepSeconds
+            + 0.001;
         QVERIFY2(before >= TakeProcessor::marginSeconds && before <= most, said.constData());
         QVERIFY2(after >= TakeProcessor::marginSeconds && after <= most, said.constData());
-        QVERIFY2(std::abs(take.spokenSeconds - (release - onset)) <= TakeProcessor::frameSeconds + TakeProcessor::edgeStepSeconds,
+        QVERIFY2(std::abs(take.spokenSeconds - (release - onset))
+                     <= TakeProcessor::frameSeconds + TakeProcessor::edgeStepSeconds,
                  qPrintable(QString::number(take.spokenSeconds)));
         QVERIFY(!take.endsInSound);
     }
@@ -224,7 +239,8 @@ private slots:
         QTest::addRow("a word cut off by the end") << TakeSynth().noise(-65).word(2.6, 1.0, -12).take() << true;
         QTest::addRow("a soft hiss running into the end")
             << TakeSynth().noise(-65).word(2.4, 0.5, -12).hiss(2.9, 0.2, -52).take() << true;
-        QTest::addRow("a word ending 30 ms before the end") << TakeSynth().noise(-65).word(2.47, 0.5, -12).take() << false;
+        QTest::addRow("a word ending 30 ms before the end")
+            << TakeSynth().noise(-65).word(2.47, 0.5, -12).take() << false;
         QTest::addRow("a word, then a knock just before the end")
             << TakeSynth().noise(-65).word(2.5, 0.4, -12).click(2.95).take() << false;
         QTest::addRow("a word in the middle") << TakeSynth().noise(-65).word(1.0, 0.5, -12).take() << false;
@@ -250,7 +266,8 @@ private slots:
         const std::vector<double> after(take.samples.begin() + 22050 / 2, take.samples.begin() + 22050 * 3 / 2);
         const double humBefore = 10 * std::log10(power(before, 50) / power(before, 220));
         const double humAfter = 10 * std::log10(power(after, 50) / power(after, 220));
-        QVERIFY2(humBefore - humAfter > 7, qPrintable(QStringLiteral("%1 dB, then %2 dB").arg(humBefore).arg(humAfter)));
+        QVERIFY2(humBefore - humAfter > 7,
+                 qPrintable(QStringLiteral("%1 dB, then %2 dB").arg(humBefore).arg(humAfter)));
         const double harmonicsBefore = 10 * std::log10(power(before, 660) / power(before, 220));
         const double harmonicsAfter = 10 * std::log10(power(after, 660) / power(after, 220));
         QVERIFY2(std::abs(harmonicsBefore - harmonicsAfter) < 0.5,
@@ -324,8 +341,8 @@ private slots:
     void writtenTakeDecodesToItsSamples()
     {
         const std::vector<std::int16_t> samples = TakeSynth(0.5).word(0, 0.5, -6).take();
-        const std::optional<WavDecoder::Samples> decoded =
-            WavDecoder::decode(VoiceWav::encode(samples, 22050), SampleFormat{AUDIO_S16LSB, 1, 22050});
+        const std::optional<WavDecoder::Samples> decoded = WavDecoder::decode(VoiceWav::encode(samples, 22050),
+                                                                              SampleFormat{AUDIO_S16LSB, 1, 22050});
         QVERIFY(decoded);
         QCOMPARE(decoded->size(), samples.size() * 2);
         QVERIFY(std::memcmp(decoded->data(), samples.data(), decoded->size()) == 0);
@@ -374,12 +391,24 @@ private slots:
         RecorderSteps steps(items, canRecord);
         for (const QChar action : actions) {
             switch (action.toLatin1()) {
-            case 'R': steps.record(); break;
-            case 'S': steps.stop(true); break;
-            case 'X': steps.stop(false); break;
-            case 'K': steps.kept(); break;
-            case 'N': steps.skip(); break;
-            case 'B': steps.back(); break;
+            case 'R':
+                steps.record();
+                break;
+            case 'S':
+                steps.stop(true);
+                break;
+            case 'X':
+                steps.stop(false);
+                break;
+            case 'K':
+                steps.kept();
+                break;
+            case 'N':
+                steps.skip();
+                break;
+            case 'B':
+                steps.back();
+                break;
             }
         }
         QCOMPARE(steps.index(), index);

@@ -14,7 +14,10 @@ class TakeSynth
 public:
     static constexpr int rate = 22050;
 
-    explicit TakeSynth(double seconds = 3.0) : m_samples(std::size_t(seconds * rate), 0.0) {}
+    explicit TakeSynth(double seconds = 3.0)
+        : m_samples(std::size_t(seconds * rate), 0.0)
+    {
+    }
 
     static double amplitude(double db) { return std::pow(10.0, db / 20); }
 
@@ -50,7 +53,7 @@ public:
             const double t = double(i) / rate;
             const double envelope = std::min({1.0, double(i) / ramp, double(n - 1 - i) / ramp});
             const double voice = 0.6 * std::sin(2 * M_PI * hz * t) + 0.3 * std::sin(4 * M_PI * hz * t)
-                                 + 0.1 * std::sin(6 * M_PI * hz * t);
+                + 0.1 * std::sin(6 * M_PI * hz * t);
             m_samples[from + i] += amplitude(peakDb) * envelope * voice;
         }
         return *this;
@@ -64,7 +67,8 @@ public:
         for (std::size_t i = 0; i < n && from + i < m_samples.size(); ++i) {
             const double t = double(i) / rate;
             const double db = fromDb + (toDb - fromDb) * double(i) / double(n);
-            m_samples[from + i] += amplitude(db) * (0.6 * std::sin(2 * M_PI * hz * t) + 0.3 * std::sin(4 * M_PI * hz * t));
+            m_samples[from + i] += amplitude(db)
+                * (0.6 * std::sin(2 * M_PI * hz * t) + 0.3 * std::sin(4 * M_PI * hz * t));
         }
         return *this;
     }

@@ -105,11 +105,13 @@ private slots:
         QTest::addColumn<int>("voice");
 
         QTest::addRow("kept by tessary-record") << "cow.wav" << take(200) << int(VoiceStore::Voice::Recorded);
-        QTest::addRow("kept, found in another letter case") << "COW.wav" << take(200) << int(VoiceStore::Voice::Recorded);
+        QTest::addRow("kept, found in another letter case")
+            << "COW.wav" << take(200) << int(VoiceStore::Voice::Recorded);
         QTest::addRow("a shipped sound") << "cow.wav" << FolderFixture::shippedSound() << int(VoiceStore::Voice::Other);
         QTest::addRow("not a sound at all") << "cow.wav" << QByteArray("hello") << int(VoiceStore::Voice::Other);
         QTest::addRow("missing") << "pig.wav" << take(200) << int(VoiceStore::Voice::Missing);
-        QTest::addRow("kept silent, the chime") << "cow.wav" << VoiceWav::encodeChime(22050) << int(VoiceStore::Voice::Chime);
+        QTest::addRow("kept silent, the chime")
+            << "cow.wav" << VoiceWav::encodeChime(22050) << int(VoiceStore::Voice::Chime);
     }
 
     void voices()
@@ -167,8 +169,8 @@ private slots:
         QTest::addColumn<QByteArray>("picdata"); // empty: no picdata.txt
         QTest::addColumn<QString>("kind");
         QTest::addRow("no catalogue") << QByteArray() << "no readable picdata.txt";
-        QTest::addRow("a word where a count belongs") << QByteArray("1\r\n\"a.png\",\"a\",\"a.wav\"\r\ntwo\r\n")
-                                                      << "Type mismatch";
+        QTest::addRow("a word where a count belongs")
+            << QByteArray("1\r\n\"a.png\",\"a\",\"a.wav\"\r\ntwo\r\n") << "Type mismatch";
         QTest::addRow("fields run out") << QByteArray("3\r\n\"a.png\",\"a\",\"a.wav\"\r\n") << "Input past end of file";
     }
 
@@ -215,22 +217,24 @@ private slots:
         const QString suggested = QStringLiteral("~/") + QFileInfo(ParentCopy::suggestedFolder()).fileName();
         const QString copy = QStringLiteral("Copy the whole program folder, program included, make the copy yours to "
                                             "change, and record into the copy:\n\ncp -r %1 ")
-                             + suggested + QStringLiteral("\nchmod -R u+w ") + suggested + QStringLiteral("\ntessary-record ")
-                             + suggested + QStringLiteral("\n\nThen start Tessary from the copy: ") + suggested
-                             + QStringLiteral("/tessary");
+            + suggested + QStringLiteral("\nchmod -R u+w ") + suggested + QStringLiteral("\ntessary-record ")
+            + suggested + QStringLiteral("\n\nThen start Tessary from the copy: ") + suggested
+            + QStringLiteral("/tessary");
         QTest::addRow("the installed folder")
             << "/usr/lib/tessary" << EACCES << "root" << false << false
             << "The folder /usr/lib/tessary/sounds cannot be written (Permission denied), so no word could be kept in "
                "it. It belongs to root: the installed program's folder belongs to its package, and an update would "
-               "overwrite it. " + copy.arg("/usr/lib/tessary");
+               "overwrite it. "
+                + copy.arg("/usr/lib/tessary");
         QTest::addRow("another user's, with a space")
             << "/media/usb stick/tessary" << EACCES << "anna" << false << false
             << "It belongs to anna. " + copy.arg("'/media/usb stick/tessary'");
-        QTest::addRow("a quote and a dollar") << "/srv/bob's $HOME" << EACCES << "bob" << false << false
-                                              << copy.arg("'/srv/bob'\\''s $HOME'");
+        QTest::addRow("a quote and a dollar")
+            << "/srv/bob's $HOME" << EACCES << "bob" << false << false << copy.arg("'/srv/bob'\\''s $HOME'");
         QTest::addRow("a read-only disk") << "/media/cd/tessary" << EROFS << "anna" << true << false
                                           << "cannot be written (Read-only file system), so no word could be kept in "
-                                             "it. It lies on a disk that cannot be written. " + copy.arg("/media/cd/tessary");
+                                             "it. It lies on a disk that cannot be written. "
+                + copy.arg("/media/cd/tessary");
         QTest::addRow("your own, read-only")
             << "/home/anna/my voice" << EACCES << "anna" << true << false
             << "The folder /home/anna/my voice/sounds cannot be written (Permission denied), so no word could be "
@@ -244,10 +248,12 @@ private slots:
         QTest::addRow("the installed folder, at Keep") << "/usr/lib/tessary" << EACCES << "root" << false << true
                                                        << "so the take was not kept. It belongs to root: the installed "
                                                           "program's folder belongs to its package, and an update "
-                                                          "would overwrite it. " + copy.arg("/usr/lib/tessary");
-        QTest::addRow("a full disk, at Keep") << "/home/anna/voice" << ENOSPC << "anna" << true << true
-                                              << "(No space left on device), so the take was not kept. Make room on the "
-                                                 "disk, then press Keep again.";
+                                                          "would overwrite it. "
+                + copy.arg("/usr/lib/tessary");
+        QTest::addRow("a full disk, at Keep")
+            << "/home/anna/voice" << ENOSPC << "anna" << true << true
+            << "(No space left on device), so the take was not kept. Make room on the "
+               "disk, then press Keep again.";
     }
 
     void writeAdvice()
@@ -259,9 +265,11 @@ private slots:
         QFETCH(bool, atKeep);
         QFETCH(QString, says);
         const WriteAdvice::Refusal refusal{folder + QStringLiteral("/sounds"), error, owner, yours};
-        const QString message =
-            atKeep ? WriteAdvice::atKeep(folder, QStringLiteral("The folder %1/sounds/.tessary-record-backup cannot be made").arg(folder), refusal)
-                   : WriteAdvice::atStart(folder, refusal);
+        const QString message = atKeep
+            ? WriteAdvice::atKeep(
+                folder, QStringLiteral("The folder %1/sounds/.tessary-record-backup cannot be made").arg(folder),
+                refusal)
+            : WriteAdvice::atStart(folder, refusal);
         QVERIFY2(message.contains(says), qPrintable(message));
     }
 
@@ -293,10 +301,11 @@ private slots:
 
         const QString refused = keepAsUser();
         const QString sounds = folder + QStringLiteral("/sounds");
-        QVERIFY2(refused.startsWith(QStringLiteral("The folder %1/.tessary-record-backup cannot be made (Permission denied), so "
-                                                   "the take was not kept. The folder %1 is yours: allow writing to it, "
-                                                   "then press Keep again:\n\n")
-                                        .arg(sounds)),
+        QVERIFY2(refused.startsWith(
+                     QStringLiteral("The folder %1/.tessary-record-backup cannot be made (Permission denied), so "
+                                    "the take was not kept. The folder %1 is yours: allow writing to it, "
+                                    "then press Keep again:\n\n")
+                         .arg(sounds)),
                  qPrintable(refused));
         QCOMPARE(contents(sounds + QStringLiteral("/s11.wav")), FolderFixture::shippedSound());
 
@@ -319,10 +328,14 @@ private slots:
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("quoted");
-        QTest::addRow("plain") << "/usr/lib/tessary" << "/usr/lib/tessary";
-        QTest::addRow("a space") << "/media/usb stick/tessary" << "'/media/usb stick/tessary'";
-        QTest::addRow("a quote") << "/srv/bob's/tessary" << "'/srv/bob'\\''s/tessary'";
-        QTest::addRow("a dollar") << "/srv/$HOME" << "'/srv/$HOME'";
+        QTest::addRow("plain") << "/usr/lib/tessary"
+                               << "/usr/lib/tessary";
+        QTest::addRow("a space") << "/media/usb stick/tessary"
+                                 << "'/media/usb stick/tessary'";
+        QTest::addRow("a quote") << "/srv/bob's/tessary"
+                                 << "'/srv/bob'\\''s/tessary'";
+        QTest::addRow("a dollar") << "/srv/$HOME"
+                                  << "'/srv/$HOME'";
     }
 
     void shellWordsAreQuotedWhereNeeded()

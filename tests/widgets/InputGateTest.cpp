@@ -42,8 +42,7 @@ QEvent *makeEvent(QEvent::Type type)
     case QEvent::ShortcutOverride:
         return new QKeyEvent(type, Qt::Key_A, {}, QStringLiteral("a"));
     case QEvent::Wheel:
-        return new QWheelEvent(at, at, {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase,
-                               false);
+        return new QWheelEvent(at, at, {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
     case QEvent::Close:
         return new QCloseEvent;
     default:

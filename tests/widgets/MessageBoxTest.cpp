@@ -31,9 +31,9 @@ private slots:
                                              "twins/pics/missing-picture.png"
                                           << true;
         QTest::addRow("one unbroken word") << QString(300, QLatin1Char('x')) << false;
-        QTest::addRow("very long path") << "File: " + QString(60, QLatin1Char('/')).replace(
-                                               QLatin1String("/"), QLatin1String("/folder")) + "/last.png"
-                                        << true;
+        QTest::addRow("very long path") << "File: "
+                + QString(60, QLatin1Char('/')).replace(QLatin1String("/"), QLatin1String("/folder"))
+                + "/last.png" << true;
     }
 
     void wholeTextShows()
@@ -50,10 +50,12 @@ private slots:
         QCOMPARE(QString(label->text()).remove(QChar(0x200B)).remove(QChar(0x2060)), text); // the words as they are
 
         // Laid out in the label's width, the text needs no more room than the label has.
-        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
-                                                               Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.width() <= label->width(), qPrintable(QStringLiteral("%1 > %2").arg(needed.width()).arg(label->width())));
-        QVERIFY2(needed.height() <= label->height(), qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(label->height())));
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap,
+                                                               label->text());
+        QVERIFY2(needed.width() <= label->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(needed.width()).arg(label->width())));
+        QVERIFY2(needed.height() <= label->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(label->height())));
         // The box stays within the screen.
         const QRect screen = box.screen()->availableGeometry();
         QVERIFY2(box.width() <= screen.width(), qPrintable(QString::number(box.width())));

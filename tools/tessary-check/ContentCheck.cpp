@@ -56,7 +56,8 @@ class Checker
 {
 public:
     Checker(const QString &folder, ContentCheck::Report &report)
-        : m_folder(folder), m_report(report)
+        : m_folder(folder)
+        , m_report(report)
     {
     }
 
@@ -104,8 +105,14 @@ public:
     }
 
 private:
-    void problem(int line, const QString &text) { m_report.findings << ContentCheck::Finding{Severity::Problem, line, text}; }
-    void warning(int line, const QString &text) { m_report.findings << ContentCheck::Finding{Severity::Warning, line, text}; }
+    void problem(int line, const QString &text)
+    {
+        m_report.findings << ContentCheck::Finding{Severity::Problem, line, text};
+    }
+    void warning(int line, const QString &text)
+    {
+        m_report.findings << ContentCheck::Finding{Severity::Warning, line, text};
+    }
 
     // The folder pics/ or sounds/, found as the program finds the files in it.
     bool checkFolder(const QString &folder, const QString &consequence)
@@ -145,11 +152,12 @@ private:
             const int index = firstField + kind;
             if (index >= survey.fieldCount() || !survey.field(index).textAfterQuote)
                 continue;
-            problem(line, QStringLiteral("%1: the %2 is written %3 but read as %4: a quoted field ends at its next "
-                                         "double quote and the rest is dropped. A field cannot hold a double quote; "
-                                         "write ' instead.")
-                              .arg(item, QLatin1String(kinds[kind]), ProgramError::printable(survey.written(index)),
-                                   ProgramError::quoted(survey.field(index).text)));
+            problem(line,
+                    QStringLiteral("%1: the %2 is written %3 but read as %4: a quoted field ends at its next "
+                                   "double quote and the rest is dropped. A field cannot hold a double quote; "
+                                   "write ' instead.")
+                        .arg(item, QLatin1String(kinds[kind]), ProgramError::printable(survey.written(index)),
+                             ProgramError::quoted(survey.field(index).text)));
         }
     }
 
@@ -160,15 +168,17 @@ private:
         const QString name = Catalog::categoryName(k);
         const int firstLine = lines.line(1, k);
         if (count < 1)
-            warning(0, QStringLiteral("%1 has no items: Learn shows a message instead of opening, and so does the "
-                                      "Match Game.")
-                           .arg(name));
+            warning(0,
+                    QStringLiteral("%1 has no items: Learn shows a message instead of opening, and so does the "
+                                   "Match Game.")
+                        .arg(name));
         else if (!TryGenerator::canPlay(count))
-            problem(firstLine, QStringLiteral("%1 has %2 item%3: the Match Game needs at least %4 and will not start.")
-                                   .arg(name)
-                                   .arg(count)
-                                   .arg(count == 1 ? QString() : QStringLiteral("s"))
-                                   .arg(TryGenerator::minimumItems));
+            problem(firstLine,
+                    QStringLiteral("%1 has %2 item%3: the Match Game needs at least %4 and will not start.")
+                        .arg(name)
+                        .arg(count)
+                        .arg(count == 1 ? QString() : QStringLiteral("s"))
+                        .arg(TryGenerator::minimumItems));
 
         QHash<QString, int> firstWithWord;
         for (int i = 1; i <= count; ++i) {
@@ -187,11 +197,12 @@ private:
             if (const auto seen = firstWithWord.constFind(key); seen != firstWithWord.constEnd()) {
                 const int other = *seen;
                 const int otherLine = lines.line(other, k);
-                problem(line, QStringLiteral("%1: the same word as item %2%3. The Match Game may show both "
-                                             "pictures in one try and count only one of them as right.")
-                                  .arg(item)
-                                  .arg(other)
-                                  .arg(otherLine > 0 ? QStringLiteral(" (line %1)").arg(otherLine) : QString()));
+                problem(line,
+                        QStringLiteral("%1: the same word as item %2%3. The Match Game may show both "
+                                       "pictures in one try and count only one of them as right.")
+                            .arg(item)
+                            .arg(other)
+                            .arg(otherLine > 0 ? QStringLiteral(" (line %1)").arg(otherLine) : QString()));
             } else {
                 firstWithWord.insert(key, i);
             }
@@ -206,24 +217,29 @@ private:
         case ContentPath::Found::Exact:
             return true;
         case ContentPath::Found::OtherCase:
-            warning(line, QStringLiteral("%1: the %2 %3 is found only as %4. The program takes it, but write the "
-                                         "name as the file is named.")
-                              .arg(item, kind, ProgramError::quoted(name), ProgramError::quoted(folder + QLatin1Char('/') + relativeName(found.path, folder))));
+            warning(line,
+                    QStringLiteral("%1: the %2 %3 is found only as %4. The program takes it, but write the "
+                                   "name as the file is named.")
+                        .arg(item, kind, ProgramError::quoted(name),
+                             ProgramError::quoted(folder + QLatin1Char('/') + relativeName(found.path, folder))));
             return true;
         case ContentPath::Found::Missing:
-            problem(line, QStringLiteral("%1: the %2 %3 is missing from %4/: %5.%6")
-                              .arg(item, kind, ProgramError::quoted(name), folder, consequence,
-                                   inCurlyQuotes(name) ? curlyQuotesNote : QString()));
+            problem(line,
+                    QStringLiteral("%1: the %2 %3 is missing from %4/: %5.%6")
+                        .arg(item, kind, ProgramError::quoted(name), folder, consequence,
+                             inCurlyQuotes(name) ? curlyQuotesNote : QString()));
             return false;
         case ContentPath::Found::Ambiguous:
-            problem(line, QStringLiteral("%1: the %2 %3 is not in %4/ as written, and several files there differ from "
-                                         "it only in letter case, so the program takes none of them: %5.")
-                              .arg(item, kind, ProgramError::quoted(name), folder, consequence));
+            problem(line,
+                    QStringLiteral("%1: the %2 %3 is not in %4/ as written, and several files there differ from "
+                                   "it only in letter case, so the program takes none of them: %5.")
+                        .arg(item, kind, ProgramError::quoted(name), folder, consequence));
             return false;
         case ContentPath::Found::Outside:
-            problem(line, QStringLiteral("%1: the %2 %3 leads outside the folder %4/; the program looks for content "
-                                         "only inside it: %5.")
-                              .arg(item, kind, ProgramError::quoted(name), folder, consequence));
+            problem(line,
+                    QStringLiteral("%1: the %2 %3 leads outside the folder %4/; the program looks for content "
+                                   "only inside it: %5.")
+                        .arg(item, kind, ProgramError::quoted(name), folder, consequence));
             return false;
         }
         return false;
@@ -250,16 +266,19 @@ private:
             return;
         try {
             const QImage image = PictureLoader::load(found.path);
-            if (!m_measures.pictureRoom().isEmpty() && (image.width() > m_measures.pictureRoom().width()
-                                                        || image.height() > m_measures.pictureRoom().height()))
+            if (!m_measures.pictureRoom().isEmpty()
+                && (image.width() > m_measures.pictureRoom().width()
+                    || image.height() > m_measures.pictureRoom().height()))
                 warning(line, pictureTooLarge(item, name, image.size()));
             checkTwin(line, item, name, image);
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
                 why += QLatin1Char('.');
-            problem(line, QStringLiteral("%1: the picture %2 cannot be loaded.%3 So %4.")
-                              .arg(item, ProgramError::quoted(name), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
+            problem(line,
+                    QStringLiteral("%1: the picture %2 cannot be loaded.%3 So %4.")
+                        .arg(item, ProgramError::quoted(name), why.isEmpty() ? QString() : QLatin1Char(' ') + why,
+                             consequence));
         }
     }
 
@@ -287,31 +306,36 @@ private:
     {
         const QSize pictureSize = picture.size();
         const QString twinName = ContentPath::twinName(name);
-        const ContentPath::Resolution twin = ContentPath::resolve(m_folder, QLatin1String(ContentPath::pictureFolder), twinName);
+        const ContentPath::Resolution twin = ContentPath::resolve(m_folder, QLatin1String(ContentPath::pictureFolder),
+                                                                  twinName);
         if (!twin.exists())
             return;
         const QString consequence = QStringLiteral("screens of a higher density show the picture itself instead");
         try {
             const QImage image = PictureLoader::load(twin.path);
             if (image.size() != pictureSize * 2)
-                warning(line, QStringLiteral("%1: the twin %2 of the picture is %3 x %4 pixels, not twice its %5 x %6: %7.")
-                                  .arg(item, ProgramError::quoted(twinName))
-                                  .arg(image.width())
-                                  .arg(image.height())
-                                  .arg(pictureSize.width())
-                                  .arg(pictureSize.height())
-                                  .arg(consequence));
+                warning(line,
+                        QStringLiteral("%1: the twin %2 of the picture is %3 x %4 pixels, not twice its %5 x %6: %7.")
+                            .arg(item, ProgramError::quoted(twinName))
+                            .arg(image.width())
+                            .arg(image.height())
+                            .arg(pictureSize.width())
+                            .arg(pictureSize.height())
+                            .arg(consequence));
             else if (!PictureLoader::isTwinOf(image, picture))
-                warning(line, QStringLiteral("%1: the twin %2 of the picture shows another picture (one put in the "
-                                             "picture's place, its old twin left beside it?): %3. Remove the twin, or "
-                                             "make it again from the picture at twice its size.")
-                                  .arg(item, ProgramError::quoted(twinName), consequence));
+                warning(line,
+                        QStringLiteral("%1: the twin %2 of the picture shows another picture (one put in the "
+                                       "picture's place, its old twin left beside it?): %3. Remove the twin, or "
+                                       "make it again from the picture at twice its size.")
+                            .arg(item, ProgramError::quoted(twinName), consequence));
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
                 why += QLatin1Char('.');
-            warning(line, QStringLiteral("%1: the twin %2 of the picture cannot be loaded.%3 So %4.")
-                              .arg(item, ProgramError::quoted(twinName), why.isEmpty() ? QString() : QLatin1Char(' ') + why, consequence));
+            warning(line,
+                    QStringLiteral("%1: the twin %2 of the picture cannot be loaded.%3 So %4.")
+                        .arg(item, ProgramError::quoted(twinName), why.isEmpty() ? QString() : QLatin1Char(' ') + why,
+                             consequence));
         }
     }
 
@@ -330,49 +354,56 @@ private:
             return;
         const SoundFile::Read file = SoundFile::read(found.path);
         if (!file.ok()) {
-            problem(line, QStringLiteral("%1: the sound %2 cannot be read (%3): %4.")
-                              .arg(item, ProgramError::quoted(name), file.problem, consequence));
+            problem(line,
+                    QStringLiteral("%1: the sound %2 cannot be read (%3): %4.")
+                        .arg(item, ProgramError::quoted(name), file.problem, consequence));
             return;
         }
         const SampleFormat format;
         const std::optional<WavDecoder::Samples> samples = WavDecoder::decode(file.bytes, format);
         if (!samples) {
-            problem(line, QStringLiteral("%1: the sound %2 is no WAV file the program can play: %3.")
-                              .arg(item, ProgramError::quoted(name), consequence));
+            problem(line,
+                    QStringLiteral("%1: the sound %2 is no WAV file the program can play: %3.")
+                        .arg(item, ProgramError::quoted(name), consequence));
             return;
         }
         const SoundFacts facts = SoundFacts::of(*samples, format);
         if (facts.silent)
-            warning(line, QStringLiteral("%1: the sound %2 is silent: nothing is heard when it plays.")
-                              .arg(item, ProgramError::quoted(name)));
+            warning(line,
+                    QStringLiteral("%1: the sound %2 is silent: nothing is heard when it plays.")
+                        .arg(item, ProgramError::quoted(name)));
         else if (facts.seconds > longSoundSeconds)
-            warning(line, QStringLiteral("%1: the sound %2 lasts %3 seconds, and while it plays the program takes no "
-                                         "input, not even its close box. Keep sounds to %4 seconds or less.")
-                              .arg(item, ProgramError::quoted(name))
-                              .arg(facts.seconds, 0, 'f', 1)
-                              .arg(longSoundSeconds));
+            warning(line,
+                    QStringLiteral("%1: the sound %2 lasts %3 seconds, and while it plays the program takes no "
+                                   "input, not even its close box. Keep sounds to %4 seconds or less.")
+                        .arg(item, ProgramError::quoted(name))
+                        .arg(facts.seconds, 0, 'f', 1)
+                        .arg(longSoundSeconds));
     }
 
     void checkWord(int line, const QString &item, const QString &word)
     {
         if (word.trimmed().isEmpty()) {
-            problem(line, QStringLiteral("%1: the word is empty: Learn shows a blank label, and a Match Game try with it "
-                                         "cannot be answered.")
-                              .arg(item));
+            problem(line,
+                    QStringLiteral("%1: the word is empty: Learn shows a blank label, and a Match Game try with it "
+                                   "cannot be answered.")
+                        .arg(item));
             return;
         }
         const WindowMeasures::WordFit fit = m_measures.fitWord(word);
         if (fit.fit == WindowMeasures::Fit::Smaller)
-            warning(line, QStringLiteral("%1: the word is too wide for the word label at %2 pixels and will be shown "
-                                         "smaller, at %3 pixels.")
-                              .arg(item)
-                              .arg(m_measures.layoutPixelSize())
-                              .arg(fit.pixelSize));
+            warning(line,
+                    QStringLiteral("%1: the word is too wide for the word label at %2 pixels and will be shown "
+                                   "smaller, at %3 pixels.")
+                        .arg(item)
+                        .arg(m_measures.layoutPixelSize())
+                        .arg(fit.pixelSize));
         else if (fit.fit == WindowMeasures::Fit::Wraps)
-            problem(line, QStringLiteral("%1: the word is too wide for the word label even at the smallest size, "
-                                         "%2 pixels: it will be broken over lines or cut off. Use a shorter word.")
-                              .arg(item)
-                              .arg(fit.pixelSize));
+            problem(line,
+                    QStringLiteral("%1: the word is too wide for the word label even at the smallest size, "
+                                   "%2 pixels: it will be broken over lines or cut off. Use a shorter word.")
+                        .arg(item)
+                        .arg(fit.pixelSize));
     }
 
     void checkFont()
@@ -380,9 +411,10 @@ private:
         const QString wanted = m_measures.layoutWordFamily();
         const QString got = m_measures.wordFamily();
         if (!got.startsWith(wanted, Qt::CaseInsensitive))
-            warning(0, QStringLiteral("The font %1 is not installed (Debian package fonts-liberation), so words were "
-                                      "measured in %2; the program shows them in %2 too until it is installed.")
-                           .arg(wanted, got));
+            warning(0,
+                    QStringLiteral("The font %1 is not installed (Debian package fonts-liberation), so words were "
+                                   "measured in %2; the program shows them in %2 too until it is installed.")
+                        .arg(wanted, got));
     }
 
     QString m_folder;
@@ -424,7 +456,9 @@ QString ContentCheck::summary(const Report &report)
     };
     QString text;
     if (report.catalogueRead)
-        text = QStringLiteral("Checked %1 in %2 categories: ").arg(counted(report.items, "item")).arg(Catalog::categoryCount);
+        text = QStringLiteral("Checked %1 in %2 categories: ")
+                   .arg(counted(report.items, "item"))
+                   .arg(Catalog::categoryCount);
     text += counted(problems, "problem") + QStringLiteral(", ") + counted(warnings, "warning") + QStringLiteral(".\n");
     text += problems == 0 ? QStringLiteral("The program will run this content without a failure.")
                           : QStringLiteral("Fix the problems before a child uses the program with this content.");

@@ -13,18 +13,20 @@ namespace {
 CommandLine::Program commandLineProgram()
 {
     return {QStringLiteral("tessary-check"), QStringLiteral("tessary-check " TESSARY_VERSION),
-            QCoreApplication::translate("Usage", "Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]\n"
-                           "\n"
-                           "Checks Tessary's content (picdata.txt, pics/, sounds/) the way the program will use\n"
-                           "it and reports every problem at once. Without FOLDER it checks the folder it is\n"
-                           "installed in. It needs no display.\n"
-                           "\n"
-                           "Exit status: 0 when Tessary will run the content without a failure, 1 when it will\n"
-                           "not, 2 for a wrong command line.\n"
-                           "\n"
-                           "  FOLDER         the program folder to check, or its picdata.txt\n"
-                           "  -h, --help     show this help and exit\n"
-                           "  -v, --version  show the version and exit\n"),
+            QCoreApplication::translate(
+                "Usage",
+                "Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]\n"
+                "\n"
+                "Checks Tessary's content (picdata.txt, pics/, sounds/) the way the program will use\n"
+                "it and reports every problem at once. Without FOLDER it checks the folder it is\n"
+                "installed in. It needs no display.\n"
+                "\n"
+                "Exit status: 0 when Tessary will run the content without a failure, 1 when it will\n"
+                "not, 2 for a wrong command line.\n"
+                "\n"
+                "  FOLDER         the program folder to check, or its picdata.txt\n"
+                "  -h, --help     show this help and exit\n"
+                "  -v, --version  show the version and exit\n"),
             true};
 }
 

@@ -15,7 +15,10 @@ public:
     // The audio cookbook's high-pass.
     static Coefficients highPass(double rate, double hz, double q);
 
-    explicit Biquad(const Coefficients &c) : m_c(c) {}
+    explicit Biquad(const Coefficients &c)
+        : m_c(c)
+    {
+    }
 
     double process(double x);
     // Filters the samples in place, starting from rest.

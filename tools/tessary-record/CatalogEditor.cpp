@@ -53,7 +53,8 @@ QString CatalogEditor::load()
 {
     const CatalogFile::Reading reading = CatalogFile::readForTool(m_folder);
     if (!reading.read)
-        return QCoreApplication::translate("CatalogEditor", "The catalogue of %1 cannot be read, so no word can be changed:\n\n%2")
+        return QCoreApplication::translate("CatalogEditor",
+                                           "The catalogue of %1 cannot be read, so no word can be changed:\n\n%2")
             .arg(m_folder, QCoreApplication::translate("CatalogEditor", "Problem: ") + reading.locatedProblem());
     m_bytes = reading.bytes;
     m_catalog = reading.read->catalog;
@@ -84,10 +85,10 @@ QString CatalogEditor::freshStem(const QString &word) const
         const QString picture = candidate + QStringLiteral(".png");
         const QString sound = candidate + QStringLiteral(".wav");
         const bool taken = ContentPath::resolve(m_folder, pictures, picture).found != ContentPath::Found::Missing
-                           || ContentPath::resolve(m_folder, pictures, ContentPath::twinName(picture)).found
-                                  != ContentPath::Found::Missing
-                           || ContentPath::resolve(m_folder, sounds, sound).found != ContentPath::Found::Missing
-                           || names(m_catalog, true, picture) || names(m_catalog, false, sound);
+            || ContentPath::resolve(m_folder, pictures, ContentPath::twinName(picture)).found
+                != ContentPath::Found::Missing
+            || ContentPath::resolve(m_folder, sounds, sound).found != ContentPath::Found::Missing
+            || names(m_catalog, true, picture) || names(m_catalog, false, sound);
         if (!taken)
             return candidate;
     }
@@ -97,14 +98,19 @@ QString CatalogEditor::refusedWord(int category, const QString &word, int except
 {
     const QString trimmed = word.trimmed();
     if (trimmed.isEmpty())
-        return QCoreApplication::translate("CatalogEditor", "Type the word first: it is what the child sees under the picture and hears.");
+        return QCoreApplication::translate(
+            "CatalogEditor", "Type the word first: it is what the child sees under the picture and hears.");
     if (!CatalogWriter::canHold(trimmed))
-        return QCoreApplication::translate("CatalogEditor", "A word cannot hold a double quote (\") or a line break: the catalogue would end the "
-                              "word there. Leave it out.");
+        return QCoreApplication::translate(
+            "CatalogEditor",
+            "A word cannot hold a double quote (\") or a line break: the catalogue would end the "
+            "word there. Leave it out.");
     for (int i = 1; i <= m_catalog.count(category); ++i) {
         if (i != except && m_catalog.item(category, i).word.trimmed().compare(trimmed, Qt::CaseInsensitive) == 0)
-            return QCoreApplication::translate("CatalogEditor", "%1 already has the word %2: the Match Game could show both and count only one as "
-                                  "right. Choose another word, or change that one.")
+            return QCoreApplication::translate(
+                       "CatalogEditor",
+                       "%1 already has the word %2: the Match Game could show both and count only one as "
+                       "right. Choose another word, or change that one.")
                 .arg(Catalog::categoryName(category), ProgramError::quoted(trimmed));
     }
     return {};
@@ -113,8 +119,10 @@ QString CatalogEditor::refusedWord(int category, const QString &word, int except
 QString CatalogEditor::refusedAdd(int category) const
 {
     if (m_catalog.count(category) >= Catalog::capacity)
-        return QCoreApplication::translate("CatalogEditor", "%1 already holds %2 words, as many as a category can. Remove one first, or add the "
-                              "word to another category.")
+        return QCoreApplication::translate(
+                   "CatalogEditor",
+                   "%1 already holds %2 words, as many as a category can. Remove one first, or add the "
+                   "word to another category.")
             .arg(Catalog::categoryName(category))
             .arg(Catalog::capacity);
     return {};
@@ -128,9 +136,11 @@ bool CatalogEditor::unchangedOnDisk(Outcome *outcome)
         return true;
     outcome->reloaded = true;
     const QString problem = load();
-    outcome->message = QCoreApplication::translate("CatalogEditor", "picdata.txt was changed by another program since tessary-record read it, so "
-                                      "nothing was written. It has been read again: look the words over and do it "
-                                      "again.");
+    outcome->message = QCoreApplication::translate(
+        "CatalogEditor",
+        "picdata.txt was changed by another program since tessary-record read it, so "
+        "nothing was written. It has been read again: look the words over and do it "
+        "again.");
     if (!problem.isEmpty())
         outcome->message += QLatin1Char('\n') + problem;
     return false;
@@ -140,7 +150,7 @@ bool CatalogEditor::writeCatalogue(const Catalog &changed, QString *problem)
 {
     const QString path = CatalogFile::pathIn(m_folder);
     const QString backup = m_folder + QLatin1Char('/') + QLatin1String(VoiceStore::backupFolder) + QLatin1Char('/')
-                           + QLatin1String(Catalog::fileName);
+        + QLatin1String(Catalog::fileName);
     if (!QFileInfo::exists(backup)) {
         *problem = WriteAdvice::write(m_folder, backup, m_bytes, WriteAdvice::Step::Edit);
         if (!problem->isEmpty())
@@ -174,7 +184,8 @@ QStringList CatalogEditor::writePicture(const QString &stem, const QImage &pictu
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         PictureCrop::scaled(picture, square, side).save(&buffer, "PNG");
-        *problem = WriteAdvice::write(m_folder, ContentPath::form(m_folder, pictures, file), png, WriteAdvice::Step::Edit);
+        *problem = WriteAdvice::write(m_folder, ContentPath::form(m_folder, pictures, file), png,
+                                      WriteAdvice::Step::Edit);
         if (!problem->isEmpty()) {
             for (const QString &done : std::as_const(written))
                 QFile::remove(ContentPath::form(m_folder, pictures, done));
@@ -191,12 +202,14 @@ bool CatalogEditor::moveToBackup(const QString &folder, const QString &name) con
     const ContentPath::Resolution found = ContentPath::resolve(m_folder, folder, name);
     if (!found.exists())
         return true;
-    const QString into = m_folder + QLatin1Char('/') + folder + QLatin1Char('/') + QLatin1String(VoiceStore::backupFolder);
+    const QString into = m_folder + QLatin1Char('/') + folder + QLatin1Char('/')
+        + QLatin1String(VoiceStore::backupFolder);
     QDir().mkpath(into);
     const QFileInfo info(found.path);
     QString target = into + QLatin1Char('/') + info.fileName();
     for (int n = 2; QFileInfo::exists(target); ++n)
-        target = into + QLatin1Char('/') + QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix());
+        target = into + QLatin1Char('/')
+            + QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix());
     if (!QFile::rename(found.path, target))
         return false;
     (m_afterWrite && m_last ? *m_last : m_pending).setAside << std::pair{found.path, target};
@@ -231,14 +244,18 @@ CatalogEditor::Outcome CatalogEditor::undo()
     if (!unchangedOnDisk(&outcome) || m_bytes != last.after) {
         m_last.reset();
         if (!outcome.reloaded)
-            outcome.message = QCoreApplication::translate("CatalogEditor", "picdata.txt was changed since, so the last change cannot be undone.");
+            outcome.message = QCoreApplication::translate(
+                "CatalogEditor", "picdata.txt was changed since, so the last change cannot be undone.");
         return outcome;
     }
     for (const auto &[from, to] : last.setAside) {
         if (QFileInfo::exists(from) || !QFileInfo::exists(to)) {
-            outcome.message = QCoreApplication::translate("CatalogEditor", "%1 cannot be put back: %2, so nothing was undone.")
-                                  .arg(from, QFileInfo::exists(from) ? QCoreApplication::translate("CatalogEditor", "a file of that name is there now")
-                                                                     : QCoreApplication::translate("CatalogEditor", "its copy %1 is gone").arg(to));
+            outcome.message =
+                QCoreApplication::translate("CatalogEditor", "%1 cannot be put back: %2, so nothing was undone.")
+                    .arg(from,
+                         QFileInfo::exists(from)
+                             ? QCoreApplication::translate("CatalogEditor", "a file of that name is there now")
+                             : QCoreApplication::translate("CatalogEditor", "its copy %1 is gone").arg(to));
             return outcome;
         }
     }
@@ -258,8 +275,8 @@ CatalogEditor::Outcome CatalogEditor::undo()
     return outcome;
 }
 
-CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, const QRect &square,
-                                          const QString &word, const QByteArray &voice)
+CatalogEditor::Outcome CatalogEditor::add(int category, const QImage &picture, const QRect &square, const QString &word,
+                                          const QByteArray &voice)
 {
     Outcome outcome;
     if (!unchangedOnDisk(&outcome))
@@ -318,7 +335,10 @@ CatalogEditor::Outcome CatalogEditor::changeWord(int category, int number, const
     changed.setItem(category, number, item);
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
-    outcome = {true, QCoreApplication::translate("CatalogEditor", "%1 is now %2.").arg(ProgramError::quoted(before), ProgramError::quoted(item.word)), false, category, number};
+    outcome = {true,
+               QCoreApplication::translate("CatalogEditor", "%1 is now %2.")
+                   .arg(ProgramError::quoted(before), ProgramError::quoted(item.word)),
+               false, category, number};
     return noted(outcome);
 }
 
@@ -346,7 +366,10 @@ CatalogEditor::Outcome CatalogEditor::changePicture(int category, int number, co
         return outcome;
     }
     backUpUnused(old, changed);
-    outcome = {true, QCoreApplication::translate("CatalogEditor", "%1 has its new picture.").arg(ProgramError::quoted(item.word)), false, category, number};
+    outcome = {
+        true,
+        QCoreApplication::translate("CatalogEditor", "%1 has its new picture.").arg(ProgramError::quoted(item.word)),
+        false, category, number};
     return noted(outcome);
 }
 
@@ -361,10 +384,12 @@ CatalogEditor::Outcome CatalogEditor::remove(int category, int number)
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
     backUpUnused(old, changed);
-    outcome = {true,
-               QCoreApplication::translate("CatalogEditor", "Removed %1 from %2. Its files are kept in pics/%3 and sounds/%3.")
-                   .arg(ProgramError::quoted(old.word), Catalog::categoryName(category), QLatin1String(VoiceStore::backupFolder)),
-               false, category, std::min(number, changed.count(category))};
+    outcome = {
+        true,
+        QCoreApplication::translate("CatalogEditor", "Removed %1 from %2. Its files are kept in pics/%3 and sounds/%3.")
+            .arg(ProgramError::quoted(old.word), Catalog::categoryName(category),
+                 QLatin1String(VoiceStore::backupFolder)),
+        false, category, std::min(number, changed.count(category))};
     return noted(outcome);
 }
 
@@ -377,7 +402,8 @@ CatalogEditor::Outcome CatalogEditor::moveBy(int category, int number, int step)
     if (to < 1 || to > m_catalog.count(category)) {
         outcome.message = QCoreApplication::translate("CatalogEditor", "%1 is already the %2 word of %3.")
                               .arg(ProgramError::quoted(m_catalog.item(category, number).word),
-                                   step < 0 ? QCoreApplication::translate("CatalogEditor", "first") : QCoreApplication::translate("CatalogEditor", "last"),
+                                   step < 0 ? QCoreApplication::translate("CatalogEditor", "first")
+                                            : QCoreApplication::translate("CatalogEditor", "last"),
                                    Catalog::categoryName(category));
         return outcome;
     }
@@ -386,10 +412,11 @@ CatalogEditor::Outcome CatalogEditor::moveBy(int category, int number, int step)
     changed.setItem(category, number, m_catalog.item(category, to));
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
-    outcome = {true, QCoreApplication::translate("CatalogEditor", "%1 is now word %2 of %3.")
-                         .arg(ProgramError::quoted(changed.item(category, to).word))
-                         .arg(to)
-                         .arg(Catalog::categoryName(category)),
+    outcome = {true,
+               QCoreApplication::translate("CatalogEditor", "%1 is now word %2 of %3.")
+                   .arg(ProgramError::quoted(changed.item(category, to).word))
+                   .arg(to)
+                   .arg(Catalog::categoryName(category)),
                false, category, to};
     return noted(outcome);
 }
@@ -401,7 +428,8 @@ CatalogEditor::Outcome CatalogEditor::moveTo(int category, int number, int toCat
         return outcome;
     const Catalog::Item item = m_catalog.item(category, number);
     if (toCategory == category) {
-        outcome.message = QCoreApplication::translate("CatalogEditor", "%1 is in %2 already.").arg(ProgramError::quoted(item.word), Catalog::categoryName(category));
+        outcome.message = QCoreApplication::translate("CatalogEditor", "%1 is in %2 already.")
+                              .arg(ProgramError::quoted(item.word), Catalog::categoryName(category));
         return outcome;
     }
     outcome.message = refusedAdd(toCategory);
@@ -414,7 +442,9 @@ CatalogEditor::Outcome CatalogEditor::moveTo(int category, int number, int toCat
     changed.append(toCategory, item);
     if (!writeCatalogue(changed, &outcome.message))
         return outcome;
-    outcome = {true, QCoreApplication::translate("CatalogEditor", "Moved %1 to %2.").arg(ProgramError::quoted(item.word), Catalog::categoryName(toCategory)), false,
-               toCategory, changed.count(toCategory)};
+    outcome = {true,
+               QCoreApplication::translate("CatalogEditor", "Moved %1 to %2.")
+                   .arg(ProgramError::quoted(item.word), Catalog::categoryName(toCategory)),
+               false, toCategory, changed.count(toCategory)};
     return noted(outcome);
 }

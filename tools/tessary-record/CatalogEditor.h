@@ -25,12 +25,11 @@
 class CatalogEditor
 {
 public:
-
     struct Outcome
     {
         bool done = false;
-        QString message;      // for the parent: what was done, or why not and what to do
-        bool reloaded = false; // the catalogue on disk had changed and was read again
+        QString message;              // for the parent: what was done, or why not and what to do
+        bool reloaded = false;        // the catalogue on disk had changed and was read again
         int category = 0, number = 0; // where the item now stands
     };
 
@@ -76,7 +75,7 @@ private:
     // What one change did to the folder, to undo it.
     struct Step
     {
-        QByteArray before, after;                   // picdata.txt's bytes
+        QByteArray before, after;                    // picdata.txt's bytes
         QList<std::pair<QString, QString>> setAside; // from, to: files moved into a backup folder
         QList<std::pair<QString, QString>> made;     // folder, name: files written anew
         QString what;

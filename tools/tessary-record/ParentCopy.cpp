@@ -49,7 +49,8 @@ QString copyTree(const QString &from, const QString &to)
         QFile::remove(target);
         QFile source(entry.filePath());
         if (!source.copy(target))
-            return QCoreApplication::translate("ParentCopy", "%1 cannot be copied: %2.").arg(entry.filePath(), source.errorString());
+            return QCoreApplication::translate("ParentCopy", "%1 cannot be copied: %2.")
+                .arg(entry.filePath(), source.errorString());
         // The copy is the parent's to change, whatever the original allowed.
         QFile(target).setPermissions(entry.permissions() | QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -78,7 +79,7 @@ QString ParentCopy::applicationsFolder()
 QString ParentCopy::launcherFile(const QString &applications, const QString &copy)
 {
     return applications + QStringLiteral("/" TESSARY_APP_ID ".") + CatalogEditor::fileStem(QFileInfo(copy).fileName())
-           + QStringLiteral(".desktop");
+        + QStringLiteral(".desktop");
 }
 
 QStringList ParentCopy::existingCopies(const QString &applications)
@@ -128,8 +129,12 @@ ParentCopy::Made ParentCopy::make(const QString &from, const QString &to, const 
 {
     Made made;
     const QFileInfo target(to);
-    if (target.exists() && !(target.isDir() && QDir(to).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))) {
-        made.problem = QCoreApplication::translate("ParentCopy", "%1 is there already and is not an empty folder. Choose a new folder for your copy.").arg(to);
+    if (target.exists()
+        && !(target.isDir() && QDir(to).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))) {
+        made.problem = QCoreApplication::translate(
+                           "ParentCopy",
+                           "%1 is there already and is not an empty folder. Choose a new folder for your copy.")
+                           .arg(to);
         return made;
     }
     const QString parent = target.absolutePath();
@@ -139,13 +144,15 @@ ParentCopy::Made ParentCopy::make(const QString &from, const QString &to, const 
     }
     QTemporaryDir partial(parent + QStringLiteral("/.tessary-copy-XXXXXX"));
     if (!partial.isValid()) {
-        made.problem = QCoreApplication::translate("ParentCopy", "Nothing can be written in %1: %2.").arg(parent, partial.errorString());
+        made.problem = QCoreApplication::translate("ParentCopy", "Nothing can be written in %1: %2.")
+                           .arg(parent, partial.errorString());
         return made;
     }
     made.problem = copyTree(QFileInfo(from).absoluteFilePath(), partial.path());
     if (made.problem.isEmpty() && !icon.save(partial.path() + QLatin1Char('/') + QLatin1String(iconFile), "PNG"))
         made.problem = QCoreApplication::translate("ParentCopy", "The icon cannot be written into the copy%1.")
-                           .arg(icon.isNull() ? QCoreApplication::translate("ParentCopy", " (there is none to write)") : QString());
+                           .arg(icon.isNull() ? QCoreApplication::translate("ParentCopy", " (there is none to write)")
+                                              : QString());
     if (!made.problem.isEmpty())
         return made;
     if (target.exists())
@@ -155,14 +162,17 @@ ParentCopy::Made ParentCopy::make(const QString &from, const QString &to, const 
         return made;
     }
     partial.setAutoRemove(false);
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(to,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther);
 
     made.launcher = launcherFile(applications, to);
     const AtomicWrite entry = AtomicWrite::write(made.launcher, launcher(to));
     if (!entry.done())
-        made.problem = QCoreApplication::translate("ParentCopy", "The copy is made in %1, but its launcher %2 cannot be written (%3): start it as "
-                                      "%1/tessary.")
+        made.problem = QCoreApplication::translate(
+                           "ParentCopy",
+                           "The copy is made in %1, but its launcher %2 cannot be written (%3): start it as "
+                           "%1/tessary.")
                            .arg(to, made.launcher, entry.reason);
     return made;
 }

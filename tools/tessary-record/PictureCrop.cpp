@@ -15,7 +15,9 @@ PictureCrop::Read PictureCrop::read(const QString &path)
     Read read;
     const QFileInfo info(path);
     if (!info.isFile()) {
-        read.problem = QCoreApplication::translate("PictureCrop", "%1 is not a file: choose a picture file (PNG or JPEG).").arg(path);
+        read.problem = QCoreApplication::translate("PictureCrop",
+                                                   "%1 is not a file: choose a picture file (PNG or JPEG).")
+                           .arg(path);
         return read;
     }
     QImageReader reader(path);
@@ -25,8 +27,10 @@ PictureCrop::Read PictureCrop::read(const QString &path)
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(allocationLimitMb) * 1024 * 1024) {
-        read.problem = QCoreApplication::translate("PictureCrop", "%1 is %2 x %3 pixels, more than tessary-record reads (%4 megapixels at most). "
-                                      "Save a smaller copy of it in a photo program, then choose that.")
+        read.problem = QCoreApplication::translate(
+                           "PictureCrop",
+                           "%1 is %2 x %3 pixels, more than tessary-record reads (%4 megapixels at most). "
+                           "Save a smaller copy of it in a photo program, then choose that.")
                            .arg(info.fileName())
                            .arg(size.width())
                            .arg(size.height())
@@ -34,15 +38,19 @@ PictureCrop::Read PictureCrop::read(const QString &path)
         return read;
     }
     if (reader.format() == "jpeg" && !PictureLoader::jpegComplete(path)) {
-        read.problem = QCoreApplication::translate("PictureCrop", "%1 ends early: the photo was not copied whole. Copy it again from the phone or "
-                                      "camera, then choose the new copy.")
+        read.problem = QCoreApplication::translate(
+                           "PictureCrop",
+                           "%1 ends early: the photo was not copied whole. Copy it again from the phone or "
+                           "camera, then choose the new copy.")
                            .arg(info.fileName());
         return read;
     }
     read.image = reader.read();
     if (read.image.isNull())
-        read.problem = QCoreApplication::translate("PictureCrop", "%1 cannot be read as a picture (%2). Choose a PNG or JPEG file, or save the "
-                                      "picture as one in a photo program first.")
+        read.problem = QCoreApplication::translate(
+                           "PictureCrop",
+                           "%1 cannot be read as a picture (%2). Choose a PNG or JPEG file, or save the "
+                           "picture as one in a photo program first.")
                            .arg(info.fileName(), reader.errorString());
     else
         read.image = PictureLoader::drawable(read.image);

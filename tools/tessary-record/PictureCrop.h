@@ -14,7 +14,7 @@ public:
 
     struct Read
     {
-        QImage image; // upright, as the EXIF orientation says; null when it could not be read
+        QImage image;    // upright, as the EXIF orientation says; null when it could not be read
         QString problem; // why not, for the parent
     };
     static Read read(const QString &path);

@@ -130,8 +130,7 @@ void RecordWindow::record()
         return;
     }
     m_steps.record();
-    m_note = tr("Recording: say the word. It stops by itself after %1 seconds.")
-                 .arg(Microphone::maxSeconds);
+    m_note = tr("Recording: say the word. It stops by itself after %1 seconds.").arg(Microphone::maxSeconds);
     showStatus();
     updateButtons();
 }
@@ -194,7 +193,7 @@ bool RecordWindow::keepTake()
             return it.sound.compare(item().sound, Qt::CaseInsensitive) == 0;
         })) {
         const QString gone = tr("%1 is no longer in picdata.txt, which was changed outside tessary-record, "
-                                            "so the take was not kept. The words are read again.")
+                                "so the take was not kept. The words are read again.")
                                  .arg(ProgramError::quoted(item().word));
         if (now.isEmpty())
             throw ToolStop(RecordingFolder::noWordsLeft());
@@ -208,8 +207,7 @@ bool RecordWindow::keepTake()
         return false;
     }
     m_voices[m_steps.index()] = VoiceStore::Voice::Recorded;
-    m_note = tr("Kept \"%1\" as %2/%3.")
-                 .arg(item().word, QLatin1String(ContentPath::soundFolder), item().sound);
+    m_note = tr("Kept \"%1\" as %2/%3.").arg(item().word, QLatin1String(ContentPath::soundFolder), item().sound);
     if (m_steps.atLast())
         m_note += tr(" That was the last word: close the window when you are done.");
     m_steps.kept();
@@ -371,7 +369,7 @@ void RecordWindow::changeWord()
                          tr("%1 is now %2, but its recorded voice still says %1. Record it again now?")
                              .arg(ProgramError::quoted(before), ProgramError::quoted(item().word)),
                          {tr("Record now"), tr("Later")})
-               == 0)
+            == 0)
         record();
 }
 

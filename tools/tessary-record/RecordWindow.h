@@ -10,7 +10,6 @@
 #include "WordEdits.h"
 #include "widgets/Window.h"
 
-
 #include <optional>
 
 class Microphone;

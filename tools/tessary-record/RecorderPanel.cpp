@@ -56,7 +56,8 @@ void RecorderPanel::showWord(const QString &folder, const RecordingFolder::Item 
     QPixmap picture;
     try {
         // As the Learn window shows it, with the sharper twin on a denser screen.
-        picture = QPixmap::fromImage(PictureLoader::loadForScreen(folder, item.picture, m_picture->devicePixelRatioF()));
+        picture = QPixmap::fromImage(
+            PictureLoader::loadForScreen(folder, item.picture, m_picture->devicePixelRatioF()));
     } catch (const ProgramError &) {
         // tessary-check reports it; the word can be recorded all the same.
     }

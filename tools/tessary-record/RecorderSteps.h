@@ -10,9 +10,9 @@ class RecorderSteps
 {
 public:
     enum class Phase {
-        Waiting,   // no take of this word yet (or it was refused)
+        Waiting, // no take of this word yet (or it was refused)
         Recording,
-        HasTake,   // a take that can be played and kept
+        HasTake, // a take that can be played and kept
     };
 
     struct Buttons

@@ -33,9 +33,10 @@ QStringList categoryEntries(const QList<RecordingFolder::Item> &items)
         const auto words = std::count_if(items.cbegin(), items.cend(),
                                          [k](const RecordingFolder::Item &it) { return it.category == k; });
         const QString name = Catalog::categoryName(k);
-        entries << (words == 0   ? QCoreApplication::translate("RecorderTexts", "%1 (no words)").arg(name)
-                    : words == 1 ? QCoreApplication::translate("RecorderTexts", "%1 (1 word)").arg(name)
-                                 : QCoreApplication::translate("RecorderTexts", "%1 (%2 words)").arg(name).arg(words));
+        entries << (words == 0 ? QCoreApplication::translate("RecorderTexts", "%1 (no words)").arg(name)
+                        : words == 1
+                        ? QCoreApplication::translate("RecorderTexts", "%1 (1 word)").arg(name)
+                        : QCoreApplication::translate("RecorderTexts", "%1 (%2 words)").arg(name).arg(words));
     }
     return entries;
 }

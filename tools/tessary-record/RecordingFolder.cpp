@@ -16,13 +16,17 @@ RecordingFolder::Opened RecordingFolder::open(const QString &folder)
     Opened opened;
     const CatalogFile::Reading catalogue = CatalogFile::readForTool(folder);
     if (!catalogue.read) {
-        opened.problem = QCoreApplication::translate("RecordingFolder", "The catalogue of %1 cannot be read, so there is nothing to record:\n\n%2")
-                             .arg(folder, QCoreApplication::translate("RecordingFolder", "Problem: ") + catalogue.locatedProblem());
+        opened.problem =
+            QCoreApplication::translate("RecordingFolder",
+                                        "The catalogue of %1 cannot be read, so there is nothing to record:\n\n%2")
+                .arg(folder, QCoreApplication::translate("RecordingFolder", "Problem: ") + catalogue.locatedProblem());
         return opened;
     }
     opened.items = itemsOf(catalogue.read->catalog);
     if (opened.items.isEmpty()) {
-        opened.problem = QCoreApplication::translate("RecordingFolder", "The catalogue of %1 names no words, so there is nothing to record.").arg(folder);
+        opened.problem = QCoreApplication::translate(
+                             "RecordingFolder", "The catalogue of %1 names no words, so there is nothing to record.")
+                             .arg(folder);
         return opened;
     }
     // The folder itself takes picdata.txt; pics/ and sounds/ take a word's files.
@@ -55,10 +59,13 @@ QList<RecordingFolder::Item> RecordingFolder::itemsOf(const Catalog &catalog)
 
 QString RecordingFolder::openElsewhere(const QString &folder, qint64 holder)
 {
-    const QString which = holder > 0 ? QCoreApplication::translate("RecordingFolder", " (process %1)").arg(holder) : QString();
-    return QCoreApplication::translate("RecordingFolder", "The words of %1 are open in another tessary-record window%2. One window at a time changes "
-                          "them: close the other one and press Try again, or look and listen here without changing "
-                          "anything.")
+    const QString which = holder > 0 ? QCoreApplication::translate("RecordingFolder", " (process %1)").arg(holder)
+                                     : QString();
+    return QCoreApplication::translate(
+               "RecordingFolder",
+               "The words of %1 are open in another tessary-record window%2. One window at a time changes "
+               "them: close the other one and press Try again, or look and listen here without changing "
+               "anything.")
         .arg(folder, which);
 }
 
@@ -66,22 +73,29 @@ QString RecordingFolder::matchWarning(int category, int words)
 {
     if (words == 0 || TryGenerator::canPlay(words))
         return {};
-    return QCoreApplication::translate("RecordingFolder", "%1 will then have %2, and its Match Game needs %3 words: it will not open until %1 has "
-                          "%3 again.")
+    return QCoreApplication::translate(
+               "RecordingFolder",
+               "%1 will then have %2, and its Match Game needs %3 words: it will not open until %1 has "
+               "%3 again.")
         .arg(Catalog::categoryName(category),
-             words == 1 ? QCoreApplication::translate("RecordingFolder", "1 word") : QCoreApplication::translate("RecordingFolder", "%1 words").arg(words))
+             words == 1 ? QCoreApplication::translate("RecordingFolder", "1 word")
+                        : QCoreApplication::translate("RecordingFolder", "%1 words").arg(words))
         .arg(TryGenerator::minimumItems);
 }
 
 QString RecordingFolder::noWordsLeft()
 {
-    return QCoreApplication::translate("RecordingFolder", "picdata.txt was changed by another program and names no words now, so there is nothing "
-                          "left to record or change, and tessary-record ends. Add words to it, or put back the copy "
-                          ".tessary-record-backup/picdata.txt, then start tessary-record again.");
+    return QCoreApplication::translate(
+        "RecordingFolder",
+        "picdata.txt was changed by another program and names no words now, so there is nothing "
+        "left to record or change, and tessary-record ends. Add words to it, or put back the copy "
+        ".tessary-record-backup/picdata.txt, then start tessary-record again.");
 }
 
 QString RecordingFolder::noInput()
 {
-    return QCoreApplication::translate("RecordingFolder", "No microphone was found, so nothing can be recorded. Connect one, or choose an input in "
-                          "the desktop's sound settings, then start tessary-record again. Play and Skip still work.");
+    return QCoreApplication::translate(
+        "RecordingFolder",
+        "No microphone was found, so nothing can be recorded. Connect one, or choose an input in "
+        "the desktop's sound settings, then start tessary-record again. Play and Skip still work.");
 }

@@ -115,7 +115,8 @@ void SdlCapture::take(void *userdata, std::uint8_t *stream, int len)
     if (self->m_full)
         return;
     const std::size_t room = capacity - self->m_samples.size();
-    self->m_samples.insert(self->m_samples.end(), buffer.begin(), buffer.begin() + std::ptrdiff_t(std::min(room, count)));
+    self->m_samples.insert(self->m_samples.end(), buffer.begin(),
+                           buffer.begin() + std::ptrdiff_t(std::min(room, count)));
     // The loudest since the meter last looked: buffers may come in a burst between two looks.
     const double level = peak / 32768.0;
     if (level > self->m_level.load())

@@ -161,7 +161,8 @@ void limit(std::vector<double> &samples, double ceiling)
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t from = i >= reach ? i - reach : 0;
         const std::size_t to = std::min(n, i + reach + 1);
-        const double sum = std::accumulate(spread.begin() + std::ptrdiff_t(from), spread.begin() + std::ptrdiff_t(to), 0.0);
+        const double sum = std::accumulate(spread.begin() + std::ptrdiff_t(from), spread.begin() + std::ptrdiff_t(to),
+                                           0.0);
         samples[i] *= sum / double(to - from);
     }
 }
@@ -242,13 +243,18 @@ QString TakeProcessor::refusal(Verdict verdict)
     case Verdict::Kept:
         return {};
     case Verdict::Silent:
-        return QCoreApplication::translate("TakeProcessor", "Nothing was heard: check the microphone and speak closer.");
+        return QCoreApplication::translate("TakeProcessor",
+                                           "Nothing was heard: check the microphone and speak closer.");
     case Verdict::Clipped:
-        return QCoreApplication::translate("TakeProcessor", "That was too loud and sounds distorted: speak a little further from the microphone "
-                              "or more softly, and record the word again.");
+        return QCoreApplication::translate(
+            "TakeProcessor",
+            "That was too loud and sounds distorted: speak a little further from the microphone "
+            "or more softly, and record the word again.");
     case Verdict::TooShort:
-        return QCoreApplication::translate("TakeProcessor", "That was too short for a word: press Record, say the whole word, then wait or press "
-                              "Stop.");
+        return QCoreApplication::translate(
+            "TakeProcessor",
+            "That was too short for a word: press Record, say the whole word, then wait or press "
+            "Stop.");
     }
     return {};
 }

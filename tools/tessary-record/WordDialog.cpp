@@ -152,7 +152,7 @@ void WordDialog::choose()
         start = QDir::homePath();
     const QString path = QFileDialog::getOpenFileName(this, tr("Choose a picture"), start,
                                                       tr("Pictures (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG);;"
-                                                                     "All files (*)"));
+                                                         "All files (*)"));
     if (!path.isEmpty()) {
         m_file->setText(path);
         openFile(path);

@@ -32,7 +32,8 @@ std::optional<CatalogEditor::Outcome> WordEdits::add(int category)
     std::optional<CatalogEditor::Outcome> outcome;
     WordDialog dialog(m_window, tr("Add a word to %1").arg(Catalog::categoryName(category)), m_editor.pictureSide(),
                       [&](const WordDialog &d) {
-                          const CatalogEditor::Outcome tried = m_editor.add(category, d.picture(), d.square(), d.word());
+                          const CatalogEditor::Outcome tried = m_editor.add(category, d.picture(), d.square(),
+                                                                            d.word());
                           if (!tried.done && !tried.reloaded)
                               return tried.message;
                           outcome = tried;
@@ -82,7 +83,8 @@ std::optional<CatalogEditor::Outcome> WordEdits::remove(const RecordingFolder::I
                            .arg(item.word));
     QString question = tr("Remove \"%1\" from %2? Its picture and sound are kept in the folders pics/%3 and "
                           "sounds/%3, not deleted.")
-                           .arg(item.word, Catalog::categoryName(item.category), QLatin1String(VoiceStore::backupFolder));
+                           .arg(item.word, Catalog::categoryName(item.category),
+                                QLatin1String(VoiceStore::backupFolder));
     if (const QString fewer = RecordingFolder::matchWarning(item.category, item.count - 1); !fewer.isEmpty())
         question += QLatin1Char(' ') + fewer;
     if (Question::ask(m_window, question, {tr("Remove"), tr("Cancel")}) != 0)
@@ -90,16 +92,17 @@ std::optional<CatalogEditor::Outcome> WordEdits::remove(const RecordingFolder::I
     return m_editor.remove(item.category, item.number);
 }
 
-std::optional<CatalogEditor::Outcome> WordEdits::moveTo(const RecordingFolder::Item &item, int category, qsizetype words)
+std::optional<CatalogEditor::Outcome> WordEdits::moveTo(const RecordingFolder::Item &item, int category,
+                                                        qsizetype words)
 {
     if (item.count == 1 && words == 1)
         return refused(tr("Add another word first."));
     // Said before it happens: a category too small for its Match Game.
-    if (const QString fewer = RecordingFolder::matchWarning(item.category, item.count - 1);
-        category != item.category && !fewer.isEmpty()
+    if (const QString fewer = RecordingFolder::matchWarning(item.category, item.count - 1); category != item.category
+        && !fewer.isEmpty()
         && Question::ask(m_window, tr("Move \"%1\" to %2? ").arg(item.word, Catalog::categoryName(category)) + fewer,
                          {tr("Move"), tr("Cancel")})
-               != 0)
+            != 0)
         return std::nullopt;
     return m_editor.moveTo(item.category, item.number, category);
 }

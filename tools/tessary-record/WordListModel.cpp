@@ -18,9 +18,8 @@ void WordListModel::fill(const QString &folder, const QList<RecordingFolder::Ite
 {
     clear();
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
-        const int count = int(std::count_if(items.cbegin(), items.cend(), [k](const RecordingFolder::Item &it) {
-            return it.category == k;
-        }));
+        const int count = int(std::count_if(items.cbegin(), items.cend(),
+                                            [k](const RecordingFolder::Item &it) { return it.category == k; }));
         auto *category = new QStandardItem(
             tr("%1 (%2 of %3)").arg(Catalog::categoryName(k)).arg(count).arg(Catalog::capacity));
         category->setEditable(false);

@@ -52,8 +52,9 @@ WordListPanel::WordListPanel(QWidget *parent)
     // key handling.
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &row) {
         if (row.isValid())
-            QMetaObject::invokeMethod(this, [this, word = row.data(WordListModel::WordRole).toInt()] { emit highlighted(word); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, word = row.data(WordListModel::WordRole).toInt()] { emit highlighted(word); },
+                Qt::QueuedConnection);
     });
 }
 
@@ -76,7 +77,9 @@ void WordListPanel::showWords(const QString &folder, const QList<RecordingFolder
 int WordListPanel::highlightedCategory() const
 {
     const QModelIndex row = m_list->currentIndex();
-    return row.isValid() && row.data(WordListModel::WordRole).toInt() < 0 ? row.data(WordListModel::CategoryRole).toInt() : 0;
+    return row.isValid() && row.data(WordListModel::WordRole).toInt() < 0
+        ? row.data(WordListModel::CategoryRole).toInt()
+        : 0;
 }
 
 void WordListPanel::setWorks(const Works &works)

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 QString reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -67,20 +66,24 @@ QString WriteAdvice::write(const QString &programFolder, const QString &path, co
         Refusal refusal = probe(there);
         if (refusal.error == 0)
             refusal.error = EIO;
-        return refused(programFolder, QCoreApplication::translate("WriteAdvice", "The folder %1 cannot be made").arg(folder), refusal, step);
+        return refused(programFolder,
+                       QCoreApplication::translate("WriteAdvice", "The folder %1 cannot be made").arg(folder), refusal,
+                       step);
     }
     const Refusal refusal = probe(folder);
     if (refusal.error != 0)
-        return refused(programFolder, QCoreApplication::translate("WriteAdvice", "%1 cannot be written").arg(path), refusal, step);
+        return refused(programFolder, QCoreApplication::translate("WriteAdvice", "%1 cannot be written").arg(path),
+                       refusal, step);
     return QCoreApplication::translate("WriteAdvice", "%1 cannot be written: %2.").arg(path, written.reason)
-           + (step == Step::Edit ? QCoreApplication::translate("WriteAdvice", " Nothing was changed.") : QString());
+        + (step == Step::Edit ? QCoreApplication::translate("WriteAdvice", " Nothing was changed.") : QString());
 }
 
 QString WriteAdvice::atStart(const QString &programFolder, const Refusal &refusal)
 {
-    return QCoreApplication::translate("WriteAdvice", "The folder %1 cannot be written (%2), so no word could be kept in it.")
+    return QCoreApplication::translate("WriteAdvice",
+                                       "The folder %1 cannot be written (%2), so no word could be kept in it.")
                .arg(refusal.folder, reason(refusal.error))
-           + whatToDo(programFolder, refusal, true, Step::Keep);
+        + whatToDo(programFolder, refusal, true, Step::Keep);
 }
 
 QString WriteAdvice::atKeep(const QString &programFolder, const QString &what, const Refusal &refusal)
@@ -90,31 +93,38 @@ QString WriteAdvice::atKeep(const QString &programFolder, const QString &what, c
 
 QString WriteAdvice::refused(const QString &programFolder, const QString &what, const Refusal &refusal, Step step)
 {
-    const QString consequence = step == Step::Keep ? QCoreApplication::translate("WriteAdvice", ", so the take was not kept.")
-                                                   : QCoreApplication::translate("WriteAdvice", ", so nothing was changed.");
+    const QString consequence = step == Step::Keep
+        ? QCoreApplication::translate("WriteAdvice", ", so the take was not kept.")
+        : QCoreApplication::translate("WriteAdvice", ", so nothing was changed.");
     return QStringLiteral("%1 (%2)").arg(what, reason(refusal.error)) + consequence
-           + whatToDo(programFolder, refusal, false, step);
+        + whatToDo(programFolder, refusal, false, step);
 }
 
 QString WriteAdvice::whatToDo(const QString &programFolder, const Refusal &refusal, bool atStart, Step step)
 {
     const QString program = ShellWords::quoted(programFolder);
-    const QString again = step == Step::Keep ? QCoreApplication::translate("WriteAdvice", "press Keep again") : QCoreApplication::translate("WriteAdvice", "try it again");
+    const QString again = step == Step::Keep ? QCoreApplication::translate("WriteAdvice", "press Keep again")
+                                             : QCoreApplication::translate("WriteAdvice", "try it again");
     if (refusal.error == ENOSPC || refusal.error == EDQUOT)
-        return atStart ? QCoreApplication::translate("WriteAdvice", " Make room on the disk, then start tessary-record again.")
-                       : QCoreApplication::translate("WriteAdvice", " Make room on the disk, then %1.").arg(again);
+        return atStart
+            ? QCoreApplication::translate("WriteAdvice", " Make room on the disk, then start tessary-record again.")
+            : QCoreApplication::translate("WriteAdvice", " Make room on the disk, then %1.").arg(again);
     if (refusal.yours && (refusal.error == EACCES || refusal.error == EPERM)) {
         const QString command = QStringLiteral("chmod -R u+w ") + ShellWords::quoted(refusal.folder);
-        return atStart ? QCoreApplication::translate("WriteAdvice", " It is yours: allow writing to it, then start tessary-record again:\n\n%1\n"
-                                        "tessary-record %2")
-                             .arg(command, program)
-                       : QCoreApplication::translate("WriteAdvice", " The folder %1 is yours: allow writing to it, then %2:\n\n%3")
-                             .arg(refusal.folder, again, command);
+        return atStart
+            ? QCoreApplication::translate("WriteAdvice",
+                                          " It is yours: allow writing to it, then start tessary-record again:\n\n%1\n"
+                                          "tessary-record %2")
+                  .arg(command, program)
+            : QCoreApplication::translate("WriteAdvice", " The folder %1 is yours: allow writing to it, then %2:\n\n%3")
+                  .arg(refusal.folder, again, command);
     }
     return whose(refusal)
-           + QCoreApplication::translate("WriteAdvice", " Copy the whole program folder, program included, make the copy yours to change, and "
-                            "record into the copy:\n\n")
-           + copyCommands(programFolder, ParentCopy::suggestedFolder());
+        + QCoreApplication::translate(
+               "WriteAdvice",
+               " Copy the whole program folder, program included, make the copy yours to change, and "
+               "record into the copy:\n\n")
+        + copyCommands(programFolder, ParentCopy::suggestedFolder());
 }
 
 QString WriteAdvice::whose(const Refusal &refusal)
@@ -122,8 +132,10 @@ QString WriteAdvice::whose(const Refusal &refusal)
     if (refusal.error == EROFS)
         return QCoreApplication::translate("WriteAdvice", " It lies on a disk that cannot be written.");
     if (refusal.owner == QLatin1String("root"))
-        return QCoreApplication::translate("WriteAdvice", " It belongs to root: the installed program's folder belongs to its package, and an "
-                              "update would overwrite it.");
+        return QCoreApplication::translate(
+            "WriteAdvice",
+            " It belongs to root: the installed program's folder belongs to its package, and an "
+            "update would overwrite it.");
     if (!refusal.owner.isEmpty() && !refusal.yours)
         return QCoreApplication::translate("WriteAdvice", " It belongs to %1.").arg(refusal.owner);
     return {};
@@ -131,9 +143,10 @@ QString WriteAdvice::whose(const Refusal &refusal)
 
 QString WriteAdvice::whyNotAtStart(const Refusal &refusal)
 {
-    return QCoreApplication::translate("WriteAdvice", "The folder %1 cannot be written (%2), so no word could be kept in it.")
+    return QCoreApplication::translate("WriteAdvice",
+                                       "The folder %1 cannot be written (%2), so no word could be kept in it.")
                .arg(refusal.folder, reason(refusal.error))
-           + whose(refusal);
+        + whose(refusal);
 }
 
 QString WriteAdvice::copyCommands(const QString &programFolder, const QString &copy)

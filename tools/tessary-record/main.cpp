@@ -29,19 +29,21 @@ constexpr char name[] = "tessary-record";
 CommandLine::Program commandLineProgram()
 {
     return {QLatin1String(name), QStringLiteral("tessary-record " TESSARY_VERSION),
-            QCoreApplication::translate("Usage", "Usage: tessary-record [--help | --version] [FOLDER]\n"
-                           "\n"
-                           "Your own words for a Tessary program folder: add a word from a photo, change, remove\n"
-                           "or move words, and record your own voice for every word: each word's picture and word\n"
-                           "are shown, you record it from the microphone (up to 3 seconds), hear it, and keep it as\n"
-                           "the word's sound in sounds/. Takes are trimmed, freed of hum and brought to the loudness\n"
-                           "of Tessary's own words; a replaced sound is kept once in sounds/.tessary-record-backup/.\n"
-                           "A folder you may not change (the installed one) can be copied for you first.\n"
-                           "\n"
-                           "  FOLDER         the program folder to record into (default: the one this program is\n"
-                           "                 in); one you may not change is offered to be copied first\n"
-                           "  -h, --help     show this help and exit\n"
-                           "  -v, --version  show the version and exit\n"),
+            QCoreApplication::translate(
+                "Usage",
+                "Usage: tessary-record [--help | --version] [FOLDER]\n"
+                "\n"
+                "Your own words for a Tessary program folder: add a word from a photo, change, remove\n"
+                "or move words, and record your own voice for every word: each word's picture and word\n"
+                "are shown, you record it from the microphone (up to 3 seconds), hear it, and keep it as\n"
+                "the word's sound in sounds/. Takes are trimmed, freed of hum and brought to the loudness\n"
+                "of Tessary's own words; a replaced sound is kept once in sounds/.tessary-record-backup/.\n"
+                "A folder you may not change (the installed one) can be copied for you first.\n"
+                "\n"
+                "  FOLDER         the program folder to record into (default: the one this program is\n"
+                "                 in); one you may not change is offered to be copied first\n"
+                "  -h, --help     show this help and exit\n"
+                "  -v, --version  show the version and exit\n"),
             true};
 }
 
@@ -61,21 +63,24 @@ std::optional<QString> offerCopy(WindowRunner &runner, const QString &folder, co
     QString target = ParentCopy::suggestedFolder();
     for (;;) {
         // The one step first; the same copy made by hand below it, for whoever wants the commands.
-        const QString question =
-            WriteAdvice::whyNotAtStart(opened.refusal)
-            + QCoreApplication::translate("tessary-record", "\n\ntessary-record can make your own copy of it in one step, with a launcher "
-                             "\"Tessary: %1\" in your desktop's menu so that your child starts your copy. Make it in %2?")
+        const QString question = WriteAdvice::whyNotAtStart(opened.refusal)
+            + QCoreApplication::translate(
+                  "tessary-record",
+                  "\n\ntessary-record can make your own copy of it in one step, with a launcher "
+                  "\"Tessary: %1\" in your desktop's menu so that your child starts your copy. Make it in %2?")
                   .arg(QFileInfo(target).fileName(), target)
-            + QCoreApplication::translate("tessary-record", "\n\nOr make it yourself in a terminal:\n\n") + WriteAdvice::copyCommands(folder, target);
+            + QCoreApplication::translate("tessary-record", "\n\nOr make it yourself in a terminal:\n\n")
+            + WriteAdvice::copyCommands(folder, target);
         const int answer = Question::ask(nullptr, question,
-                                         {QCoreApplication::translate("tessary-record", "Make my copy"), QCoreApplication::translate("tessary-record", "Choose another folder..."),
+                                         {QCoreApplication::translate("tessary-record", "Make my copy"),
+                                          QCoreApplication::translate("tessary-record", "Choose another folder..."),
                                           QCoreApplication::translate("tessary-record", "Close")});
         if (answer == 2)
             return std::nullopt;
         if (answer == 1) {
-            const QString chosen = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("tessary-record", "A new folder for your copy"),
-                                                                target, QString(), nullptr,
-                                                                QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
+            const QString chosen = QFileDialog::getSaveFileName(
+                nullptr, QCoreApplication::translate("tessary-record", "A new folder for your copy"), target, QString(),
+                nullptr, QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
             if (chosen.isEmpty())
                 continue;
             target = chosen;
@@ -85,8 +90,10 @@ std::optional<QString> offerCopy(WindowRunner &runner, const QString &folder, co
         if (made.problem.isEmpty() || QFileInfo(target + QStringLiteral("/picdata.txt")).isFile()) {
             tell(runner, nullptr,
                  made.problem.isEmpty()
-                     ? QCoreApplication::translate("tessary-record", "Your copy is %1, and \"Tessary: %2\" in your desktop's menu starts Tessary on it. "
-                                      "Your words go into it now.")
+                     ? QCoreApplication::translate(
+                           "tessary-record",
+                           "Your copy is %1, and \"Tessary: %2\" in your desktop's menu starts Tessary on it. "
+                           "Your words go into it now.")
                            .arg(target, QFileInfo(target).fileName())
                      : made.problem);
             return target;
@@ -105,11 +112,15 @@ std::optional<QString> parentsCopy(bool *closed)
     if (copies.size() <= 1)
         return copies.isEmpty() ? std::nullopt : std::optional<QString>(copies.first());
     QStringList answers = copies;
-    answers << QCoreApplication::translate("tessary-record", "Make a new copy") << QCoreApplication::translate("tessary-record", "Close");
-    const int answer = Question::ask(nullptr, QCoreApplication::translate("tessary-record", "You have %1 copies of Tessary. Which one do you want to "
-                                                             "change?")
-                                                  .arg(copies.size()),
-                                     answers);
+    answers << QCoreApplication::translate("tessary-record", "Make a new copy")
+            << QCoreApplication::translate("tessary-record", "Close");
+    const int answer = Question::ask(
+        nullptr,
+        QCoreApplication::translate("tessary-record",
+                                    "You have %1 copies of Tessary. Which one do you want to "
+                                    "change?")
+            .arg(copies.size()),
+        answers);
     *closed = answer == copies.size() + 1;
     return answer < copies.size() ? std::optional<QString>(copies[answer]) : std::nullopt;
 }
@@ -169,7 +180,8 @@ int main(int argc, char *argv[])
         const QString question = RecordingFolder::openElsewhere(folder, lock.holder());
         QTextStream(stderr) << "tessary-record: " << question << "\n";
         const int answer = Question::ask(nullptr, question,
-                                         {QCoreApplication::translate("tessary-record", "Try again"), QCoreApplication::translate("tessary-record", "Look and listen"),
+                                         {QCoreApplication::translate("tessary-record", "Try again"),
+                                          QCoreApplication::translate("tessary-record", "Look and listen"),
                                           QCoreApplication::translate("tessary-record", "Close")});
         if (answer == 2)
             return 1;
