@@ -39,16 +39,16 @@
 //    file the file's last line, 0 for an empty file) and, for a type mismatch or a count
 //    above 50, the count's text.
 //  - Fields after the last item of category 5 are never read.
-class CatalogReader
-{
-public:
-    struct Result
-    {
-        Catalog catalog;
-        ItemLines lines; // where each item read stands in the file
-    };
+namespace CatalogReader {
 
-    // The catalogue in the bytes. Throws ProgramError (kind, line, offending field; no path)
-    // when they are no catalogue.
-    static Result read(QByteArrayView bytes);
+struct Result
+{
+    Catalog catalog;
+    ItemLines lines; // where each item read stands in the file
 };
+
+// The catalogue in the bytes. Throws ProgramError (kind, line, offending field; no path)
+// when they are no catalogue.
+Result read(QByteArrayView bytes);
+
+} // namespace CatalogReader

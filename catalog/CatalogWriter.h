@@ -17,18 +17,18 @@
 // first count and after the last item (where makers leave notes) stays. The file keeps its
 // line ends and its encoding; a Windows-1252 file that has to take a character it has no byte
 // for is turned into UTF-8 as a whole, since the reader decides the encoding once per file.
-class CatalogWriter
-{
-public:
-    // A field the format can hold: the reader ends a quoted field at a double quote and any
-    // field at a line end.
-    static bool canHold(const QString &field);
+namespace CatalogWriter {
 
-    // The whole catalogue, UTF-8 with LF line ends.
-    static QByteArray write(const Catalog &catalog);
+// A field the format can hold: the reader ends a quoted field at a double quote and any
+// field at a line end.
+bool canHold(const QString &field);
 
-    // `original`, a file CatalogReader reads, changed so that it reads as `changed`. Throws
-    // ProgramError when `original` is no catalogue, std::invalid_argument for a field that
-    // cannot be held (as write() does).
-    static QByteArray rewrite(QByteArrayView original, const Catalog &changed);
-};
+// The whole catalogue, UTF-8 with LF line ends.
+QByteArray write(const Catalog &catalog);
+
+// `original`, a file CatalogReader reads, changed so that it reads as `changed`. Throws
+// ProgramError when `original` is no catalogue, std::invalid_argument for a field that
+// cannot be held (as write() does).
+QByteArray rewrite(QByteArrayView original, const Catalog &changed);
+
+} // namespace CatalogWriter

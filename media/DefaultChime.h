@@ -4,11 +4,11 @@
 
 // The sound played in place of a missing or unreadable sound file: a short soft two-tone
 // chime, made in code so the program never depends on a file for it.
-class DefaultChime
-{
-public:
-    static constexpr int durationMs = 400;
+namespace DefaultChime {
 
-    // Mono float samples in [-1, 1] at `rate` frames per second, durationMs long.
-    static std::vector<float> samples(int rate);
-};
+inline constexpr int durationMs = 400;
+
+// Mono float samples in [-1, 1] at `rate` frames per second, durationMs long.
+std::vector<float> samples(int rate);
+
+} // namespace DefaultChime

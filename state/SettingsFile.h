@@ -8,13 +8,13 @@
 // now the switch access. A small text file of "name=value" lines in the user's configuration
 // folder, replaced whole on writing, so that it is never found half written. Reading never
 // fails: a missing or unreadable file, or a line that makes no sense, gives the defaults.
-class SettingsFile
-{
-public:
-    // <configuration folder>/Tessary/settings.conf, as the desktop names the folder.
-    static QString defaultPath();
+namespace SettingsFile {
 
-    static ScanSettings read(const QString &path);
-    // False with the reason in *error when the file could not be written.
-    static bool write(const QString &path, const ScanSettings &scan, QString *error);
-};
+// <configuration folder>/Tessary/settings.conf, as the desktop names the folder.
+QString defaultPath();
+
+ScanSettings read(const QString &path);
+// False with the reason in *error when the file could not be written.
+bool write(const QString &path, const ScanSettings &scan, QString *error);
+
+} // namespace SettingsFile

@@ -9,31 +9,31 @@
 // launcher in their desktop menu that starts Tessary on it. The copy is made beside its place
 // under a temporary name and renamed into place when whole, so it is there complete or not at
 // all.
-class ParentCopy
+namespace ParentCopy {
+
+struct Made
 {
-public:
-    struct Made
-    {
-        QString problem;  // empty when the copy and its launcher were made
-        QString launcher; // the launcher's file
-    };
-
-    // ~/Tessary, or the first of ~/Tessary-2, ~/Tessary-3... that is not there yet.
-    static QString suggestedFolder();
-
-    // Copies `from` into `to`, which must not exist or be an empty folder, writes `icon` into
-    // the copy and a launcher for it into `applications` (~/.local/share/applications).
-    static Made make(const QString &from, const QString &to, const QImage &icon, const QString &applications);
-
-    // The parent's applications folder: $XDG_DATA_HOME/applications, ~/.local/share/applications
-    // by default.
-    static QString applicationsFolder();
-    // The launcher's text: "Tessary: <folder name>", starting the copy's program.
-    static QByteArray launcher(const QString &copy);
-    static QString launcherFile(const QString &applications, const QString &copy);
-    // The copies made before whose launchers are in `applications` and that are still there
-    // (their catalogue and program in place), in the order of their folders' paths.
-    static QStringList existingCopies(const QString &applications);
-
-    static constexpr char iconFile[] = "tessary.png";
+    QString problem;  // empty when the copy and its launcher were made
+    QString launcher; // the launcher's file
 };
+
+// ~/Tessary, or the first of ~/Tessary-2, ~/Tessary-3... that is not there yet.
+QString suggestedFolder();
+
+// Copies `from` into `to`, which must not exist or be an empty folder, writes `icon` into
+// the copy and a launcher for it into `applications` (~/.local/share/applications).
+Made make(const QString &from, const QString &to, const QImage &icon, const QString &applications);
+
+// The parent's applications folder: $XDG_DATA_HOME/applications, ~/.local/share/applications
+// by default.
+QString applicationsFolder();
+// The launcher's text: "Tessary: <folder name>", starting the copy's program.
+QByteArray launcher(const QString &copy);
+QString launcherFile(const QString &applications, const QString &copy);
+// The copies made before whose launchers are in `applications` and that are still there
+// (their catalogue and program in place), in the order of their folders' paths.
+QStringList existingCopies(const QString &applications);
+
+inline constexpr char iconFile[] = "tessary.png";
+
+} // namespace ParentCopy

@@ -6,29 +6,29 @@
 
 // A parent's photo made into a picture of the program: read upright, the square part they
 // chose, scaled smoothly to the picture box and to its twin of twice the size.
-class PictureCrop
+namespace PictureCrop {
+
+// A phone photo of 50 megapixels decodes to 200 MB; more than that is refused.
+inline constexpr int allocationLimitMb = 1024;
+
+struct Read
 {
-public:
-    // A phone photo of 50 megapixels decodes to 200 MB; more than that is refused.
-    static constexpr int allocationLimitMb = 1024;
-
-    struct Read
-    {
-        QImage image;    // upright, as the EXIF orientation says; null when it could not be read
-        QString problem; // why not, for the parent
-    };
-    static Read read(const QString &path);
-
-    // The file a parent typed or pasted: a path from the home folder or from the root, "~/...",
-    // a file:// address (as file managers copy it), in quotes or not.
-    static QString typedPath(const QString &typed);
-
-    // The largest square in the middle of a picture of this size.
-    static QRect centredSquare(QSize size);
-    // The square kept inside the picture: at least one pixel, at most the shorter side, moved
-    // back inside where it sticks out.
-    static QRect fitted(const QRect &square, QSize size);
-
-    // The square part scaled smoothly to side x side pixels.
-    static QImage scaled(const QImage &image, const QRect &square, int side);
+    QImage image;    // upright, as the EXIF orientation says; null when it could not be read
+    QString problem; // why not, for the parent
 };
+Read read(const QString &path);
+
+// The file a parent typed or pasted: a path from the home folder or from the root, "~/...",
+// a file:// address (as file managers copy it), in quotes or not.
+QString typedPath(const QString &typed);
+
+// The largest square in the middle of a picture of this size.
+QRect centredSquare(QSize size);
+// The square kept inside the picture: at least one pixel, at most the shorter side, moved
+// back inside where it sticks out.
+QRect fitted(const QRect &square, QSize size);
+
+// The square part scaled smoothly to side x side pixels.
+QImage scaled(const QImage &image, const QRect &square, int side);
+
+} // namespace PictureCrop

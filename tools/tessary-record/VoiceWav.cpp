@@ -9,6 +9,12 @@
 
 #include <cstring>
 
+namespace VoiceWav {
+// For this file alone.
+static QByteArray encode(const std::vector<std::int16_t> &samples, int rate, const char *madeBy);
+static QByteArrayView softwareOf(QByteArrayView bytes);
+} // namespace VoiceWav
+
 namespace {
 
 void put32(QByteArray &out, quint32 value)

@@ -16,6 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace WriteAdvice {
+// For this file alone.
+static QString whose(const Refusal &refusal);
+static QString refused(const QString &programFolder, const QString &what, const Refusal &refusal, Step step);
+static QString whatToDo(const QString &programFolder, const Refusal &refusal, bool atStart, Step step);
+} // namespace WriteAdvice
+
 namespace {
 
 QString reason(int error)

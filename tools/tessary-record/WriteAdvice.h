@@ -8,44 +8,35 @@
 // writable again; one that belongs to someone else (the installed one belongs to root and its
 // package) or lies on a disk that cannot be written is copied whole, program included, and the
 // copy made theirs to change: `cp -r` copies a read-only folder as read-only.
-class WriteAdvice
+namespace WriteAdvice {
+
+struct Refusal
 {
-public:
-    struct Refusal
-    {
-        QString folder;     // the folder that refuses
-        int error = 0;      // errno; 0 when the folder takes a new file
-        QString owner;      // its owner's user name
-        bool yours = false; // owned by the user running the tool
-    };
-
-    // Whether a new file can be made in the folder now, by making one and removing it again.
-    static Refusal probe(const QString &folder);
-
-    // When the tool starts: the folder cannot be written, so nothing could be kept.
-    static QString atStart(const QString &programFolder, const Refusal &refusal);
-    // When Keep fails: `what` cannot be made or written, so the take was not kept.
-    static QString atKeep(const QString &programFolder, const QString &what, const Refusal &refusal);
-
-    // What a write was for: a take kept (Keep is pressed again), or an edit of the words.
-    enum class Step { Keep, Edit };
-
-    // Writes a file of the program folder whole (AtomicWrite): empty when it is written, else
-    // what failed and, where a folder refuses, what to do about it.
-    static QString write(const QString &programFolder, const QString &path, const QByteArray &bytes,
-                         Step step = Step::Keep);
-
-    // Why nothing can be kept in the folder, and whose it is, without what to do.
-    static QString whyNotAtStart(const Refusal &refusal);
-    // The commands that copy the program folder to `copy` and record there, the copy written
-    // from the home folder (~/...) when it lies in it.
-    static QString copyCommands(const QString &programFolder, const QString &copy);
-
-private:
-    // Whose the folder is, when that is why it may not be changed.
-    static QString whose(const Refusal &refusal);
-    // A write refused, and what to do about it.
-    static QString refused(const QString &programFolder, const QString &what, const Refusal &refusal, Step step);
-    // What to do, ending with how to go on: start again, press Keep again, or try the edit again.
-    static QString whatToDo(const QString &programFolder, const Refusal &refusal, bool atStart, Step step);
+    QString folder;     // the folder that refuses
+    int error = 0;      // errno; 0 when the folder takes a new file
+    QString owner;      // its owner's user name
+    bool yours = false; // owned by the user running the tool
 };
+
+// Whether a new file can be made in the folder now, by making one and removing it again.
+Refusal probe(const QString &folder);
+
+// When the tool starts: the folder cannot be written, so nothing could be kept.
+QString atStart(const QString &programFolder, const Refusal &refusal);
+// When Keep fails: `what` cannot be made or written, so the take was not kept.
+QString atKeep(const QString &programFolder, const QString &what, const Refusal &refusal);
+
+// What a write was for: a take kept (Keep is pressed again), or an edit of the words.
+enum class Step { Keep, Edit };
+
+// Writes a file of the program folder whole (AtomicWrite): empty when it is written, else
+// what failed and, where a folder refuses, what to do about it.
+QString write(const QString &programFolder, const QString &path, const QByteArray &bytes, Step step = Step::Keep);
+
+// Why nothing can be kept in the folder, and whose it is, without what to do.
+QString whyNotAtStart(const Refusal &refusal);
+// The commands that copy the program folder to `copy` and record there, the copy written
+// from the home folder (~/...) when it lies in it.
+QString copyCommands(const QString &programFolder, const QString &copy);
+
+} // namespace WriteAdvice
