@@ -13,6 +13,7 @@
 #include "media/SoundFile.h"
 #include "media/WavDecoder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -30,9 +31,9 @@ QString lineList(const QList<int> &lines)
     for (int line : lines)
         numbers << QString::number(line);
     if (numbers.size() == 1)
-        return QStringLiteral("line ") + numbers.first();
+        return QCoreApplication::translate("ContentCheck", "line ") + numbers.first();
     const QString last = numbers.takeLast();
-    return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+    return QCoreApplication::translate("ContentCheck", "lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
 }
 
 // Quotes a word processor puts in place of straight ones (also from Windows-1252's 0x91 to
@@ -80,12 +81,16 @@ public:
         }
         // A folder that is missing is one problem, not one for every item.
         if (m_report.items > 0) {
-            m_noPictureFolder = !checkFolder(QLatin1String(ContentPath::pictureFolder),
-                                             QStringLiteral("every picture is missing, so the program stops with an "
-                                                            "error when it comes to show the first one"));
-            m_noSoundFolder = !checkFolder(QLatin1String(ContentPath::soundFolder),
-                                           QStringLiteral("every sound is missing, so the program plays its chime "
-                                                          "instead of each one"));
+            m_noPictureFolder = !checkFolder(
+                QLatin1String(ContentPath::pictureFolder),
+                QCoreApplication::translate("ContentCheck",
+                                            "every picture is missing, so the program stops with an "
+                                            "error when it comes to show the first one"));
+            m_noSoundFolder = !checkFolder(
+                QLatin1String(ContentPath::soundFolder),
+                QCoreApplication::translate("ContentCheck",
+                                            "every sound is missing, so the program plays its chime "
+                                            "instead of each one"));
         }
 
         int field = 0; // the survey's field where the category's count stands
@@ -99,7 +104,8 @@ public:
         // The Match Game's answer cues.
         if (anyGame) {
             for (const char *cue : {ContentPath::rightAnswerCue, ContentPath::wrongAnswerCue})
-                checkSound(0, QStringLiteral("The Match Game's answer cue"), QLatin1String(cue));
+                checkSound(0, QCoreApplication::translate("ContentCheck", "The Match Game's answer cue"),
+                           QLatin1String(cue));
         }
         checkFont();
     }
@@ -119,7 +125,9 @@ private:
     {
         if (ContentPath::resolve(m_folder, folder, QStringLiteral(".")).exists())
             return true;
-        problem(0, QStringLiteral("There is no folder %1/ in %2: %3.").arg(folder, m_folder, consequence));
+        problem(0,
+                QCoreApplication::translate("ContentCheck", "There is no folder %1/ in %2: %3.")
+                    .arg(folder, m_folder, consequence));
         return false;
     }
 
@@ -131,14 +139,22 @@ private:
             return;
         const QString name = Catalog::categoryName(Catalog::categoryCount);
         const int wanted = count + int(lines.size());
-        QString text = QStringLiteral("%1: %2 after the last item look%3 like items: these items are not read: raise "
-                                      "the count of %1")
-                           .arg(name, lineList(lines), lines.size() == 1 ? QStringLiteral("s") : QString());
+        QString text = (lines.size() == 1
+                            ? QCoreApplication::translate("ContentCheck",
+                                                          "%1: %2 after the last item looks like items: "
+                                                          "these items are not read: raise the count of %1")
+                            : QCoreApplication::translate("ContentCheck",
+                                                          "%1: %2 after the last item look like items: "
+                                                          "these items are not read: raise the count of %1"))
+                           .arg(name, lineList(lines));
         const int countLine = int(survey.field(countField).line);
         if (wanted <= Catalog::capacity)
-            text += QStringLiteral(" on line %1 from %2 to %3.").arg(countLine).arg(count).arg(wanted);
+            text += QCoreApplication::translate("ContentCheck", " on line %1 from %2 to %3.")
+                        .arg(countLine)
+                        .arg(count)
+                        .arg(wanted);
         else
-            text += QStringLiteral(" on line %1; at most %2 items fit in a category.")
+            text += QCoreApplication::translate("ContentCheck", " on line %1; at most %2 items fit in a category.")
                         .arg(countLine)
                         .arg(Catalog::capacity);
         problem(lines.first(), text);
@@ -152,12 +168,14 @@ private:
             const int index = firstField + kind;
             if (index >= survey.fieldCount() || !survey.field(index).textAfterQuote)
                 continue;
-            problem(line,
-                    QStringLiteral("%1: the %2 is written %3 but read as %4: a quoted field ends at its next "
-                                   "double quote and the rest is dropped. A field cannot hold a double quote; "
-                                   "write ' instead.")
-                        .arg(item, QLatin1String(kinds[kind]), ProgramError::printable(survey.written(index)),
-                             ProgramError::quoted(survey.field(index).text)));
+            problem(
+                line,
+                QCoreApplication::translate("ContentCheck",
+                                            "%1: the %2 is written %3 but read as %4: a quoted field ends at its next "
+                                            "double quote and the rest is dropped. A field cannot hold a double quote; "
+                                            "write ' instead.")
+                    .arg(item, QLatin1String(kinds[kind]), ProgramError::printable(survey.written(index)),
+                         ProgramError::quoted(survey.field(index).text)));
         }
     }
 
@@ -169,15 +187,20 @@ private:
         const int firstLine = lines.line(1, k);
         if (count < 1)
             warning(0,
-                    QStringLiteral("%1 has no items: Learn shows a message instead of opening, and so does the "
-                                   "Match Game.")
+                    QCoreApplication::translate(
+                        "ContentCheck",
+                        "%1 has no items: Learn shows a message instead of opening, and so does the "
+                        "Match Game.")
                         .arg(name));
         else if (!TryGenerator::canPlay(count))
             problem(firstLine,
-                    QStringLiteral("%1 has %2 item%3: the Match Game needs at least %4 and will not start.")
+                    (count == 1
+                         ? QCoreApplication::translate(
+                             "ContentCheck", "%1 has %2 item: the Match Game needs at least %3 and will not start.")
+                         : QCoreApplication::translate(
+                             "ContentCheck", "%1 has %2 items: the Match Game needs at least %3 and will not start."))
                         .arg(name)
                         .arg(count)
-                        .arg(count == 1 ? QString() : QStringLiteral("s"))
                         .arg(TryGenerator::minimumItems));
 
         QHash<QString, int> firstWithWord;
@@ -185,7 +208,10 @@ private:
             const int line = lines.line(i, k);
             const Catalog::Item &entry = catalog.item(k, i);
             const QString &word = entry.word;
-            const QString item = QStringLiteral("%1, item %2 (%3)").arg(name).arg(i).arg(ProgramError::quoted(word));
+            const QString item = QCoreApplication::translate("ContentCheck", "%1, item %2 (%3)")
+                                     .arg(name)
+                                     .arg(i)
+                                     .arg(ProgramError::quoted(word));
             checkQuotes(line, item, survey, firstField + 3 * (i - 1));
             checkPicture(line, item, entry.picture);
             checkSound(line, item, entry.sound);
@@ -198,11 +224,14 @@ private:
                 const int other = *seen;
                 const int otherLine = lines.line(other, k);
                 problem(line,
-                        QStringLiteral("%1: the same word as item %2%3. The Match Game may show both "
-                                       "pictures in one try and count only one of them as right.")
+                        QCoreApplication::translate("ContentCheck",
+                                                    "%1: the same word as item %2%3. The Match Game may show both "
+                                                    "pictures in one try and count only one of them as right.")
                             .arg(item)
                             .arg(other)
-                            .arg(otherLine > 0 ? QStringLiteral(" (line %1)").arg(otherLine) : QString()));
+                            .arg(otherLine > 0
+                                     ? QCoreApplication::translate("ContentCheck", " (line %1)").arg(otherLine)
+                                     : QString()));
             } else {
                 firstWithWord.insert(key, i);
             }
@@ -217,29 +246,35 @@ private:
         case ContentPath::Found::Exact:
             return true;
         case ContentPath::Found::OtherCase:
-            warning(line,
-                    QStringLiteral("%1: the %2 %3 is found only as %4. The program takes it, but write the "
-                                   "name as the file is named.")
-                        .arg(item, kind, ProgramError::quoted(name),
-                             ProgramError::quoted(folder + QLatin1Char('/') + relativeName(found.path, folder))));
+            warning(
+                line,
+                QCoreApplication::translate("ContentCheck",
+                                            "%1: the %2 %3 is found only as %4. The program takes it, but write the "
+                                            "name as the file is named.")
+                    .arg(item, kind, ProgramError::quoted(name),
+                         ProgramError::quoted(folder + QLatin1Char('/') + relativeName(found.path, folder))));
             return true;
         case ContentPath::Found::Missing:
             problem(line,
-                    QStringLiteral("%1: the %2 %3 is missing from %4/: %5.%6")
+                    QCoreApplication::translate("ContentCheck", "%1: the %2 %3 is missing from %4/: %5.%6")
                         .arg(item, kind, ProgramError::quoted(name), folder, consequence,
                              inCurlyQuotes(name) ? curlyQuotesNote : QString()));
             return false;
         case ContentPath::Found::Ambiguous:
             problem(line,
-                    QStringLiteral("%1: the %2 %3 is not in %4/ as written, and several files there differ from "
-                                   "it only in letter case, so the program takes none of them: %5.")
+                    QCoreApplication::translate(
+                        "ContentCheck",
+                        "%1: the %2 %3 is not in %4/ as written, and several files there differ from "
+                        "it only in letter case, so the program takes none of them: %5.")
                         .arg(item, kind, ProgramError::quoted(name), folder, consequence));
             return false;
         case ContentPath::Found::Outside:
-            problem(line,
-                    QStringLiteral("%1: the %2 %3 leads outside the folder %4/; the program looks for content "
-                                   "only inside it: %5.")
-                        .arg(item, kind, ProgramError::quoted(name), folder, consequence));
+            problem(
+                line,
+                QCoreApplication::translate("ContentCheck",
+                                            "%1: the %2 %3 leads outside the folder %4/; the program looks for content "
+                                            "only inside it: %5.")
+                    .arg(item, kind, ProgramError::quoted(name), folder, consequence));
             return false;
         }
         return false;
@@ -254,15 +289,19 @@ private:
     void checkPicture(int line, const QString &item, const QString &name)
     {
         const QString folder = QLatin1String(ContentPath::pictureFolder);
-        const QString consequence = QStringLiteral("the program stops with an error when it comes to show it");
+        const QString consequence = QCoreApplication::translate(
+            "ContentCheck", "the program stops with an error when it comes to show it");
         if (name.isEmpty()) {
-            problem(line, QStringLiteral("%1: no picture file is named: %2.").arg(item, consequence));
+            problem(line,
+                    QCoreApplication::translate("ContentCheck", "%1: no picture file is named: %2.")
+                        .arg(item, consequence));
             return;
         }
         if (m_noPictureFolder)
             return;
         const ContentPath::Resolution found = ContentPath::resolve(m_folder, folder, name);
-        if (!checkName(line, item, QStringLiteral("picture"), found, folder, name, consequence))
+        if (!checkName(line, item, QCoreApplication::translate("ContentCheck", "picture"), found, folder, name,
+                       consequence))
             return;
         try {
             const QImage image = PictureLoader::load(found.path);
@@ -276,7 +315,7 @@ private:
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
                 why += QLatin1Char('.');
             problem(line,
-                    QStringLiteral("%1: the picture %2 cannot be loaded.%3 So %4.")
+                    QCoreApplication::translate("ContentCheck", "%1: the picture %2 cannot be loaded.%3 So %4.")
                         .arg(item, ProgramError::quoted(name), why.isEmpty() ? QString() : QLatin1Char(' ') + why,
                              consequence));
         }
@@ -289,9 +328,11 @@ private:
         const QSize room = m_measures.pictureRoom();
         const QString box = QStringLiteral("%1x%2").arg(room.width()).arg(room.height());
         const QString path = ShellWords::quoted(QLatin1String(ContentPath::pictureFolder) + QLatin1Char('/') + name);
-        return QStringLiteral("%1: the picture %2 is %3 x %4 pixels; a picture box shows only its top left %5 x %6. "
-                              "To make it fit, ImageMagick (Debian package imagemagick) makes a %5 x %6 square of its "
-                              "middle; in the program folder: convert %7 -resize '%8^' -gravity center -extent %8 %7")
+        return QCoreApplication::translate(
+                   "ContentCheck",
+                   "%1: the picture %2 is %3 x %4 pixels; a picture box shows only its top left %5 x %6. "
+                   "To make it fit, ImageMagick (Debian package imagemagick) makes a %5 x %6 square of its "
+                   "middle; in the program folder: convert %7 -resize '%8^' -gravity center -extent %8 %7")
             .arg(item, ProgramError::quoted(name))
             .arg(size.width())
             .arg(size.height())
@@ -310,72 +351,85 @@ private:
                                                                   twinName);
         if (!twin.exists())
             return;
-        const QString consequence = QStringLiteral("screens of a higher density show the picture itself instead");
+        const QString consequence = QCoreApplication::translate(
+            "ContentCheck", "screens of a higher density show the picture itself instead");
         try {
             const QImage image = PictureLoader::load(twin.path);
             if (image.size() != pictureSize * 2)
-                warning(line,
-                        QStringLiteral("%1: the twin %2 of the picture is %3 x %4 pixels, not twice its %5 x %6: %7.")
-                            .arg(item, ProgramError::quoted(twinName))
-                            .arg(image.width())
-                            .arg(image.height())
-                            .arg(pictureSize.width())
-                            .arg(pictureSize.height())
-                            .arg(consequence));
+                warning(
+                    line,
+                    QCoreApplication::translate(
+                        "ContentCheck", "%1: the twin %2 of the picture is %3 x %4 pixels, not twice its %5 x %6: %7.")
+                        .arg(item, ProgramError::quoted(twinName))
+                        .arg(image.width())
+                        .arg(image.height())
+                        .arg(pictureSize.width())
+                        .arg(pictureSize.height())
+                        .arg(consequence));
             else if (!PictureLoader::isTwinOf(image, picture))
                 warning(line,
-                        QStringLiteral("%1: the twin %2 of the picture shows another picture (one put in the "
-                                       "picture's place, its old twin left beside it?): %3. Remove the twin, or "
-                                       "make it again from the picture at twice its size.")
+                        QCoreApplication::translate(
+                            "ContentCheck",
+                            "%1: the twin %2 of the picture shows another picture (one put in the "
+                            "picture's place, its old twin left beside it?): %3. Remove the twin, or "
+                            "make it again from the picture at twice its size.")
                             .arg(item, ProgramError::quoted(twinName), consequence));
         } catch (const ProgramError &error) {
             QString why = error.detail();
             if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
                 why += QLatin1Char('.');
-            warning(line,
-                    QStringLiteral("%1: the twin %2 of the picture cannot be loaded.%3 So %4.")
-                        .arg(item, ProgramError::quoted(twinName), why.isEmpty() ? QString() : QLatin1Char(' ') + why,
-                             consequence));
+            warning(
+                line,
+                QCoreApplication::translate("ContentCheck", "%1: the twin %2 of the picture cannot be loaded.%3 So %4.")
+                    .arg(item, ProgramError::quoted(twinName), why.isEmpty() ? QString() : QLatin1Char(' ') + why,
+                         consequence));
         }
     }
 
     void checkSound(int line, const QString &item, const QString &name)
     {
         const QString folder = QLatin1String(ContentPath::soundFolder);
-        const QString consequence = QStringLiteral("the program plays its chime instead");
+        const QString consequence = QCoreApplication::translate("ContentCheck", "the program plays its chime instead");
         if (name.isEmpty()) {
-            problem(line, QStringLiteral("%1: no sound file is named: %2.").arg(item, consequence));
+            problem(
+                line,
+                QCoreApplication::translate("ContentCheck", "%1: no sound file is named: %2.").arg(item, consequence));
             return;
         }
         if (m_noSoundFolder)
             return;
         const ContentPath::Resolution found = ContentPath::resolve(m_folder, folder, name);
-        if (!checkName(line, item, QStringLiteral("sound"), found, folder, name, consequence))
+        if (!checkName(line, item, QCoreApplication::translate("ContentCheck", "sound"), found, folder, name,
+                       consequence))
             return;
         const SoundFile::Read file = SoundFile::read(found.path);
         if (!file.ok()) {
             problem(line,
-                    QStringLiteral("%1: the sound %2 cannot be read (%3): %4.")
+                    QCoreApplication::translate("ContentCheck", "%1: the sound %2 cannot be read (%3): %4.")
                         .arg(item, ProgramError::quoted(name), file.problem, consequence));
             return;
         }
         const SampleFormat format;
         const std::optional<WavDecoder::Samples> samples = WavDecoder::decode(file.bytes, format);
         if (!samples) {
-            problem(line,
-                    QStringLiteral("%1: the sound %2 is no WAV file the program can play: %3.")
-                        .arg(item, ProgramError::quoted(name), consequence));
+            problem(
+                line,
+                QCoreApplication::translate("ContentCheck", "%1: the sound %2 is no WAV file the program can play: %3.")
+                    .arg(item, ProgramError::quoted(name), consequence));
             return;
         }
         const SoundFacts facts = SoundFacts::of(*samples, format);
         if (facts.silent)
             warning(line,
-                    QStringLiteral("%1: the sound %2 is silent: nothing is heard when it plays.")
+                    QCoreApplication::translate("ContentCheck",
+                                                "%1: the sound %2 is silent: nothing is heard when it plays.")
                         .arg(item, ProgramError::quoted(name)));
         else if (facts.seconds > longSoundSeconds)
             warning(line,
-                    QStringLiteral("%1: the sound %2 lasts %3 seconds, and while it plays the program takes no "
-                                   "input, not even its close box. Keep sounds to %4 seconds or less.")
+                    QCoreApplication::translate(
+                        "ContentCheck",
+                        "%1: the sound %2 lasts %3 seconds, and while it plays the program takes no "
+                        "input, not even its close box. Keep sounds to %4 seconds or less.")
                         .arg(item, ProgramError::quoted(name))
                         .arg(facts.seconds, 0, 'f', 1)
                         .arg(longSoundSeconds));
@@ -385,25 +439,31 @@ private:
     {
         if (word.trimmed().isEmpty()) {
             problem(line,
-                    QStringLiteral("%1: the word is empty: Learn shows a blank label, and a Match Game try with it "
-                                   "cannot be answered.")
+                    QCoreApplication::translate(
+                        "ContentCheck",
+                        "%1: the word is empty: Learn shows a blank label, and a Match Game try with it "
+                        "cannot be answered.")
                         .arg(item));
             return;
         }
         const WindowMeasures::WordFit fit = m_measures.fitWord(word);
         if (fit.fit == WindowMeasures::Fit::Smaller)
             warning(line,
-                    QStringLiteral("%1: the word is too wide for the word label at %2 pixels and will be shown "
-                                   "smaller, at %3 pixels.")
+                    QCoreApplication::translate(
+                        "ContentCheck",
+                        "%1: the word is too wide for the word label at %2 pixels and will be shown "
+                        "smaller, at %3 pixels.")
                         .arg(item)
                         .arg(m_measures.layoutPixelSize())
                         .arg(fit.pixelSize));
         else if (fit.fit == WindowMeasures::Fit::Wraps)
-            problem(line,
-                    QStringLiteral("%1: the word is too wide for the word label even at the smallest size, "
-                                   "%2 pixels: it will be broken over lines or cut off. Use a shorter word.")
-                        .arg(item)
-                        .arg(fit.pixelSize));
+            problem(
+                line,
+                QCoreApplication::translate("ContentCheck",
+                                            "%1: the word is too wide for the word label even at the smallest size, "
+                                            "%2 pixels: it will be broken over lines or cut off. Use a shorter word.")
+                    .arg(item)
+                    .arg(fit.pixelSize));
     }
 
     void checkFont()
@@ -412,8 +472,10 @@ private:
         const QString got = m_measures.wordFamily();
         if (!got.startsWith(wanted, Qt::CaseInsensitive))
             warning(0,
-                    QStringLiteral("The font %1 is not installed (Debian package fonts-liberation), so words were "
-                                   "measured in %2; the program shows them in %2 too until it is installed.")
+                    QCoreApplication::translate(
+                        "ContentCheck",
+                        "The font %1 is not installed (Debian package fonts-liberation), so words were "
+                        "measured in %2; the program shows them in %2 too until it is installed.")
                         .arg(wanted, got));
     }
 
@@ -441,9 +503,10 @@ ContentCheck::Report ContentCheck::check(const QString &programFolder)
 
 QString ContentCheck::describe(const Finding &finding)
 {
-    QString text = finding.severity == Severity::Problem ? QStringLiteral("Problem: ") : QStringLiteral("Warning: ");
+    QString text = finding.severity == Severity::Problem ? QCoreApplication::translate("ContentCheck", "Problem: ")
+                                                         : QCoreApplication::translate("ContentCheck", "Warning: ");
     if (finding.line > 0)
-        text += QStringLiteral("picdata.txt line %1: ").arg(finding.line);
+        text += QCoreApplication::translate("ContentCheck", "picdata.txt line %1: ").arg(finding.line);
     return text + finding.text;
 }
 
@@ -451,16 +514,24 @@ QString ContentCheck::summary(const Report &report)
 {
     const int problems = report.count(Severity::Problem);
     const int warnings = report.count(Severity::Warning);
-    auto counted = [](int n, const char *what) {
-        return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(what)).arg(n == 1 ? QString() : QStringLiteral("s"));
+    // One text for one, another for more (or none).
+    auto counted = [](int n, const char *one, const char *more) {
+        return QCoreApplication::translate("ContentCheck", n == 1 ? one : more).arg(n);
     };
     QString text;
     if (report.catalogueRead)
-        text = QStringLiteral("Checked %1 in %2 categories: ")
-                   .arg(counted(report.items, "item"))
+        text = QCoreApplication::translate("ContentCheck", "Checked %1 in %2 categories: ")
+                   .arg(counted(report.items, QT_TRANSLATE_NOOP("ContentCheck", "%1 item"),
+                                QT_TRANSLATE_NOOP("ContentCheck", "%1 items")))
                    .arg(Catalog::categoryCount);
-    text += counted(problems, "problem") + QStringLiteral(", ") + counted(warnings, "warning") + QStringLiteral(".\n");
-    text += problems == 0 ? QStringLiteral("The program will run this content without a failure.")
-                          : QStringLiteral("Fix the problems before a child uses the program with this content.");
+    text += QCoreApplication::translate("ContentCheck", "%1, %2.\n")
+                .arg(counted(problems, QT_TRANSLATE_NOOP("ContentCheck", "%1 problem"),
+                             QT_TRANSLATE_NOOP("ContentCheck", "%1 problems")),
+                     counted(warnings, QT_TRANSLATE_NOOP("ContentCheck", "%1 warning"),
+                             QT_TRANSLATE_NOOP("ContentCheck", "%1 warnings")));
+    text += problems == 0
+        ? QCoreApplication::translate("ContentCheck", "The program will run this content without a failure.")
+        : QCoreApplication::translate("ContentCheck",
+                                      "Fix the problems before a child uses the program with this content.");
     return text;
 }

@@ -31,8 +31,7 @@ void SquareChooser::setImage(const QImage &image)
     m_square = PictureCrop::centredSquare(image.size());
     scaleShown();
     update();
-    if (changed)
-        changed();
+    emit squareChanged();
 }
 
 void SquareChooser::setSquare(const QRect &square)
@@ -42,8 +41,7 @@ void SquareChooser::setSquare(const QRect &square)
         return;
     m_square = fitted;
     update();
-    if (changed)
-        changed();
+    emit squareChanged();
 }
 
 QRectF SquareChooser::shownArea() const

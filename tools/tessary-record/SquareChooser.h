@@ -5,8 +5,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
-
 // The square part of a photo to keep: the photo fitted into the widget, the part outside the
 // square dimmed. Dragging inside the square moves it, dragging its corner handle sizes it, a
 // click elsewhere centres it there; the wheel and + and - size it, the arrow keys move it.
@@ -24,10 +22,11 @@ public:
     QRect square() const { return m_square; }
     void setSquare(const QRect &square);
 
-    // Called whenever the square moves or changes size.
-    std::function<void()> changed;
-
     QSize sizeHint() const override { return {360, 300}; }
+
+signals:
+    // The square moved or changed size, or a new photo came.
+    void squareChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -55,10 +55,10 @@ WordDialog::WordDialog(QWidget *parent, const QString &title, int pictureSide,
     m_chooser = new SquareChooser(this);
     m_chooser->setObjectName(QStringLiteral("chooser"));
     m_chooser->setGeometry(12, 72, 360, 300);
-    m_chooser->changed = [this] {
+    connect(m_chooser, &SquareChooser::squareChanged, this, [this] {
         m_pictureChanged = true;
         showPreview();
-    };
+    });
     label(this, tr("Drag the square, or its corner to size it."), {12, 374, 360, 22});
 
     // The preview stands on the Learn window's grey, in a box like its picture box.
