@@ -57,6 +57,8 @@ LearnWindow::LearnWindow(WindowRunner &runner, const ScanSettings &scan, Context
     });
     onKey(QKeySequence(Qt::Key_S), [this] { toggleSound(); });
     onKey(QKeySequence(Qt::Key_Escape), [this] { backToMenu(); });
+    onSignal(m_word, &WordLabel::clicked, [this] { sayAgain(); });
+    onKey(QKeySequence(Qt::Key_R), [this] { sayAgain(); });
 }
 
 bool LearnWindow::canOpen(int category) const
@@ -116,6 +118,11 @@ void LearnWindow::showPrevious()
     m_browser.back();
     showButtons();
     showItem();
+}
+
+void LearnWindow::sayAgain()
+{
+    m_context.playSound(m_context.catalog().item(m_category, m_browser.position()).sound);
 }
 
 void LearnWindow::toggleSound()

@@ -9,7 +9,8 @@ class PictureBox;
 class WordLabel;
 
 // Steps through the items of a category: picture, word and spoken word. Right and Left arrows
-// step as Next and Back do while they work, S switches the sound, Escape goes back to the menu.
+// step as Next and Back do while they work, S switches the sound, R or a click on the word says
+// it again, Escape goes back to the menu.
 class LearnWindow : public Window
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
 
     void showNext();
     void showPrevious();
+    // The word on show said again.
+    void sayAgain();
     void toggleSound();
     void backToMenu();
 

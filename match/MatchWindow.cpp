@@ -79,6 +79,8 @@ MatchWindow::MatchWindow(WindowRunner &runner, const ScanSettings &scan, Context
     onKey(QKeySequence(Qt::Key_Escape), [this] { backToMenu(); });
     onKey(QKeySequence(Qt::Key_Left), [this] { moveFocus(-1); });
     onKey(QKeySequence(Qt::Key_Right), [this] { moveFocus(1); });
+    onSignal(m_word, &WordLabel::clicked, [this] { sayAgain(); });
+    onKey(QKeySequence(Qt::Key_R), [this] { sayAgain(); });
 
     m_rightMark = new ControlMark(ControlMark::Kind::Right, this);
     m_wrongMark = new ControlMark(ControlMark::Kind::Wrong, this);
@@ -167,6 +169,11 @@ void MatchWindow::answer(int position)
     m_rightMark->mark(nullptr);
     m_wrongMark->mark(nullptr);
     showNextTry();
+}
+
+void MatchWindow::sayAgain()
+{
+    m_context.playSound(m_context.catalog().item(m_category, m_game.currentTry().rightItem()).sound);
 }
 
 void MatchWindow::toggleSound()

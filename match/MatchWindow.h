@@ -15,8 +15,8 @@ class WordLabel;
 // The Match game's window: ten tries of one word and three pictures, a cue for each answer,
 // the score at the end. The game itself is a MatchGame; the window shows it. Keys 1, 2 and 3
 // answer with a picture, Left and Right move the focus among the pictures (Space or Enter answers
-// with the one that has it), S switches the sound, Escape goes back to the menu; the window opens
-// with the focus on the first picture. After each answer the chosen picture is framed green with
+// with the one that has it), S switches the sound, R or a click on the word says it again, Escape
+// goes back to the menu; the window opens with the focus on the first picture. After each answer the chosen picture is framed green with
 // a tick or red with a cross (the right one green), while the cue sounds and at least cueMs.
 class MatchWindow : public Window
 {
@@ -38,6 +38,8 @@ public:
     const MatchGame &game() const { return m_game; }
 
     void answer(int position);
+    // The word of the try said again.
+    void sayAgain();
     void toggleSound();
     void backToMenu();
 

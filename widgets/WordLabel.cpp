@@ -4,6 +4,7 @@
 #include "rules/WordFit.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -46,4 +47,11 @@ void WordLabel::paintEvent(QPaintEvent *event)
     const int width = fm.horizontalAdvance(text());
     const int x = (alignment() & Qt::AlignHCenter) ? area.left() + (area.width() - width) / 2 : area.left();
     painter.drawText(x, baseline, text());
+}
+
+void WordLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
 }

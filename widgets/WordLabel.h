@@ -4,7 +4,8 @@
 
 // The big word under the pictures. It keeps its layout font but, for a word too wide for it,
 // takes the largest smaller size that fits; and it centres the letters themselves, not the
-// font's line box, so tails of g and y are not cut off by the label's bottom edge.
+// font's line box, so tails of g and y are not cut off by the label's bottom edge. A click on it
+// is clicked(): a child who missed the word hears it again.
 class WordLabel : public Caption
 {
     Q_OBJECT
@@ -15,8 +16,12 @@ public:
 
     void setWord(const QString &word);
 
+signals:
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     int m_layoutPixelSize = 0;

@@ -8,7 +8,8 @@
 #include <QTest>
 
 // A child walks through a category in Learn: each step shows the item's picture and says its
-// word; Sound On/Off silences the words; clicks made while a word is being said are dropped.
+// word, and a click on the word says it again; Sound On/Off silences the words; clicks made while
+// a word is being said are dropped.
 class LearnWalkTest : public E2eTest
 {
     Q_OBJECT
@@ -85,6 +86,10 @@ private slots:
 
         // Back is disabled on the first item: nothing moves, nothing is said.
         step(Places::learnBack, 1, {});
+        if (QTest::currentTestFailed())
+            return;
+        // A child who missed the word clicks on it and hears it again.
+        step(Places::learnWord, 1, {tone(1)});
         if (QTest::currentTestFailed())
             return;
         step(Places::learnNext, 2, {tone(2)});

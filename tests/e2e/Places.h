@@ -33,6 +33,7 @@ inline constexpr QRect learnSound(16, 16, 81, 33);
 inline constexpr QRect learnExit(360, 16, 81, 33);
 inline constexpr QRect learnBack(56, 120, 81, 33);
 inline constexpr QRect learnNext(304, 120, 81, 33);
+inline constexpr QRect learnWord(16, 168, 425, 49);
 
 inline constexpr QRect matchPicture(int position)
 {

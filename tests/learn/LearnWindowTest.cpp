@@ -113,6 +113,43 @@ private slots:
         QCOMPARE(player.played(), expected);
     }
 
+    // A child who missed the word hears it again, by a click on it or by R; with the sound off
+    // nothing is said, and the item on show stays.
+    void wordIsSaidAgain_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addRow("click") << false << true;
+        QTest::addRow("R") << true << true;
+        QTest::addRow("click, sound off") << false << false;
+    }
+
+    void wordIsSaidAgain()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(bool, soundOn);
+        ProgramFixture fixture;
+        LearnScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(2);
+        QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
+        if (!soundOn)
+            QTest::mouseClick(screen.button(QStringLiteral("sound")), Qt::LeftButton);
+        const qsizetype before = player.played().size();
+        auto *word = ProgramFixture::control<QLabel>(fixture.windows.learn(), QStringLiteral("word"));
+        if (byKey) {
+            fixture.windows.learn().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&fixture.windows.learn()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+        } else
+            QTest::mouseClick(word, Qt::LeftButton);
+        QCOMPARE(player.played().size(), before + (soundOn ? 1 : 0));
+        if (soundOn)
+            QCOMPARE(player.played().last(), fixture.soundPath(2, 2));
+        QCOMPARE(screen.itemOnShow(2), 2);
+        QCOMPARE(word->text(), ProgramFixture::word(2, 2));
+    }
+
     void soundSwitchSilencesLaterSteps()
     {
         ProgramFixture fixture;

@@ -167,6 +167,40 @@ private slots:
         QVERIFY(fixture.windows.match().game().currentTry().rightItem() != last);
     }
 
+    // A click on the word, or R, says the try's word again and answers nothing.
+    void wordIsSaidAgain_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addRow("click") << false;
+        QTest::addRow("R") << true;
+    }
+
+    void wordIsSaidAgain()
+    {
+        QFETCH(bool, byKey);
+        ProgramFixture fixture;
+        MatchScreen screen{fixture};
+        RecordingPlayer &player = fixture.player;
+        screen.open(3);
+        QTest::mouseClick(screen.picture(screen.rightPosition()), Qt::LeftButton);
+        const QString word = screen.text(QStringLiteral("word"));
+        const int right = fixture.windows.match().game().currentTry().rightItem();
+        const qsizetype before = player.played().size();
+        if (byKey) {
+            fixture.windows.match().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&fixture.windows.match()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+        } else {
+            QTest::mouseClick(ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("word")),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(player.played().size(), before + 1);
+        QCOMPARE(player.played().last(), fixture.soundPath(3, right));
+        QCOMPARE(screen.text(QStringLiteral("word")), word);
+        QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("2"));
+        QCOMPARE(screen.text(QStringLiteral("score")), QStringLiteral("1"));
+    }
+
     void soundSwitchSilencesCuesAndWords()
     {
         ProgramFixture fixture;
