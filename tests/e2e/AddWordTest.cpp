@@ -30,7 +30,7 @@ private:
     static constexpr QRgb topColour = qRgb(230, 0, 230);
     static constexpr QRgb bottomColour = qRgb(0, 140, 140);
 
-    // The recording window, in its client area (layout twips / 15).
+    // The recording window, in its client area, in pixels.
     static constexpr QRect record{16, 16, 81, 33};
     static constexpr QRect stop{16, 68, 81, 33};
     static constexpr QRect keep{360, 16, 81, 33};

@@ -5,8 +5,8 @@
 #include <QRect>
 #include <QSize>
 
-// Where the program's controls lie in their window's client area, in pixels, as its layout
-// tables give them (in twips, 15 to the pixel).
+// Where the program's controls lie in their window's client area, in pixels, as a person
+// measures them on screen.
 namespace Places {
 
 inline constexpr QSize splashSize(499, 293); // 497 x 291 inside a one-pixel border

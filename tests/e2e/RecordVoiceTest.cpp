@@ -23,7 +23,7 @@ private:
     static constexpr int voiceHz[] = {2700, 2900, 3100};
     static constexpr int voiceMs = 600;
 
-    // The recording window's buttons, in its client area (layout twips / 15).
+    // The recording window's buttons, in its client area, in pixels.
     static constexpr QRect record{16, 16, 81, 33};
     static constexpr QRect stop{16, 68, 81, 33};
     static constexpr QRect play{16, 120, 81, 33};
