@@ -1,5 +1,5 @@
 # The folders are layers: each is a static library that links only the layers below it
-# (docs/ARCHITECTURE.md has the table). Headers are included by folder, "widgets/Form.h", and a
+# (docs/ARCHITECTURE.md has the table). Headers are included by folder, "widgets/Window.h", and a
 # layer's folder is reachable only through a link made for that layer in the build tree, so a
 # target sees the headers of exactly the layers it links: an include from a layer above fails
 # to compile instead of slipping through.

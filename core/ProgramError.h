@@ -5,7 +5,7 @@
 #include <exception>
 
 // The errors that end the program. Nothing catches them but the one fatal-error path
-// (Shell::handle), which shows message() and closes every window.
+// (WindowRunner::run), which shows message() and closes every window.
 //
 // The one error contract of the program's code: content the program cannot do without (the
 // catalogue, a picture, an index into the catalogue, a number read from it) fails by throwing
