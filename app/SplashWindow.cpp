@@ -40,9 +40,13 @@ SplashWindow::SplashWindow(WindowRunner &runner, const ScanSettings &scan)
     version->setTransparent();
     version->setGeometry(136, 64, 225, 17);
     std::array<PictureBox *, 3> pictures{};
+    // What they show, for assistive technology.
+    const std::array<QString, 3> names = {tr("A child with books and an apple"), tr("A dog and a cat in the sun"),
+                                          tr("A basket of fruit")};
     // Left to right on screen: the first picture, the third, the second.
     for (const auto &[picture, left] : {std::pair{0, 8}, std::pair{2, 168}, std::pair{1, 328}}) {
         auto *box = new PictureBox(frame);
+        box->setAccessibleName(names[std::size_t(picture)]);
         box->setObjectName(QStringLiteral("picture%1").arg(picture + 1));
         box->setGeometry(left, 120, 137, 137);
         box->setPicture(RawPicture::load(QStringLiteral(":/images/splash-%1.ppm").arg(picture)));

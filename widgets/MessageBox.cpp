@@ -33,6 +33,8 @@ MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent, const QS
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A screen reader gets the words as they are, without the invisible marks where lines may break.
+    m_label->setAccessibleName(text);
 
     const QStringList names = answers.isEmpty() ? QStringList{tr("OK")} : answers;
     m_chosen = int(names.size()) - 1; // Escape and the close box

@@ -423,7 +423,10 @@ private slots:
         ProgramFixture fixture;
         Window &top = ::window(fixture.windows, window);
         fixture.handle([&] { top.open(); });
-        QCOMPARE(ProgramFixture::control<PictureBox>(top, box)->picture().size(), size);
+        auto *picture = ProgramFixture::control<PictureBox>(top, box);
+        QCOMPARE(picture->picture().size(), size);
+        // A screen reader says what it shows, never just "image".
+        QVERIFY2(!picture->accessibleName().isEmpty(), qPrintable(box));
     }
 };
 

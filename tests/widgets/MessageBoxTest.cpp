@@ -1,8 +1,10 @@
 #include "widgets/Appearance.h"
 #include "widgets/MessageBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -48,6 +50,10 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->text(), MessageBox::breakable(text));
         QCOMPARE(QString(label->text()).remove(QChar(0x200B)).remove(QChar(0x2060)), text); // the words as they are
+        // Read aloud as written: the marks where a line may break are for the eye alone.
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), text);
 
         // Laid out in the label's width, the text needs no more room than the label has.
         const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap,
