@@ -93,12 +93,13 @@ MenuWindow::MenuWindow(WindowRunner &runner, const ScanSettings &scan, LearnWind
     onKey(QKeySequence(Qt::Key_Right), [this] { moveFocus(0, 1); });
 }
 
+// Exit is left out: a child on a switch could quit by chance and not start the program again;
+// a grown-up closes it with the mouse or the close box.
 QList<QWidget *> MenuWindow::scanChoices() const
 {
     QList<QWidget *> choices;
     for (const auto &row : m_grid)
         choices << row[0] << row[1];
-    choices << m_exit;
     return choices;
 }
 

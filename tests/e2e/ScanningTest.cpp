@@ -122,6 +122,16 @@ private slots:
         QVERIFY(waitForHighlight(menu, Places::menuLearn(1)));
         QTest::qWait(1500); // three steps of the kept one-switch setting, which this run does not use
         QVERIFY2(highlighted(menu, Places::menuLearn(1)), "the highlight moved by itself");
+        // Round the ten buttons and back to the first: Exit is not among the choices, so a child
+        // on a switch never quits by chance.
+        for (int press = 1; press <= 10; ++press) {
+            const QRect next = press == 10 ? Places::menuLearn(1)
+                : press % 2                ? Places::menuMatch((press + 1) / 2)
+                                           : Places::menuLearn(press / 2 + 1);
+            s.pressKey("space");
+            QVERIFY2(waitForHighlight(menu, next), qPrintable(QStringLiteral("press %1").arg(press)));
+            QVERIFY(!highlighted(menu, Places::menuExit));
+        }
         // Learn Foods, Match Game Foods, Learn Kitchen, Match Game Kitchen; one press at a time,
         // each seen to move the highlight (two in the same instant look like a key held down).
         for (const QRect &next : {Places::menuMatch(1), Places::menuLearn(2), Places::menuMatch(k)}) {
