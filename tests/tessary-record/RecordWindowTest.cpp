@@ -23,6 +23,7 @@
 #include "tools/tessary-record/WordDialog.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QDragEnterEvent>
 #include <QUrl>
@@ -589,6 +590,34 @@ private slots:
     }
 
     // The word highlighted in the list, by the keys as by a click, is the word shown and the one
+    // Each word in the list shows its picture; one replaced on disk meanwhile (by hand, or by
+    // another window) shows at the next step, as a file that was missing does once it is there.
+    void theListShowsEachWordsPicture()
+    {
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        open(microphone, player);
+        auto *list = control<QTreeView>(QStringLiteral("words"));
+        const auto colourOf = [list](int row) {
+            const QModelIndex word = list->model()->index(row, 0, list->model()->index(0, 0));
+            const QIcon icon = qvariant_cast<QIcon>(word.data(Qt::DecorationRole));
+            return icon.isNull() ? QColor() : icon.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16);
+        };
+        QVERIFY(colourOf(0).isValid());
+        const QColor before = colourOf(1);
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(m_folder + QStringLiteral("/pics/p12.png")));
+        QVERIFY(QFile::remove(m_folder + QStringLiteral("/pics/p13.png")));
+        button(QStringLiteral("skip"))->click();
+        QCOMPARE(colourOf(1), QColor(Qt::red));
+        QVERIFY(colourOf(1) != before);
+        QVERIFY(!colourOf(2).isValid());
+        QVERIFY(red.save(m_folder + QStringLiteral("/pics/p13.png")));
+        button(QStringLiteral("skip"))->click();
+        QCOMPARE(colourOf(2), QColor(Qt::red));
+    }
+
     // Remove asks about; with a category highlighted no word is, and nothing acts on one.
     void theHighlightedWordIsTheOneActedOn()
     {

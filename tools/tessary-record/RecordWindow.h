@@ -32,7 +32,6 @@ public:
     // With a take not kept yet, asks whether to keep it, throw it away, or stay.
     bool mayClose() override;
 
-    int index() const { return m_steps.index(); }
     const TakeProcessor::Take &take() const { return m_session.take(); }
 
     void record();
@@ -57,7 +56,6 @@ public:
     void moveWord(int step);
     void moveWordTo(int category);
     void undo();
-    const CatalogEditor &editor() const { return *m_editor; }
 
 protected:
     void start() override;

@@ -24,7 +24,6 @@ public:
 
     // Forgets the last take and starts a new one; false when the microphone cannot start.
     bool start();
-    bool isRecording() const { return m_timer.isActive(); }
     // Ends the take being recorded and says how; the take is then take().
     TakeEnding end(TakeEnding::Cause cause);
     void clear();

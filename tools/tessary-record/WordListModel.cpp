@@ -5,6 +5,7 @@
 #include "media/ContentPath.h"
 #include "media/PictureLoader.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 
@@ -38,16 +39,27 @@ void WordListModel::fill(const QString &folder, const QList<RecordingFolder::Ite
             row->setEditable(false);
             row->setData(i, WordRole);
             row->setData(k, CategoryRole);
-            try {
-                row->setIcon(QIcon(QPixmap::fromImage(PictureLoader::load(
-                    ContentPath::resolve(folder, QLatin1String(ContentPath::pictureFolder), it.picture).path))));
-            } catch (const ProgramError &) {
-                // No picture to show; tessary-check names it.
-            }
+            row->setIcon(
+                icon(ContentPath::resolve(folder, QLatin1String(ContentPath::pictureFolder), it.picture).path));
             category->appendRow(row);
         }
         appendRow(category);
     }
+}
+
+QIcon WordListModel::icon(const QString &path)
+{
+    const QFileInfo file(path);
+    Icon &known = m_icons[path];
+    if (known.size != file.size() || known.modified != file.lastModified()) {
+        known = {file.lastModified(), file.size(), QIcon()};
+        try {
+            known.icon = QIcon(QPixmap::fromImage(PictureLoader::load(path)));
+        } catch (const ProgramError &) {
+            // No picture to show; tessary-check names it.
+        }
+    }
+    return known.icon;
 }
 
 QModelIndex WordListModel::wordIndex(int word) const

@@ -3,6 +3,9 @@
 #include "RecordingFolder.h"
 #include "VoiceStore.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QIcon>
 #include <QStandardItemModel>
 
 // The folder's words for the word list: a row per category (its name, how many words of how
@@ -25,4 +28,17 @@ public:
 
     // The row of a word, by its place in the list.
     QModelIndex wordIndex(int word) const;
+
+private:
+    // A word's picture as its icon, read again only when the file changed: the list is made anew
+    // at every step of the recorder.
+    QIcon icon(const QString &path);
+
+    struct Icon
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        QIcon icon;
+    };
+    QHash<QString, Icon> m_icons;
 };
