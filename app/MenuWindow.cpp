@@ -37,8 +37,8 @@ static_assert(std::size(rows) == Catalog::categoryCount);
 
 } // namespace
 
-MenuWindow::MenuWindow(WindowRunner &runner, const ScanSettings &scan, LearnWindow &learn, MatchWindow &match)
-    : Window(runner, scan)
+MenuWindow::MenuWindow(WindowRunner &runner, const AccessSettings &access, LearnWindow &learn, MatchWindow &match)
+    : Window(runner, access)
     , m_learn(learn)
     , m_match(match)
 {
@@ -53,7 +53,6 @@ MenuWindow::MenuWindow(WindowRunner &runner, const ScanSettings &scan, LearnWind
     m_exit->setObjectName(QStringLiteral("exit"));
     m_exit->setGeometry(560, 24, 73, 33);
 
-    std::array<PictureBox *, Catalog::categoryCount> pictures{};
     for (int k = 1; k <= Catalog::categoryCount; ++k) {
         const Row &row = rows[k - 1];
         const QString name = Catalog::categoryName(k);
@@ -62,10 +61,13 @@ MenuWindow::MenuWindow(WindowRunner &runner, const ScanSettings &scan, LearnWind
         picture->setGeometry(24, row.pictureTop, 73, 73);
         picture->setPicture(RawPicture::load(QStringLiteral(":/images/menu-%1.jpg").arg(k)));
         picture->setAccessibleName(name);
-        pictures[std::size_t(k - 1)] = picture;
+        // It does nothing when pressed: Tab passes it by.
+        picture->setFocusPolicy(Qt::NoFocus);
         auto *label = new Caption(name, Fonts::caption(24, true), this);
         label->setObjectName(QStringLiteral("name%1").arg(k));
         label->setColours(Appearance::windowGrey(), row.colour);
+        // Red, green or cyan alone barely stand out from the grey: a black edge does.
+        label->setOutline(Qt::black);
         label->setGeometry(112, row.nameTop, row.nameWidth, 33);
         auto *learnButton = new CommandButton(tr("Learn"), this);
         auto *matchButton = new CommandButton(tr("Match Game"), this);
@@ -79,12 +81,20 @@ MenuWindow::MenuWindow(WindowRunner &runner, const ScanSettings &scan, LearnWind
         learnButton->setAccessibleName(tr("Learn %1").arg(name));
         matchButton->setAccessibleName(tr("Match Game %1").arg(name));
         m_grid[std::size_t(k - 1)] = {learnButton, matchButton};
-        onClick(learnButton, [this, k] { openLearn(k); });
-        onClick(matchButton, [this, k] { openMatch(k); });
+        onClick(learnButton, [this, k, learnButton] {
+            m_used = learnButton;
+            openLearn(k);
+        });
+        onClick(matchButton, [this, k, matchButton] {
+            m_used = matchButton;
+            openMatch(k);
+        });
     }
-    setFocusOrder({pictures[0], pictures[4], pictures[3], pictures[2], pictures[1], m_grid[4][0], m_grid[0][0],
-                   m_grid[2][0], m_grid[1][0], m_grid[3][0], m_grid[0][1], m_grid[1][1], m_grid[2][1], m_grid[3][1],
-                   m_grid[4][1], m_exit});
+    // As a reader goes: Exit in the top row, then each category's Learn and Match Game.
+    QList<QWidget *> order{m_exit};
+    for (const auto &row : m_grid)
+        order << row[0] << row[1];
+    setFocusOrder(order);
 
     onClick(m_exit, [this] { exit(); });
     onKey(QKeySequence(Qt::Key_Up), [this] { moveFocus(-1, 0); });
@@ -126,8 +136,8 @@ void MenuWindow::moveFocus(int rows, int columns)
 
 void MenuWindow::start()
 {
-    // On arrival the focus is where a child starts, on a button, not on a category picture.
-    m_grid[0][0]->setFocus(Qt::OtherFocusReason);
+    // The focus is where a child starts, or back on the button they went by.
+    (m_used ? m_used : m_grid[0][0])->setFocus(Qt::OtherFocusReason);
 }
 
 void MenuWindow::openLearn(int category)

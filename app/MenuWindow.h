@@ -10,14 +10,15 @@ class LearnWindow;
 class MatchWindow;
 
 // The hub: five categories, each with a "Learn" and a "Match Game" button, and "Exit". The
-// window comes up with the focus on Learn of the first category; the arrow keys move it among
-// the ten buttons as they stand, up and down a column, left and right along a row.
+// window comes up with the focus on Learn of the first category, and back from Learn or a game
+// on the button that opened it; the arrow keys move it among the ten buttons as they stand, up
+// and down a column, left and right along a row, and Tab goes row by row.
 class MenuWindow : public Window
 {
     Q_OBJECT
 
 public:
-    MenuWindow(WindowRunner &runner, const ScanSettings &scan, LearnWindow &learn, MatchWindow &match);
+    MenuWindow(WindowRunner &runner, const AccessSettings &access, LearnWindow &learn, MatchWindow &match);
 
     void openLearn(int category);
     void openMatch(int category);
@@ -36,4 +37,5 @@ private:
     // Learn and Match Game of each category, row by row.
     std::array<std::array<CommandButton *, 2>, Catalog::categoryCount> m_grid{};
     CommandButton *m_exit;
+    CommandButton *m_used = nullptr; // the button that last opened Learn or the Match Game
 };

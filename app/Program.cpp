@@ -26,13 +26,14 @@ void start(WindowRunner &runner, Context &context, Windows &windows)
     });
 }
 
-int run(Context &context, Messages &messages, const ScanSettings &scan, const std::function<void()> &afterFirstWindow)
+int run(Context &context, Messages &messages, const AccessSettings &access,
+        const std::function<void()> &afterFirstWindow)
 {
     // The program ends when it is told to (Exit, a close box, a fatal error), never because the
     // window on screen was hidden on its way to the next.
     QApplication::setQuitOnLastWindowClosed(false);
     WindowRunner runner(messages);
-    Windows windows(runner, scan, context);
+    Windows windows(runner, access, context);
     start(runner, context, windows);
     if (!runner.hasEnded()) {
         // From the event loop, once the splash is on its way to the screen: started here, the

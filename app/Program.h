@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ScanSettings.h"
+#include "core/AccessSettings.h"
 
 #include <functional>
 
@@ -21,5 +21,6 @@ void nameApplication();
 // The start, inside the runner's fatal-error path: the catalogue read, then the splash shown.
 void start(WindowRunner &runner, Context &context, Windows &windows);
 
-int run(Context &context, Messages &messages, const ScanSettings &scan, const std::function<void()> &afterFirstWindow);
+int run(Context &context, Messages &messages, const AccessSettings &access,
+        const std::function<void()> &afterFirstWindow);
 } // namespace Program

@@ -14,8 +14,8 @@
 #include <QShowEvent>
 #include <array>
 
-SplashWindow::SplashWindow(WindowRunner &runner, const ScanSettings &scan)
-    : Window(runner, scan, Frame::Bare)
+SplashWindow::SplashWindow(WindowRunner &runner, const AccessSettings &access)
+    : Window(runner, access, Frame::Bare)
 {
     setObjectName(QStringLiteral("splash"));
     // No title bar shows it; assistive technology gets the program's name.
@@ -55,7 +55,8 @@ SplashWindow::SplashWindow(WindowRunner &runner, const ScanSettings &scan)
     auto *begin = new CommandButton(tr("Begin"), frame);
     begin->setObjectName(QStringLiteral("begin"));
     begin->setGeometry(424, 16, 49, 25);
-    setFocusOrder({pictures[0], pictures[1], pictures[2], begin});
+    // As a reader goes: Begin in the top row, then the pictures left to right.
+    setFocusOrder({begin, pictures[0], pictures[2], pictures[1]});
 
     onClick(begin, [this] { goToMenu(); });
     // A key goes on at once, as Begin does.

@@ -13,7 +13,7 @@ class SplashWindow : public Window
 public:
     static constexpr int timerInterval = 5000; // ms
 
-    SplashWindow(WindowRunner &runner, const ScanSettings &scan);
+    SplashWindow(WindowRunner &runner, const AccessSettings &access);
 
     // The line under the title: the version and what the program is.
     static QString versionLine();

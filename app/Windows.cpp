@@ -2,11 +2,11 @@
 
 #include "widgets/WindowRunner.h"
 
-Windows::Windows(WindowRunner &runner, const ScanSettings &scan, Context &context)
+Windows::Windows(WindowRunner &runner, const AccessSettings &access, Context &context)
     : m_runner(runner)
-    , m_scan(scan)
+    , m_access(access)
     , m_context(context)
-    , m_splash(runner, scan)
+    , m_splash(runner, access)
 {
     QObject::connect(&m_splash, &SplashWindow::menuWanted, &m_splash, [this] { m_runner.handOver(m_splash, menu()); });
 }
@@ -16,7 +16,7 @@ Windows::~Windows() = default;
 LearnWindow &Windows::learn()
 {
     if (!m_learn) {
-        m_learn = std::make_unique<LearnWindow>(m_runner, m_scan, m_context);
+        m_learn = std::make_unique<LearnWindow>(m_runner, m_access, m_context);
         QObject::connect(m_learn.get(), &LearnWindow::menuWanted, m_learn.get(),
                          [this] { m_runner.handOver(*m_learn, menu()); });
     }
@@ -26,7 +26,7 @@ LearnWindow &Windows::learn()
 MatchWindow &Windows::match()
 {
     if (!m_match) {
-        m_match = std::make_unique<MatchWindow>(m_runner, m_scan, m_context, m_random, m_clock);
+        m_match = std::make_unique<MatchWindow>(m_runner, m_access, m_context, m_random, m_clock);
         QObject::connect(m_match.get(), &MatchWindow::menuWanted, m_match.get(),
                          [this] { m_runner.handOver(*m_match, menu()); });
         QObject::connect(m_match.get(), &MatchWindow::gameOver, m_match.get(), [this] { menu().open(); });
@@ -37,6 +37,6 @@ MatchWindow &Windows::match()
 MenuWindow &Windows::menu()
 {
     if (!m_menu)
-        m_menu = std::make_unique<MenuWindow>(m_runner, m_scan, learn(), match());
+        m_menu = std::make_unique<MenuWindow>(m_runner, m_access, learn(), match());
     return *m_menu;
 }

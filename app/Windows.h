@@ -17,7 +17,7 @@ class Context;
 class Windows
 {
 public:
-    Windows(WindowRunner &runner, const ScanSettings &scan, Context &context);
+    Windows(WindowRunner &runner, const AccessSettings &access, Context &context);
     ~Windows();
 
     SplashWindow &splash() { return m_splash; }
@@ -27,7 +27,7 @@ public:
 
 private:
     WindowRunner &m_runner;
-    ScanSettings m_scan;
+    AccessSettings m_access;
     Context &m_context;
     // The Match game's draws, reseeded from the time of day at every try.
     StdRandomSource m_random;

@@ -25,7 +25,8 @@ CommandLine::Program commandLineProgram()
             QCoreApplication::translate(
                 "Usage",
                 "Usage: tessary [--help | --version]\n"
-                "       tessary [--scan[=SECONDS] | --two-switches] [--keep]\n"
+                "       tessary [--scan[=SECONDS] | --two-switches] [--hold=SECONDS]\n"
+                "               [--ignore=SECONDS] [--sign=SECONDS] [--keep]\n"
                 "\n"
                 "Tessary teaches young children the names of everyday things from pictures and spoken\n"
                 "words. It shows the content in the folder that holds the program file: picdata.txt,\n"
@@ -38,9 +39,18 @@ CommandLine::Program commandLineProgram()
                 "                    SECONDS (0.5 to 10, 2 when not given); Space, Enter or a\n"
                 "                    click picks the highlighted choice\n"
                 "  --two-switches    two switches: Space moves the highlight, Enter picks\n"
-                "  --keep            keep the switch access of this command line (none when it\n"
-                "                    names none) for every later start\n"
-                "Without them the switch access last kept is used.\n"
+                "  --hold=SECONDS    a press counts only once the switch is held SECONDS (0 to 5,\n"
+                "                    0 when not given: at once)\n"
+                "  --ignore=SECONDS  presses made within SECONDS after a pick are ignored (0 to 5,\n"
+                "                    0 when not given)\n"
+                "\n"
+                "For a child who may not hear the answer's sound:\n"
+                "  --sign=SECONDS    the tick or cross after an answer shows at least SECONDS (0.6\n"
+                "                    to 5, 0.6 when not given)\n"
+                "\n"
+                "  --keep            keep the settings of this command line (the defaults for those\n"
+                "                    it does not name) for every later start\n"
+                "Each setting the command line does not name is the one last kept.\n"
                 "\n"
                 "  -h, --help     show this help and exit\n"
                 "  -v, --version  show the version and exit\n"),
@@ -67,20 +77,21 @@ int main(int argc, char *argv[])
     SdlSoundPlayer player;
     // The content lies beside the program's own file, wherever it is started from.
     Context context(QApplication::applicationDirPath(), &player);
-    // The command line's switch access for this run, else the one kept; --keep keeps it.
+    // The command line's settings for this run, the ones kept for what it does not name;
+    // --keep keeps them.
     const QString settingsPath = SettingsFile::defaultPath();
-    const ScanSettings scan = commandLine.scan().value_or(commandLine.keep() ? ScanSettings{}
-                                                                             : SettingsFile::read(settingsPath));
+    const AccessSettings access = commandLine.access(commandLine.keep() ? AccessSettings{}
+                                                                        : SettingsFile::read(settingsPath));
     QString error;
-    if (commandLine.keep() && !SettingsFile::write(settingsPath, scan, &error))
-        std::fprintf(stderr, "tessary: could not keep the setting in %s: %s\n", qPrintable(settingsPath),
+    if (commandLine.keep() && !SettingsFile::write(settingsPath, access, &error))
+        std::fprintf(stderr, "tessary: could not keep the settings in %s: %s\n", qPrintable(settingsPath),
                      qPrintable(error));
     SoundWaker waker(context);
     app.installEventFilter(&waker);
     MessageBoxes messages;
     // The sound device opens on its own thread and the icon comes once the splash is up, so
     // neither delays it.
-    return Program::run(context, messages, scan, [&app, &player] {
+    return Program::run(context, messages, access, [&app, &player] {
         player.startOpening();
         Appearance::applyWindowIcon(app);
     });

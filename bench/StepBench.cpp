@@ -70,7 +70,7 @@ public:
         std::fprintf(stderr, "fatal: %s\n", qPrintable(message));
         std::exit(1);
     }
-    void message(QWidget *, const QString &) override {}
+    void message(QWidget *, const QString &, const QImage &) override {}
 };
 
 std::vector<double> floorClicks()
@@ -150,7 +150,7 @@ int main(int argc, char **argv)
     Context context(QStringLiteral(TESSARY_PROGRAM_DIR), &player);
     Quiet messages;
     WindowRunner runner(messages);
-    Windows windows(runner, ScanSettings{}, context);
+    Windows windows(runner, AccessSettings{}, context);
     context.loadCatalog();
     context.toggleSound(); // sound off, as the Sound On/Off button leaves it
 

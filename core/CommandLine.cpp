@@ -42,7 +42,7 @@ CommandLine::CommandLine(Program program, const QStringList &arguments)
             optionsEnded = true;
         } else if (!optionsEnded && (isHelp(argument) || isVersion(argument))) {
             requestSeen = true;
-        } else if (!optionsEnded && m_program.takesScan && takeScanOption(argument)) {
+        } else if (!optionsEnded && m_program.takesAccess && takeAccessOption(argument)) {
             if (m_action == Action::Refuse)
                 return;
         } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
@@ -72,29 +72,48 @@ void CommandLine::refuse(const QString &argument, const QString &why)
     m_why = why;
 }
 
-bool CommandLine::takeScanOption(const QString &argument)
+bool CommandLine::takeAccessOption(const QString &argument)
 {
     if (argument == QLatin1String("--keep")) {
         m_keep = true;
         return true;
     }
     if (argument == QLatin1String("--two-switches")) {
-        m_scan = ScanSettings{ScanSettings::Mode::TwoSwitches, m_scan ? m_scan->stepMs : ScanSettings::defaultStepMs};
+        m_mode = AccessSettings::Mode::TwoSwitches;
         return true;
     }
-    const QLatin1String scan("--scan");
-    if (argument != scan && !argument.startsWith(scan + QLatin1Char('=')))
-        return false;
-    ScanSettings settings{ScanSettings::Mode::OneSwitch, ScanSettings::defaultStepMs};
-    if (argument.size() > scan.size() && !ScanSettings::parseSeconds(argument.mid(scan.size() + 1), &settings.stepMs)) {
-        refuse(argument, QStringLiteral("--scan takes the seconds between two steps, from 0.5 to 10"));
+    if (argument == QLatin1String("--scan")) {
+        // --two-switches stays two switches whatever comes after it.
+        if (m_mode != AccessSettings::Mode::TwoSwitches)
+            m_mode = AccessSettings::Mode::OneSwitch;
         return true;
     }
-    // --two-switches stays two switches whatever comes after it.
-    if (m_scan && m_scan->mode == ScanSettings::Mode::TwoSwitches)
-        settings.mode = ScanSettings::Mode::TwoSwitches;
-    m_scan = settings;
-    return true;
+    for (std::size_t i = 0; i < AccessSettings::timings.size(); ++i) {
+        const AccessSettings::Timing &timing = AccessSettings::timings[i];
+        const QString prefix = QLatin1String(timing.option) + QLatin1Char('=');
+        if (!argument.startsWith(prefix))
+            continue;
+        int ms = 0;
+        if (!AccessSettings::parseSeconds(argument.mid(prefix.size()), timing.span, &ms)) {
+            refuse(argument, QLatin1String(timing.why));
+            return true;
+        }
+        m_times[i] = ms;
+        // A step time is one switch, unless two switches were asked for.
+        if (timing.ms == &AccessSettings::stepMs && m_mode != AccessSettings::Mode::TwoSwitches)
+            m_mode = AccessSettings::Mode::OneSwitch;
+        return true;
+    }
+    return false;
+}
+
+AccessSettings CommandLine::access(AccessSettings base) const
+{
+    base.mode = m_mode.value_or(base.mode);
+    for (std::size_t i = 0; i < m_times.size(); ++i)
+        if (m_times[i])
+            base.*AccessSettings::timings[i].ms = *m_times[i];
+    return base;
 }
 
 int CommandLine::answer() const

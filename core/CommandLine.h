@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/ScanSettings.h"
+#include "core/AccessSettings.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 // The command line of Tessary's three programs, read before anything else starts, so that it
@@ -20,8 +21,9 @@ public:
         QString version; // the line --version prints
         QString usage;   // what --help prints, starting with its "Usage:" line
         bool takesFolder = false;
-        // Switch access: --scan[=SECONDS], --two-switches, and --keep to keep them for later starts.
-        bool takesScan = false;
+        // The access settings: --scan[=SECONDS], --two-switches, --hold=SECONDS,
+        // --ignore=SECONDS, --sign=SECONDS, and --keep to keep them for later starts.
+        bool takesAccess = false;
     };
 
     enum class Action { Run, Help, Version, Refuse };
@@ -33,9 +35,10 @@ public:
     Action action() const { return m_action; }
     // The folder given, empty when none.
     const QString &folder() const { return m_folder; }
-    // The switch access asked for on the command line, none when it says nothing of it.
-    const std::optional<ScanSettings> &scan() const { return m_scan; }
-    // Whether what the command line says of switch access is to be kept for later starts.
+    // The access settings for this run: what the command line says, and for what it leaves out,
+    // what `base` says.
+    AccessSettings access(AccessSettings base) const;
+    // Whether the settings of this command line are to be kept for later starts.
     bool keep() const { return m_keep; }
 
     // For any action but Run: prints the usage or the version on standard output, or for a
@@ -45,14 +48,16 @@ public:
 
 private:
     void refuse(const QString &argument, const QString &why = {});
-    // Takes a switch-access option; false when the argument is none.
-    bool takeScanOption(const QString &argument);
+    // Takes an access option; false when the argument is none.
+    bool takeAccessOption(const QString &argument);
 
     Program m_program;
     Action m_action = Action::Run;
     QString m_folder;
     QString m_refused; // the argument refused
     QString m_why;     // what is wrong with it, when it is an option with a wrong value
-    std::optional<ScanSettings> m_scan;
+    // What the command line says of each access setting; none where it says nothing.
+    std::optional<AccessSettings::Mode> m_mode;
+    std::array<std::optional<int>, AccessSettings::timings.size()> m_times; // as AccessSettings::timings
     bool m_keep = false;
 };

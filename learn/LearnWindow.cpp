@@ -5,15 +5,16 @@
 #include "state/Context.h"
 #include "widgets/CommandButton.h"
 #include "widgets/PictureBox.h"
+#include "widgets/SoundSwitch.h"
 #include "widgets/WindowRunner.h"
 #include "widgets/WordLabel.h"
 
 #include <QKeySequence>
 
-LearnWindow::LearnWindow(WindowRunner &runner, const ScanSettings &scan, Context &context)
-    : Window(runner, scan)
+LearnWindow::LearnWindow(WindowRunner &runner, const AccessSettings &access, Context &context)
+    : Window(runner, access)
     , m_context(context)
-    , m_sound(new CommandButton(tr("&Sound On/Off"), this))
+    , m_sound(new SoundSwitch(this))
     , m_picture(new PictureBox(this))
     , m_exit(new CommandButton(tr("Exit to Main Menu"), this))
     , m_back(new CommandButton(tr("<< Back"), this))
@@ -25,7 +26,6 @@ LearnWindow::LearnWindow(WindowRunner &runner, const ScanSettings &scan, Context
     setClientSize(458, 232);
     m_sound->setObjectName(QStringLiteral("sound"));
     m_sound->setGeometry(16, 16, 81, 33);
-    m_sound->setCheckable(true);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setGeometry(QRect(QPoint(152, 16), WindowFacts::pictureBox));
     m_exit->setObjectName(QStringLiteral("exit"));
@@ -37,7 +37,7 @@ LearnWindow::LearnWindow(WindowRunner &runner, const ScanSettings &scan, Context
     m_word->setObjectName(QStringLiteral("word"));
     m_word->setGeometry(QRect(QPoint(16, 168), WindowFacts::wordLabel));
     m_word->setColours(Qt::white);
-    setFocusOrder({m_picture, m_sound, m_exit, m_next, m_back});
+    setFocusOrder({m_sound, m_picture, m_exit, m_back, m_next});
 
     // Named by what they do, without the arrows of their captions.
     m_back->setAccessibleName(tr("Back"));
@@ -84,6 +84,8 @@ QList<QWidget *> LearnWindow::scanChoices() const
 
 void LearnWindow::start()
 {
+    // The picture has the focus, as a screen reader's first word; Tab goes on from it.
+    m_picture->setFocus(Qt::OtherFocusReason);
     m_browser.open(m_context.catalog().count(m_category));
     m_sound->setChecked(m_context.soundOn());
     showButtons();
@@ -97,6 +99,7 @@ void LearnWindow::showItem()
     m_picture->setPicture(m_context.picture(item.picture, m_picture->devicePixelRatioF()));
     m_word->setWord(item.word);
     m_picture->setAccessibleName(item.word);
+    announce(item.word);
     m_context.playSound(item.sound);
 }
 
@@ -128,7 +131,7 @@ void LearnWindow::sayAgain()
 void LearnWindow::toggleSound()
 {
     m_context.toggleSound();
-    m_sound->setChecked(m_context.soundOn());
+    m_sound->switchTo(m_context.soundOn());
 }
 
 void LearnWindow::backToMenu()

@@ -6,6 +6,7 @@
 class CommandButton;
 class Context;
 class PictureBox;
+class SoundSwitch;
 class WordLabel;
 
 // Steps through the items of a category: picture, word and spoken word. Right and Left arrows
@@ -16,7 +17,7 @@ class LearnWindow : public Window
     Q_OBJECT
 
 public:
-    LearnWindow(WindowRunner &runner, const ScanSettings &scan, Context &context);
+    LearnWindow(WindowRunner &runner, const AccessSettings &access, Context &context);
 
     // A category with no items has nothing to show; the menu refuses it with noPictures().
     bool canOpen(int category) const;
@@ -50,7 +51,7 @@ private:
     int m_category = 1;
     LearnBrowser m_browser;
 
-    CommandButton *m_sound;
+    SoundSwitch *m_sound;
     PictureBox *m_picture;
     CommandButton *m_exit;
     CommandButton *m_back;

@@ -1,6 +1,7 @@
 #include "match/MatchWindow.h"
 
 #include "catalog/Catalog.h"
+#include "match/ScoreMarks.h"
 #include "media/ContentPath.h"
 #include "rules/MatchTexts.h"
 #include "rules/WindowFacts.h"
@@ -11,6 +12,7 @@
 #include "widgets/ControlMark.h"
 #include "widgets/Fonts.h"
 #include "widgets/PictureBox.h"
+#include "widgets/SoundSwitch.h"
 #include "widgets/WindowRunner.h"
 #include "widgets/WordLabel.h"
 
@@ -31,9 +33,9 @@ Caption *counter(const QString &text, const QRect &place, QWidget *parent)
 
 } // namespace
 
-MatchWindow::MatchWindow(WindowRunner &runner, const ScanSettings &scan, Context &context, RandomSource &random,
+MatchWindow::MatchWindow(WindowRunner &runner, const AccessSettings &access, Context &context, RandomSource &random,
                          const SeedClock &clock)
-    : Window(runner, scan)
+    : Window(runner, access)
     , m_context(context)
     , m_game(random, clock)
 {
@@ -48,6 +50,10 @@ MatchWindow::MatchWindow(WindowRunner &runner, const ScanSettings &scan, Context
     m_score = counter(QStringLiteral("0"), {360, 16, 33, 41}, this);
     m_score->setObjectName(QStringLiteral("score"));
     counter(MatchTexts::outOf(), {400, 16, 57, 41}, this)->setObjectName(QStringLiteral("scoreInAll"));
+    // The try's number reads the whole line as one sentence; its pieces are not read again.
+    for (Caption *piece : findChildren<Caption *>())
+        if (piece != m_try)
+            piece->setSpokenElsewhere();
     for (int position = 1; position <= 3; ++position) {
         auto *box = new PictureBox(this);
         box->setObjectName(QStringLiteral("picture%1").arg(position));
@@ -60,10 +66,9 @@ MatchWindow::MatchWindow(WindowRunner &runner, const ScanSettings &scan, Context
     m_word = new WordLabel(this);
     m_word->setObjectName(QStringLiteral("word"));
     m_word->setGeometry(QRect(QPoint(24, 216), WindowFacts::wordLabel));
-    m_sound = new CommandButton(tr("&Sound On/Off"), this);
+    m_sound = new SoundSwitch(this);
     m_sound->setObjectName(QStringLiteral("sound"));
     m_sound->setGeometry(16, 280, 81, 33);
-    m_sound->setCheckable(true);
     auto *hint = new Caption(tr("Match the word by clicking its picture!"), Fonts::plain(13), this);
     hint->setObjectName(QStringLiteral("hint"));
     hint->setColours(Appearance::windowGrey(), QColor(0xFF, 0xFF, 0x00));
@@ -71,7 +76,7 @@ MatchWindow::MatchWindow(WindowRunner &runner, const ScanSettings &scan, Context
     m_exit = new CommandButton(tr("Exit to Main Menu"), this);
     m_exit->setObjectName(QStringLiteral("exit"));
     m_exit->setGeometry(376, 280, 81, 33);
-    setFocusOrder({m_exit, m_sound, m_pictures[0], m_pictures[1], m_pictures[2]});
+    setFocusOrder({m_pictures[0], m_pictures[1], m_pictures[2], m_sound, m_exit});
 
     onClick(m_sound, [this] { toggleSound(); });
     onClick(m_exit, [this] { backToMenu(); });
@@ -135,7 +140,8 @@ void MatchWindow::showNextTry()
         m_try->setText(QString::number(m_game.tryNumber()));
     showProgress();
     if (!goesOn) {
-        runner().message(this, MatchTexts::scoreMessage(m_game.score()));
+        runner().message(this, MatchTexts::scoreMessage(m_game.score()),
+                         ScoreMarks::picture(m_game.answers(), devicePixelRatioF()));
         // Unlike every other hand-over, this window goes before the menu comes.
         hide();
         emit gameOver();
@@ -152,6 +158,7 @@ void MatchWindow::showNextTry()
         box->setPicture(
             m_context.picture(catalog.item(m_category, shown.itemAt(position)).picture, box->devicePixelRatioF()));
     }
+    announce(MatchTexts::tryAnnouncement(m_game.tryNumber(), m_game.score(), right.word));
     m_context.playSound(right.sound);
 }
 
@@ -159,13 +166,15 @@ void MatchWindow::answer(int position)
 {
     const int rightPosition = m_game.currentTry().rightPosition;
     const bool right = m_game.answer(position);
-    // The sign stays while the cue plays to its end, and at least cueMs, before the next try.
+    // The sign stays while the cue plays to its end, and at least the sign time, before the next
+    // try.
     m_rightMark->mark(m_pictures[std::size_t(rightPosition - 1)]);
     m_wrongMark->mark(right ? nullptr : m_pictures[std::size_t(position - 1)]);
+    announce(right ? MatchTexts::rightAnswer() : MatchTexts::wrongAnswer());
     QElapsedTimer shown;
     shown.start();
     m_context.playSound(QLatin1String(right ? ContentPath::rightAnswerCue : ContentPath::wrongAnswerCue));
-    m_context.hold(std::max(0, cueMs - int(shown.elapsed())));
+    m_context.hold(std::max(0, access().signMs - int(shown.elapsed())));
     m_rightMark->mark(nullptr);
     m_wrongMark->mark(nullptr);
     showNextTry();
@@ -179,7 +188,7 @@ void MatchWindow::sayAgain()
 void MatchWindow::toggleSound()
 {
     m_context.toggleSound();
-    m_sound->setChecked(m_context.soundOn());
+    m_sound->switchTo(m_context.soundOn());
 }
 
 void MatchWindow::backToMenu()

@@ -9,6 +9,7 @@ class CommandButton;
 class Context;
 class ControlMark;
 class PictureBox;
+class SoundSwitch;
 class QLabel;
 class WordLabel;
 
@@ -16,17 +17,16 @@ class WordLabel;
 // the score at the end. The game itself is a MatchGame; the window shows it. Keys 1, 2 and 3
 // answer with a picture, Left and Right move the focus among the pictures (Space or Enter answers
 // with the one that has it), S switches the sound, R or a click on the word says it again, Escape
-// goes back to the menu; the window opens with the focus on the first picture. After each answer the chosen picture is framed green with
-// a tick or red with a cross (the right one green), while the cue sounds and at least cueMs.
+// goes back to the menu; the window opens with the focus on the first picture. After each answer
+// the chosen picture is framed green with a tick or red with a cross (the right one green), while
+// the cue sounds and at least the sign time the parent set.
 class MatchWindow : public Window
 {
     Q_OBJECT
 
 public:
-    static constexpr int cueMs = 600; // the least time an answer's sign is shown, sound on or off
-
     // The draws come from random, reseeded from clock at every try.
-    MatchWindow(WindowRunner &runner, const ScanSettings &scan, Context &context, RandomSource &random,
+    MatchWindow(WindowRunner &runner, const AccessSettings &access, Context &context, RandomSource &random,
                 const SeedClock &clock);
 
     // A game needs three different items; a smaller category is refused before the window opens.
@@ -68,7 +68,7 @@ private:
     QLabel *m_score;
     std::array<PictureBox *, 3> m_pictures;
     WordLabel *m_word;
-    CommandButton *m_sound;
+    SoundSwitch *m_sound;
     CommandButton *m_exit;
     ControlMark *m_rightMark;
     ControlMark *m_wrongMark;

@@ -13,6 +13,7 @@ void MatchGame::start(int itemCount)
     m_itemCount = itemCount;
     m_tryNumber = 0;
     m_score = 0;
+    m_answers.clear();
 }
 
 bool MatchGame::nextTry()
@@ -33,5 +34,6 @@ bool MatchGame::answer(int position)
     const bool right = position == m_current.rightPosition;
     if (right)
         ++m_score;
+    m_answers.push_back(right);
     return right;
 }

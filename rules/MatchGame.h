@@ -2,6 +2,8 @@
 
 #include "rules/TryGenerator.h"
 
+#include <vector>
+
 // A Match game: ten tries, each answered right or wrong, and the score. The right item of the
 // latest try outlives the game: the next try, also the first of a later game in any category,
 // never has the item of that number as its right answer.
@@ -24,6 +26,8 @@ public:
 
     int tryNumber() const { return m_tryNumber; } // 1..10 during a game, 11 once it is over
     int score() const { return m_score; }
+    // Each answer of this game so far, in order: right or wrong.
+    const std::vector<bool> &answers() const { return m_answers; }
     bool isOver() const { return m_tryNumber > triesPerGame; }
     const MatchTry &currentTry() const { return m_current; }
     int lastRightItem() const { return m_lastRightItem; } // 0 before the first try of the run
@@ -33,6 +37,7 @@ private:
     int m_itemCount = 0;
     int m_tryNumber = 0;
     int m_score = 0;
+    std::vector<bool> m_answers;
     int m_lastRightItem = 0;
     MatchTry m_current;
 };

@@ -24,6 +24,21 @@ QString progress(int tryNumber, int score)
         .arg(score);
 }
 
+QString rightAnswer()
+{
+    return QCoreApplication::translate("MatchTexts", "Right!");
+}
+
+QString wrongAnswer()
+{
+    return QCoreApplication::translate("MatchTexts", "Not that one.");
+}
+
+QString tryAnnouncement(int tryNumber, int score, const QString &word)
+{
+    return QCoreApplication::translate("MatchTexts", "%1: %2").arg(progress(tryNumber, score), word);
+}
+
 QString pictureName(int position)
 {
     return QCoreApplication::translate("MatchTexts", "Picture %1").arg(position);

@@ -14,6 +14,13 @@ QString scoreMessage(int score);
 // The try and the score as one sentence for assistive technology: "Try 3 of 10, score 2".
 QString progress(int tryNumber, int score);
 
+// What a screen reader says of an answer, as the tick or cross shows it.
+QString rightAnswer();
+QString wrongAnswer();
+
+// What a screen reader says as a try comes up: "Try 4 of 10, score 3: apple".
+QString tryAnnouncement(int tryNumber, int score, const QString &word);
+
 // The name assistive technology gives the picture at a position: "Picture 1", never its word.
 QString pictureName(int position);
 

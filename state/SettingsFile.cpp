@@ -11,14 +11,14 @@ namespace {
 
 constexpr qint64 longestFile = 64 * 1024; // a settings file is a few lines; more is not one
 
-const char *modeName(ScanSettings::Mode mode)
+const char *modeName(AccessSettings::Mode mode)
 {
     switch (mode) {
-    case ScanSettings::Mode::OneSwitch:
+    case AccessSettings::Mode::OneSwitch:
         return "one-switch";
-    case ScanSettings::Mode::TwoSwitches:
+    case AccessSettings::Mode::TwoSwitches:
         return "two-switches";
-    case ScanSettings::Mode::Off:
+    case AccessSettings::Mode::Off:
         break;
     }
     return "off";
@@ -31,15 +31,15 @@ QString SettingsFile::defaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/settings.conf");
 }
 
-ScanSettings SettingsFile::read(const QString &path)
+AccessSettings SettingsFile::read(const QString &path)
 {
-    ScanSettings scan;
+    AccessSettings settings;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return scan;
+        return settings;
     const QByteArray bytes = file.read(longestFile + 1);
     if (bytes.size() > longestFile)
-        return scan;
+        return settings;
     for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (line.trimmed().startsWith(QLatin1Char('#')) || equals < 0)
@@ -47,26 +47,28 @@ ScanSettings SettingsFile::read(const QString &path)
         const QString name = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
         if (name == QLatin1String("scan")) {
-            for (ScanSettings::Mode mode :
-                 {ScanSettings::Mode::Off, ScanSettings::Mode::OneSwitch, ScanSettings::Mode::TwoSwitches})
+            for (AccessSettings::Mode mode :
+                 {AccessSettings::Mode::Off, AccessSettings::Mode::OneSwitch, AccessSettings::Mode::TwoSwitches})
                 if (value == QLatin1String(modeName(mode)))
-                    scan.mode = mode;
-        } else if (name == QLatin1String("scan-seconds")) {
-            int stepMs = 0;
-            if (ScanSettings::parseSeconds(value, &stepMs))
-                scan.stepMs = stepMs;
+                    settings.mode = mode;
+        } else {
+            for (const AccessSettings::Timing &timing : AccessSettings::timings)
+                if (name == QLatin1String(timing.key))
+                    AccessSettings::parseSeconds(value, timing.span, &(settings.*timing.ms));
         }
     }
-    return scan;
+    return settings;
 }
 
-bool SettingsFile::write(const QString &path, const ScanSettings &scan, QString *error)
+bool SettingsFile::write(const QString &path, const AccessSettings &settings, QString *error)
 {
-    const QString text = QStringLiteral("# Tessary's settings, kept from one start to the next.\n"
-                                        "# scan: off, one-switch or two-switches; scan-seconds: 0.5 to 10\n"
-                                        "scan=%1\nscan-seconds=%2\n")
-                             .arg(QLatin1String(modeName(scan.mode)))
-                             .arg(double(scan.stepMs) / 1000.0);
+    QString text = QStringLiteral("# Tessary's settings, kept from one start to the next.\n"
+                                  "# scan: off, one-switch or two-switches; scan-seconds: 0.5 to 10;\n"
+                                  "# hold-seconds and ignore-seconds: 0 (off) to 5; sign-seconds: 0.6 to 5\n"
+                                  "scan=%1\n")
+                       .arg(QLatin1String(modeName(settings.mode)));
+    for (const AccessSettings::Timing &timing : AccessSettings::timings)
+        text += QStringLiteral("%1=%2\n").arg(QLatin1String(timing.key)).arg(double(settings.*timing.ms) / 1000.0);
     const AtomicWrite written = AtomicWrite::write(path, text.toUtf8());
     if (!written.done())
         *error = written.reason;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ScanSettings.h"
+#include "core/AccessSettings.h"
 
 #include <QString>
 
@@ -13,8 +13,8 @@ namespace SettingsFile {
 // <configuration folder>/Tessary/settings.conf, as the desktop names the folder.
 QString defaultPath();
 
-ScanSettings read(const QString &path);
+AccessSettings read(const QString &path);
 // False with the reason in *error when the file could not be written.
-bool write(const QString &path, const ScanSettings &scan, QString *error);
+bool write(const QString &path, const AccessSettings &settings, QString *error);
 
 } // namespace SettingsFile

@@ -432,12 +432,7 @@
 <context>
     <name>LearnWindow</name>
     <message>
-        <location filename="../learn/LearnWindow.cpp" line="+16"/>
-        <source>&amp;Sound On/Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../learn/LearnWindow.cpp" line="+19"/>
         <source>Exit to Main Menu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -457,7 +452,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -491,6 +486,21 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not that one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Picture %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -503,7 +513,7 @@
 <context>
     <name>MatchWindow</name>
     <message>
-        <location filename="../match/MatchWindow.cpp" line="+41"/>
+        <location filename="../match/MatchWindow.cpp" line="+43"/>
         <source>Match</source>
         <translation type="unfinished"></translation>
     </message>
@@ -518,12 +528,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>&amp;Sound On/Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+23"/>
         <source>Match the word by clicking its picture!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -551,7 +556,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Learn</source>
         <translation type="unfinished"></translation>
     </message>
@@ -574,7 +579,7 @@
 <context>
     <name>MessageBox</name>
     <message>
-        <location filename="../widgets/MessageBox.cpp" line="+27"/>
+        <location filename="../widgets/MessageBox.cpp" line="+31"/>
         <source>Tessary</source>
         <translation type="unfinished"></translation>
     </message>
@@ -904,6 +909,24 @@
     </message>
 </context>
 <context>
+    <name>SoundSwitch</name>
+    <message>
+        <location filename="../widgets/SoundSwitch.cpp" line="+16"/>
+        <source>&amp;Sound On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <location filename="../app/SplashWindow.cpp" line="+22"/>
@@ -932,7 +955,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Version %1 · pictures and words for young learners</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1034,31 +1057,6 @@
 <context>
     <name>Usage</name>
     <message>
-        <location filename="../app/main.cpp" line="+25"/>
-        <source>Usage: tessary [--help | --version]
-       tessary [--scan[=SECONDS] | --two-switches] [--keep]
-
-Tessary teaches young children the names of everyday things from pictures and spoken
-words. It shows the content in the folder that holds the program file: picdata.txt,
-pics/ and sounds/. Check home-made content with tessary-check, and record your own
-voice for its words with tessary-record.
-
-Switch access, for a child who plays with one or two switches (a big button that
-sends Space or Enter) instead of a mouse:
-  --scan[=SECONDS]  one switch: the highlight steps through the choices every
-                    SECONDS (0.5 to 10, 2 when not given); Space, Enter or a
-                    click picks the highlighted choice
-  --two-switches    two switches: Space moves the highlight, Enter picks
-  --keep            keep the switch access of this command line (none when it
-                    names none) for every later start
-Without them the switch access last kept is used.
-
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../tools/tessary-check/main.cpp" line="+16"/>
         <source>Usage: tessary-check [--help | --version] [FOLDER | FOLDER/picdata.txt]
 
@@ -1088,6 +1086,41 @@ A folder you may not change (the installed one) can be copied for you first.
 
   FOLDER         the program folder to record into (default: the one this program is
                  in); one you may not change is offered to be copied first
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="+25"/>
+        <source>Usage: tessary [--help | --version]
+       tessary [--scan[=SECONDS] | --two-switches] [--hold=SECONDS]
+               [--ignore=SECONDS] [--sign=SECONDS] [--keep]
+
+Tessary teaches young children the names of everyday things from pictures and spoken
+words. It shows the content in the folder that holds the program file: picdata.txt,
+pics/ and sounds/. Check home-made content with tessary-check, and record your own
+voice for its words with tessary-record.
+
+Switch access, for a child who plays with one or two switches (a big button that
+sends Space or Enter) instead of a mouse:
+  --scan[=SECONDS]  one switch: the highlight steps through the choices every
+                    SECONDS (0.5 to 10, 2 when not given); Space, Enter or a
+                    click picks the highlighted choice
+  --two-switches    two switches: Space moves the highlight, Enter picks
+  --hold=SECONDS    a press counts only once the switch is held SECONDS (0 to 5,
+                    0 when not given: at once)
+  --ignore=SECONDS  presses made within SECONDS after a pick are ignored (0 to 5,
+                    0 when not given)
+
+For a child who may not hear the answer&apos;s sound:
+  --sign=SECONDS    the tick or cross after an answer shows at least SECONDS (0.6
+                    to 5, 0.6 when not given)
+
+  --keep            keep the settings of this command line (the defaults for those
+                    it does not name) for every later start
+Each setting the command line does not name is the one last kept.
+
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 </source>
@@ -1235,7 +1268,7 @@ A folder you may not change (the installed one) can be copied for you first.
 <context>
     <name>WordListModel</name>
     <message>
-        <location filename="../tools/tessary-record/WordListModel.cpp" line="+24"/>
+        <location filename="../tools/tessary-record/WordListModel.cpp" line="+25"/>
         <source>%1 (%2 of %3)</source>
         <translation type="unfinished"></translation>
     </message>

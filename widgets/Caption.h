@@ -14,4 +14,19 @@ public:
     // Invalid colours keep the button face's.
     void setColours(const QColor &back, const QColor &text = {});
     void setTransparent();
+    // The letters edged all round in `colour`, `width` pixels wide, so that a light colour reads
+    // on the grey. Invalid: no edge (the default).
+    void setOutline(const QColor &colour, qreal width = 2.5);
+    // A piece of a line that another control reads out whole ("Try", "/10" beside the try's
+    // number): a screen reader passes it by.
+    void setSpokenElsewhere();
+    bool isSpokenElsewhere() const { return m_spokenElsewhere; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_outline;
+    qreal m_outlineWidth = 0;
+    bool m_spokenElsewhere = false;
 };

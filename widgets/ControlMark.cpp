@@ -25,6 +25,11 @@ QColor ControlMark::colour(Kind kind)
     return QColor(0xFF, 0xB0, 0x00);
 }
 
+QColor ControlMark::dimmedColour()
+{
+    return QColor(0x80, 0x80, 0x80);
+}
+
 ControlMark::ControlMark(Kind kind, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
@@ -49,11 +54,19 @@ void ControlMark::mark(QWidget *control)
     update();
 }
 
+void ControlMark::setDimmed(bool dimmed)
+{
+    if (dimmed == m_dimmed)
+        return;
+    m_dimmed = dimmed;
+    update();
+}
+
 void ControlMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = colour(m_kind);
+    const QColor fill = m_dimmed ? dimmedColour() : colour(m_kind);
     const int band = ControlMark::band(m_kind);
     const QRect outer = rect();
     const QRect inner = rect().adjusted(band, band, -band, -band);

@@ -26,6 +26,10 @@ public:
     // Frames `control` (a widget of the same window), or hides when it is null.
     void mark(QWidget *control);
     QWidget *control() const { return isVisible() ? m_control.data() : nullptr; }
+    // A dimmed highlight is grey: the program is not listening to the switch just now.
+    void setDimmed(bool dimmed);
+    bool isDimmed() const { return m_dimmed; }
+    static QColor dimmedColour();
     Kind kind() const { return m_kind; }
 
 protected:
@@ -34,4 +38,5 @@ protected:
 private:
     Kind m_kind;
     QPointer<QWidget> m_control;
+    bool m_dimmed = false;
 };

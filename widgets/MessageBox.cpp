@@ -1,5 +1,8 @@
 #include "widgets/MessageBox.h"
 
+#include "widgets/CommandButton.h"
+#include "widgets/Scanning.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGuiApplication>
@@ -19,7 +22,8 @@ constexpr int comfortable = 420;
 constexpr int frameAllowance = 16;
 } // namespace
 
-MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent, const QStringList &answers)
+MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent, const QStringList &answers,
+                       const QImage &picture)
     : QDialog(parent)
     , m_text(text)
     , m_label(new QLabel(breakable(text), this))
@@ -42,7 +46,8 @@ MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent, const QS
     row->setSpacing(12);
     QPushButton *safe = nullptr;
     for (int i = 0; i < names.size(); ++i) {
-        safe = new QPushButton(names[i], this);
+        safe = new CommandButton(names[i], this);
+        m_answers << safe;
         row->addWidget(safe);
         connect(safe, &QPushButton::clicked, this, [this, i] {
             m_chosen = i;
@@ -63,11 +68,25 @@ MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent, const QS
         picture->setAlignment(Qt::AlignTop);
         grid->addWidget(picture, 0, 0);
         iconWidth = size + grid->horizontalSpacing();
+    } else if (!picture.isNull()) {
+        auto *shown = new QLabel(this);
+        shown->setObjectName(QStringLiteral("picture"));
+        shown->setPixmap(QPixmap::fromImage(picture));
+        shown->setAlignment(Qt::AlignTop);
+        grid->addWidget(shown, 0, 0);
+        iconWidth = picture.width() + grid->horizontalSpacing();
     }
     grid->addWidget(m_label, 0, 1);
     grid->addLayout(row, 1, 0, 1, 2, Qt::AlignHCenter);
     m_label->setFixedWidth(textWidth(text, iconWidth));
     safe->setFocus();
+}
+
+void MessageBox::scanAnswers(const AccessSettings &settings, const KeyRepeats &repeats)
+{
+    // The highlight is placed over the answers as they are laid out.
+    layout()->activate();
+    new Scanning(settings, repeats, this, this, m_answers);
 }
 
 QString MessageBox::breakable(const QString &text)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/AccessSettings.h"
+
 #include <QDialog>
+#include <QImage>
 #include <QStringList>
 
+class KeyRepeats;
 class QLabel;
 
 // The program's modal message: titled "Tessary", its whole text, and one OK button or the
@@ -19,7 +23,13 @@ public:
 
     // With answers, the last is the safe one: it has the focus, and Escape and the close box
     // choose it.
-    MessageBox(const QString &text, Icon icon, QWidget *parent = nullptr, const QStringList &answers = {});
+    // A picture, when given, stands where the icon would.
+    MessageBox(const QString &text, Icon icon, QWidget *parent = nullptr, const QStringList &answers = {},
+               const QImage &picture = {});
+
+    // Switch access: the answers become the choices the switch steps through and picks, and a
+    // click-type switch pressed anywhere in the box picks too.
+    void scanAnswers(const AccessSettings &settings, const KeyRepeats &repeats);
 
     const QString &text() const { return m_text; }
     // The index of the answer chosen, once the box is closed.
@@ -34,5 +44,6 @@ private:
 
     QString m_text;
     QLabel *m_label;
+    QList<QWidget *> m_answers;
     int m_chosen = 0;
 };

@@ -1,6 +1,8 @@
 #include "widgets/MessageBoxes.h"
 
 #include "widgets/MessageBox.h"
+#include "widgets/Window.h"
+#include "widgets/WindowRunner.h"
 
 #include <cstdio>
 
@@ -11,8 +13,11 @@ void MessageBoxes::fatal(const QString &message)
     box.exec();
 }
 
-void MessageBoxes::message(QWidget *parent, const QString &text)
+void MessageBoxes::message(QWidget *parent, const QString &text, const QImage &picture)
 {
-    MessageBox box(text, MessageBox::Icon::None, parent);
+    MessageBox box(text, MessageBox::Icon::None, parent, {}, picture);
+    // Over a window a child plays by switches, the switch closes it.
+    if (const auto *window = qobject_cast<const Window *>(parent); window && window->access().isOn())
+        box.scanAnswers(window->access(), window->runner().keyRepeats());
     box.exec();
 }

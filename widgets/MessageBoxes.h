@@ -8,5 +8,5 @@ class MessageBoxes : public Messages
 {
 public:
     void fatal(const QString &message) override;
-    void message(QWidget *parent, const QString &text) override;
+    void message(QWidget *parent, const QString &text, const QImage &picture) override;
 };

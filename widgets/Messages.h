@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QImage;
 class QWidget;
 
 // Where the program's messages go: message boxes on screen (MessageBoxes); a test records them.
@@ -12,6 +13,7 @@ public:
 
     // The error that ends the program, shown before every window closes.
     virtual void fatal(const QString &message) = 0;
-    // A modal message titled "Tessary" with one OK button and no icon, over parent.
-    virtual void message(QWidget *parent, const QString &text) = 0;
+    // A modal message titled "Tessary" with one OK button, over parent; the picture, when there
+    // is one, beside the text.
+    virtual void message(QWidget *parent, const QString &text, const QImage &picture) = 0;
 };

@@ -1,6 +1,6 @@
 #include "widgets/ScanCursor.h"
 
-ScanCursor::ScanCursor(ScanSettings::Mode mode)
+ScanCursor::ScanCursor(AccessSettings::Mode mode)
     : m_mode(mode)
 {
 }
@@ -29,9 +29,9 @@ int ScanCursor::availableFrom(int from) const
 
 ScanCursor::Outcome ScanCursor::take(Input input)
 {
-    if (m_mode == ScanSettings::Mode::Off || m_current < 0)
+    if (m_mode == AccessSettings::Mode::Off || m_current < 0)
         return Outcome::Nothing;
-    const bool steps = m_mode == ScanSettings::Mode::OneSwitch ? input == Input::Tick : input == Input::Space;
+    const bool steps = m_mode == AccessSettings::Mode::OneSwitch ? input == Input::Tick : input == Input::Space;
     if (steps) {
         const int next = availableFrom(m_current + 1);
         if (next == m_current)

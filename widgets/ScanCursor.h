@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ScanSettings.h"
+#include "core/AccessSettings.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ public:
     enum class Input { Tick, Space, Enter, Click };
     enum class Outcome { Nothing, Moved, Picked };
 
-    explicit ScanCursor(ScanSettings::Mode mode = ScanSettings::Mode::OneSwitch);
+    explicit ScanCursor(AccessSettings::Mode mode = AccessSettings::Mode::OneSwitch);
 
     // The choices and which of them are available. The highlight stays where it is while its
     // choice is still available, else it goes on to the next one that is.
@@ -28,13 +28,13 @@ public:
 
     // The highlighted choice, -1 when none is available.
     int current() const { return m_current; }
-    ScanSettings::Mode mode() const { return m_mode; }
+    AccessSettings::Mode mode() const { return m_mode; }
 
 private:
     // The first available choice at or after `from`, going round; -1 for none.
     int availableFrom(int from) const;
 
-    ScanSettings::Mode m_mode;
+    AccessSettings::Mode m_mode;
     std::vector<bool> m_available;
     int m_current = -1;
 };

@@ -27,9 +27,9 @@ QMargins &decoratedMargins()
 }
 } // namespace
 
-Window::Window(WindowRunner &runner, const ScanSettings &scan, Frame frame)
+Window::Window(WindowRunner &runner, const AccessSettings &access, Frame frame)
     : m_runner(runner)
-    , m_scan(scan)
+    , m_access(access)
     , m_frame(frame)
     , m_client(this)
 {
@@ -71,8 +71,8 @@ void Window::open()
     start();
     centreOnScreen();
     const QList<QWidget *> choices = scanChoices();
-    if (!m_scanning && m_scan.isOn() && !choices.isEmpty())
-        m_scanning = new Scanning(m_scan, this, m_client, choices);
+    if (!m_scanning && m_access.isOn() && !choices.isEmpty())
+        m_scanning = new Scanning(m_access, m_runner.keyRepeats(), this, m_client, choices);
     show();
     if (m_scanning)
         m_scanning->restart();
@@ -80,6 +80,9 @@ void Window::open()
 
 void Window::handleInput(const std::function<void()> &handler)
 {
+    // Input is dropped while the handler plays its word or sign: the highlight says so.
+    if (m_scanning)
+        m_scanning->wait();
     m_runner.run(handler);
     // Still on screen (the handler may have gone to another window).
     if (m_scanning && isVisible())
@@ -101,6 +104,19 @@ void Window::onKey(const QKeySequence &key, std::function<void()> handler)
     auto *shortcut = new QShortcut(key, this);
     shortcut->setAutoRepeat(false);
     connect(shortcut, &QShortcut::activated, this, [this, handler = std::move(handler)] { handleInput(handler); });
+}
+
+void Window::announce(const QString &text)
+{
+    // Qt has no announcement of its own; a screen reader speaks a new description of the focused
+    // control at once. It is taken back straight away, so the control does not keep it.
+    QWidget *focused = focusWidget() ? focusWidget() : this;
+    // A control whose new name says it (the Learn picture, named by its word) has said it.
+    if (focused->accessibleName() == text)
+        return;
+    focused->setAccessibleDescription(text);
+    focused->setAccessibleDescription(QString());
+    emit announced(focused, text);
 }
 
 QSize Window::outerSize() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ScanSettings.h"
+#include "core/AccessSettings.h"
 
 #include <QList>
 #include <QMargins>
@@ -26,10 +26,11 @@ public:
     // Bare: no title bar, a one-pixel black border (the splash).
     enum class Frame { Decorated, Bare };
 
-    Window(WindowRunner &runner, const ScanSettings &scan, Frame frame = Frame::Decorated);
+    Window(WindowRunner &runner, const AccessSettings &access, Frame frame = Frame::Decorated);
     ~Window() override;
 
     WindowRunner &runner() const { return m_runner; }
+    const AccessSettings &access() const { return m_access; }
 
     // Starts the window afresh (start()), centres it on the screen and shows it.
     void open();
@@ -40,6 +41,14 @@ public:
 
     // Outer size including the frame and title bar the window system adds.
     QSize outerSize() const;
+
+    // Has a screen reader say `text` now, as a sighted child sees it happen: it hears a new
+    // description of the control that has the focus (then says announced()).
+    void announce(const QString &text);
+
+signals:
+    // A screen reader was given `text` to say, through `control`.
+    void announced(QWidget *control, const QString &text);
 
 protected:
     // The area the controls are placed in: the window itself, or inside the bare border.
@@ -79,7 +88,7 @@ private:
     void learnFrame();
 
     WindowRunner &m_runner;
-    ScanSettings m_scan;
+    AccessSettings m_access;
     Frame m_frame;
     QWidget *m_client;
     QWidget *m_firstFocus = nullptr;

@@ -10,6 +10,14 @@
 WindowRunner::WindowRunner(Messages &messages)
     : m_messages(messages)
 {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installNativeEventFilter(&m_keyRepeats);
+}
+
+WindowRunner::~WindowRunner()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(&m_keyRepeats);
 }
 
 void WindowRunner::end(int exitStatus)
@@ -66,7 +74,7 @@ void WindowRunner::fatal(const QString &message)
     end(1);
 }
 
-void WindowRunner::message(QWidget *parent, const QString &text)
+void WindowRunner::message(QWidget *parent, const QString &text, const QImage &picture)
 {
-    m_messages.message(parent, text);
+    m_messages.message(parent, text, picture);
 }

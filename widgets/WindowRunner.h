@@ -1,5 +1,8 @@
 #pragma once
 
+#include "widgets/KeyRepeats.h"
+
+#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -15,6 +18,7 @@ class WindowRunner
 {
 public:
     explicit WindowRunner(Messages &messages);
+    ~WindowRunner();
     WindowRunner(const WindowRunner &) = delete;
     WindowRunner &operator=(const WindowRunner &) = delete;
 
@@ -31,17 +35,22 @@ public:
     // status 1.
     void fatal(const QString &message);
 
-    // A modal message titled "Tessary" with one OK button and no icon, over parent.
-    void message(QWidget *parent, const QString &text);
+    // A modal message titled "Tessary" with one OK button, over parent, and a picture beside
+    // the text when one is given.
+    void message(QWidget *parent, const QString &text, const QImage &picture = {});
 
     // True once the program has been told to end, with its exit status.
     bool hasEnded() const { return m_ended; }
     int exitStatus() const { return m_status; }
 
+    // The keys held down; held keys press once, in every window.
+    const KeyRepeats &keyRepeats() const { return m_keyRepeats; }
+
 private:
     void end(int exitStatus);
 
     Messages &m_messages;
+    KeyRepeats m_keyRepeats;
     int m_depth = 0;
     bool m_quitting = false;
     bool m_ended = false;

@@ -235,21 +235,24 @@ private slots:
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QStringList>("tabOrder");
         QTest::addColumn<QString>("opensOn"); // where the focus is when the window comes up
+        // Tab goes as a reader does, row by row and left to right (the splash's pictures stand
+        // first, third, second).
         QTest::addRow("splash") << "splash"
-                                << "" << QSize(497, 291) << QStringList{"picture1", "picture2", "picture3", "begin"}
-                                << "picture1";
-        QStringList menuOrder{"picture1", "picture5", "picture4", "picture3", "picture2", "learn5", "learn1", "learn3",
-                              "learn2",   "learn4",   "match1",   "match2",   "match3",   "match4", "match5", "exit"};
-        // The menu opens on a button a child presses, not on a category picture; the Match Game
-        // on its first picture, so that the first Space answers rather than leaves the game.
+                                << "" << QSize(497, 291) << QStringList{"begin", "picture1", "picture3", "picture2"}
+                                << "begin";
+        // The category pictures do nothing: Tab passes them by.
+        QStringList menuOrder{"exit",   "learn1", "match1", "learn2", "match2", "learn3",
+                              "match3", "learn4", "match4", "learn5", "match5"};
+        // The menu opens on a button a child presses, not on Exit; the Match Game on its first
+        // picture, so that the first Space answers rather than leaves the game.
         QTest::addRow("menu") << "menu"
                               << "Tessary" << QSize(650, 511) << menuOrder << "learn1";
         QTest::addRow("learn") << "learn"
-                               << "Learn" << QSize(458, 232) << QStringList{"picture", "sound", "exit", "next", "back"}
+                               << "Learn" << QSize(458, 232) << QStringList{"sound", "picture", "exit", "back", "next"}
                                << "picture";
         QTest::addRow("match") << "match"
                                << "Match" << QSize(476, 329)
-                               << QStringList{"exit", "sound", "picture1", "picture2", "picture3"} << "picture1";
+                               << QStringList{"picture1", "picture2", "picture3", "sound", "exit"} << "picture1";
     }
 
     void windowsMatchTheirLayouts()

@@ -130,6 +130,16 @@ private slots:
         QVERIFY(menuUpDuringFirstSound);
         QCOMPARE(log.events, (QStringList{"show " + target.objectName(), "hide menu"}));
         QCOMPARE(target.pos(), centred(&target));
+
+        // Back in the menu, the focus is on the button the child went by.
+        fixture.handle([&] {
+            if (learn)
+                fixture.windows.learn().backToMenu();
+            else
+                fixture.windows.match().backToMenu();
+        });
+        QVERIFY(fixture.windows.menu().isVisible());
+        QCOMPARE(fixture.windows.menu().focusWidget()->objectName(), button);
     }
 
     void membersOutliveTheWindow()

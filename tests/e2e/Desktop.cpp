@@ -3,6 +3,7 @@
 #include "Wait.h"
 
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -263,6 +264,16 @@ void Desktop::pressKey(const char *keysymName)
 {
     const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keysymName));
     XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void Desktop::holdKey(const char *keysymName, int ms)
+{
+    const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keysymName));
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XSync(m_display, False);
+    QTest::qWait(ms);
     XTestFakeKeyEvent(m_display, code, False, CurrentTime);
     XSync(m_display, False);
 }

@@ -60,6 +60,9 @@ public:
 
     void click(const QPoint &point);
     void pressKey(const char *keysymName);
+    // Holds the key down for `ms` (the server repeats it meanwhile, as a held key does), then
+    // lets go.
+    void holdKey(const char *keysymName, int ms);
     // A key pressed while a modifier is held, as Alt+F4.
     void pressKey(const char *modifierName, const char *keysymName);
 

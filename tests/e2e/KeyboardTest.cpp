@@ -215,6 +215,77 @@ private slots:
         QVERIFY2(!s.waitFor(Screen::Menu).isNull(), qPrintable(s.describeWindows()));
     }
 
+    // Tab and Shift+Tab go as a reader reads, row by row and left to right: on the splash from
+    // Begin through the pictures; in the menu from Exit through each category's Learn and Match
+    // Game, passing the pictures by. Back from a game, the focus is on the button that opened it.
+    void tabFollowsTheLayout()
+    {
+        Session &s = *m_session;
+        QString error;
+        QVERIFY2(s.launch(*m_content, &error), qPrintable(error));
+        const DesktopWindow splash = s.waitFor(Screen::Splash);
+        QVERIFY2(!splash.isNull() && s.waitIdle(splash), qPrintable(s.describeWindows()));
+        QVERIFY2(waitForRing(splash, Places::splashBegin), "the splash does not open with the focus on Begin");
+        for (int picture = 1; picture <= 3; ++picture) {
+            s.pressKey("Tab");
+            QVERIFY2(waitForRing(splash, Places::splashPicture(picture), true), qPrintable(QString::number(picture)));
+        }
+        s.pressKey("Tab");
+        QVERIFY(waitForRing(splash, Places::splashBegin));
+        s.pressKey("Return");
+        const DesktopWindow menu = s.waitSettled(Screen::Menu);
+        QVERIFY2(!menu.isNull(), qPrintable(s.describeWindows()));
+        QVERIFY(waitForRing(menu, Places::menuLearn(1)));
+        for (int k = 1; k <= 5; ++k) {
+            if (k > 1) {
+                s.pressKey("Tab");
+                QVERIFY2(waitForRing(menu, Places::menuLearn(k)), qPrintable(QStringLiteral("Learn %1").arg(k)));
+            }
+            s.pressKey("Tab");
+            QVERIFY2(waitForRing(menu, Places::menuMatch(k)), qPrintable(QStringLiteral("Match Game %1").arg(k)));
+        }
+        s.pressKey("Tab");
+        QVERIFY2(waitForRing(menu, Places::menuExit), "Tab from the last button does not go round to Exit");
+        s.pressKey("Shift_L", "Tab");
+        QVERIFY(waitForRing(menu, Places::menuMatch(5)));
+        s.pressKey("Shift_L", "Tab");
+        QVERIFY(waitForRing(menu, Places::menuLearn(5)));
+        s.pressKey("Return");
+        const DesktopWindow learn = s.waitSettled(Screen::Learn);
+        QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
+        s.pressKey("Escape");
+        QVERIFY2(!s.waitSettled(Screen::Menu).isNull(), qPrintable(s.describeWindows()));
+        QVERIFY2(waitForRing(menu, Places::menuLearn(5)), "back from Learn, the focus is not on the button used");
+        s.endProgram();
+    }
+
+    // A key held down is one press: "2" held three seconds answers one try.
+    void heldKeyAnswersOnce()
+    {
+        Session &s = *m_session;
+        const DesktopWindow menu = menuByKey("Return");
+        QVERIFY(!menu.isNull());
+        s.pressKey("Right");
+        QVERIFY(waitForRing(menu, Places::menuMatch(1)));
+        qint64 mark = s.soundMark();
+        s.pressKey("Return");
+        const DesktopWindow match = s.waitSettled(Screen::Match);
+        QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
+        s.waitForSounds(mark, 1);
+        QVERIFY(s.waitIdle(match));
+        for (const char *key : {"2", "space"}) {
+            mark = s.soundMark();
+            s.holdKey(key, 3000);
+            // The answer's cue and the next word, and nothing more.
+            s.waitForSounds(mark, 2);
+            QVERIFY(s.waitIdle(match));
+            QTest::qWait(1000);
+            const QList<ToneDetector::Burst> heard = heardSince(mark);
+            QVERIFY2(heard.size() == 2, qPrintable(QStringLiteral("%1 held: %2").arg(key, s.describe(heard))));
+        }
+        s.endProgram();
+    }
+
     // The first key a child bangs, right after the game comes up, answers with the first picture
     // and never ends the game.
     void spaceRightAfterTheGameOpens()

@@ -16,6 +16,11 @@ inline constexpr QSize matchSize(476, 329);
 
 // The splash's button sits in its frame (8, 8), inside the border.
 inline constexpr QRect splashBegin(1 + 8 + 424, 1 + 8 + 16, 49, 25);
+// Its pictures, left to right on screen.
+inline constexpr QRect splashPicture(int fromLeft)
+{
+    return {1 + 8 + 8 + 160 * (fromLeft - 1), 1 + 8 + 120, 137, 137};
+}
 
 inline constexpr int menuRowTop[] = {96, 184, 264, 352, 432};
 inline constexpr QRect menuLearn(int category)
@@ -59,6 +64,8 @@ inline constexpr QPoint pictureFocusRingOf(const QRect &box)
 // around the control, its colour between a black pixel on either side; read outside a picture
 // box's focus ring.
 inline constexpr QRgb highlight = 0xffffb000;
+// The highlight dimmed: the program is busy and drops a press.
+inline constexpr QRgb dimmedHighlight = 0xff808080;
 inline constexpr QRgb rightSign = 0xff00b000;
 inline constexpr QRgb wrongSign = 0xffe00000;
 inline constexpr QPoint bandOf(const QRect &control)

@@ -4,6 +4,7 @@
 #include "Session.h"
 #include "Wait.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 // A child who plays with switches: the choices of each window are highlighted in turn, and the
@@ -152,6 +153,79 @@ private slots:
             }
             s.pressKey("Return");
         });
+    }
+
+    // A pick during a word is seen to be refused: the highlight is dimmed while the word is
+    // said, lights up on the first choice once the program listens, and that choice has its
+    // whole step time from then on. A switch held down picks once.
+    void busyHighlightAndHeldSwitch()
+    {
+        Session &s = *m_session;
+        QString error;
+        QVERIFY2(s.launch(*m_content, &error, {}, {}, {"--scan=1"}), qPrintable(error));
+        const DesktopWindow menu = s.openMenu(&error);
+        QVERIFY2(!menu.isNull(), qPrintable(error));
+        QVERIFY(waitForHighlight(menu, Places::menuLearn(1)));
+        s.pressKey("space");
+        const DesktopWindow learn = s.waitSettled(Screen::Learn);
+        QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
+        // Back does not work on the first word: the scan starts on Next.
+        QVERIFY(waitForHighlight(learn, Places::learnNext));
+        s.pressKey("space");
+        const bool dimmed = waitUntil(
+            [&] {
+                return Places::shows(s.colourAt(learn, Places::bandOf(Places::learnNext)), Places::dimmedHighlight);
+            },
+            2000, 5);
+        QVERIFY2(dimmed, "the highlight was not dimmed while the word was said");
+        s.snapshot(QStringLiteral("scan-busy"));
+        QVERIFY2(waitForHighlight(learn, Places::learnBack), "the highlight did not come back on the first choice");
+        QElapsedTimer lit;
+        lit.start();
+        QVERIFY(waitUntil([&] { return !highlighted(learn, Places::learnBack); }, 5000, 5));
+        QVERIFY2(lit.elapsed() >= 850,
+                 qPrintable(QStringLiteral("the first choice kept the highlight %1 ms of 1000").arg(lit.elapsed())));
+        QCOMPARE(s.itemShown(learn, Places::learnPicture, 1), 2);
+
+        // Held down for three seconds on Next: one step, one word.
+        QVERIFY(waitForHighlight(learn, Places::learnNext));
+        const qint64 mark = s.soundMark();
+        s.holdKey("space", 3000);
+        QVERIFY(s.waitIdle(learn));
+        QTest::qWait(500);
+        QCOMPARE(s.itemShown(learn, Places::learnPicture, 1), 3);
+        QCOMPARE(s.soundsUpToNow(mark).size(), 1);
+        s.endProgram();
+    }
+
+    // The score message at the end of a game is one choice: a click anywhere in it closes it.
+    void scoreMessageClosedByAClick()
+    {
+        Session &s = *m_session;
+        QString error;
+        QVERIFY2(s.launch(*m_content, &error, {}, {}, {"--scan=0.5"}), qPrintable(error));
+        const DesktopWindow menu = s.openMenu(&error);
+        QVERIFY2(!menu.isNull(), qPrintable(error));
+        QVERIFY(waitForHighlight(menu, Places::menuMatch(1)));
+        s.pressKey("space");
+        const DesktopWindow match = s.waitSettled(Screen::Match);
+        QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
+        // Ten answers, each with the first picture as soon as the program listens.
+        DesktopWindow box;
+        for (int answer = 1; answer <= 10 && box.isNull(); ++answer) {
+            QVERIFY2(waitForHighlight(match, Places::matchPicture(1)), qPrintable(QString::number(answer)));
+            s.pressKey("space");
+            QVERIFY(
+                waitUntil([&] { return !highlighted(match, Places::matchPicture(1)) || !s.find(Screen::Box).isNull(); },
+                          Session::patience, 5));
+        }
+        box = s.waitSettled(Screen::Box);
+        QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
+        s.snapshot(QStringLiteral("scan-score"));
+        s.click(box, QRect(QPoint(12, 12), QSize(4, 4)));
+        QVERIFY2(s.waitGone(Screen::Box), "a click in the score message did not close it");
+        QVERIFY2(!s.waitFor(Screen::Menu).isNull(), qPrintable(s.describeWindows()));
+        s.endProgram();
     }
 
     // Started plainly, the program scans as the parent kept it.

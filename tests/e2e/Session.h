@@ -79,6 +79,8 @@ public:
     QRgb colourAt(const DesktopWindow &window, const QPoint &point);
     // Presses a key (an X keysym name: "Return", "space", "1", "Right") on the active window.
     void pressKey(const char *keysymName) { m_desktop.pressKey(keysymName); }
+    void pressKey(const char *modifierName, const char *keysymName) { m_desktop.pressKey(modifierName, keysymName); }
+    void holdKey(const char *keysymName, int ms) { m_desktop.holdKey(keysymName, ms); }
     // The item of category k whose colour a picture box shows, 0 for none.
     int itemShown(const DesktopWindow &window, const QRect &pictureBox, int k);
     QString readText(const DesktopWindow &window, QString *error);

@@ -4,6 +4,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/WindowRunner.h"
 #include "learn/LearnWindow.h"
+#include "support/Announcements.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
 
@@ -171,6 +172,28 @@ private slots:
         QTest::mouseClick(screen.button(QStringLiteral("sound")), Qt::LeftButton);
         QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
         QCOMPARE(player.played().last(), fixture.soundPath(2, 2));
+    }
+
+    // A screen reader hears each new word: from the picture, named by its word, while the
+    // picture has the focus; as a new description of the control with the focus otherwise. The
+    // sound switched by S is said; switched on its button, the button says it itself.
+    void announcements()
+    {
+        ProgramFixture fixture({4, 3, 3, 3, 3});
+        LearnScreen screen{fixture};
+        screen.open(1);
+        Announcements reader(fixture.windows.learn());
+        fixture.handle([&] { fixture.windows.learn().showNext(); });
+        QCOMPARE(reader.heard, QStringList{});
+        QCOMPARE(
+            ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("picture"))->accessibleName(),
+            ProgramFixture::word(1, 2));
+        screen.button(QStringLiteral("next"))->setFocus();
+        QTest::mouseClick(screen.button(QStringLiteral("next")), Qt::LeftButton);
+        fixture.handle([&] { fixture.windows.learn().toggleSound(); });
+        screen.button(QStringLiteral("sound"))->setFocus();
+        QTest::mouseClick(screen.button(QStringLiteral("sound")), Qt::LeftButton);
+        QCOMPARE(reader.heard, (QStringList{"Next says " + ProgramFixture::word(1, 3), "Next says Sound off"}));
     }
 
     void reopeningStartsAtTheFirstItem()

@@ -5,10 +5,13 @@
 #include "widgets/PictureBox.h"
 #include "widgets/WindowRunner.h"
 #include "match/MatchWindow.h"
+#include "match/ScoreMarks.h"
+#include "support/Announcements.h"
 #include "support/ProgramFixture.h"
 #include "support/RecordingPlayer.h"
 #include "support/WindowLog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -135,6 +138,14 @@ private slots:
             }
         }
         QCOMPARE(fixture.messages, QStringList{message});
+        // Beside it, a mark for each try in the order played: filled green where it was right.
+        const QImage marks = fixture.messagePictures.value(0);
+        QVERIFY(!marks.isNull());
+        for (int t = 0; t < 10; ++t) {
+            const QColor middle = marks.pixelColor(ScoreMarks::markAt(t).center() + QPoint(-6, -6));
+            const bool filled = middle == ControlMark::colour(ControlMark::Kind::Right);
+            QVERIFY2(filled == (pattern[t] == QLatin1Char('+')), qPrintable(QStringLiteral("try %1").arg(t + 1)));
+        }
         QCOMPARE(tryOnScreen, QStringLiteral("10"));
         QCOMPARE(scoreOnScreen, QString::number(score));
         QVERIFY(matchUpDuringMessage);
@@ -368,17 +379,22 @@ private slots:
     {
         QTest::addColumn<bool>("right");
         QTest::addColumn<bool>("soundOn");
-        QTest::addRow("right, sound on") << true << true;
-        QTest::addRow("wrong, sound on") << false << true;
-        QTest::addRow("right, sound off") << true << false;
-        QTest::addRow("wrong, sound off") << false << false;
+        QTest::addColumn<int>("signMs"); // as the parent set it
+        QTest::addRow("right, sound on") << true << true << 600;
+        QTest::addRow("wrong, sound on") << false << true << 600;
+        QTest::addRow("right, sound off") << true << false << 600;
+        QTest::addRow("wrong, sound off") << false << false << 600;
+        QTest::addRow("wrong, sound off, 3 s sign") << false << false << 3000;
     }
 
     void answerIsMarked()
     {
         QFETCH(bool, right);
         QFETCH(bool, soundOn);
-        ProgramFixture fixture;
+        QFETCH(int, signMs);
+        AccessSettings settings;
+        settings.signMs = signMs;
+        ProgramFixture fixture({3, 3, 3, 3, 3}, true, settings);
         MatchScreen screen{fixture};
         RecordingPlayer &player = fixture.player;
         screen.open(4);
@@ -411,13 +427,51 @@ private slots:
         const qint64 took = answering.elapsed();
         if (soundOn)
             QCOMPARE(duringCue, expected);
-        // The recording player plays in no time: what is left of the 0.6 s once the sign was
+        // The recording player plays in no time: what is left of the sign time once the sign was
         // painted is held.
         QCOMPARE(player.pauses().size(), 1);
-        QVERIFY2(player.pauses().first() <= 600 && player.pauses().first() >= 600 - took,
-                 qPrintable(QStringLiteral("held %1 ms of 600 after %2 ms").arg(player.pauses().first()).arg(took)));
+        QVERIFY2(
+            player.pauses().first() <= signMs && player.pauses().first() >= signMs - took,
+            qPrintable(
+                QStringLiteral("held %1 ms of %2 after %3 ms").arg(player.pauses().first()).arg(signMs).arg(took)));
         QCOMPARE(marks(), QStringList());
         QCOMPARE(screen.text(QStringLiteral("try")), QStringLiteral("2"));
+    }
+
+    // A screen reader hears what a seeing child sees: the answer right or wrong, then the new
+    // try with its score and its word; the sound switched by S. It is said as a new description
+    // of the control with the focus, which keeps none afterwards.
+    void announcements()
+    {
+        ProgramFixture fixture;
+        MatchScreen screen{fixture};
+        screen.open(1);
+        auto reader = std::make_unique<Announcements>(fixture.windows.match());
+        const auto word = [&] {
+            return ProgramFixture::word(1, fixture.windows.match().game().currentTry().rightItem());
+        };
+        fixture.handle([&] { screen.picture(1)->setFocus(); });
+        screen.picture(screen.rightPosition())->click();
+        const QString second = word();
+        screen.picture(screen.wrongPosition())->click();
+        fixture.handle([&] { fixture.windows.match().toggleSound(); });
+        const QStringList heard = reader->heard;
+        reader.reset();
+        QCOMPARE(heard,
+                 (QStringList{"Picture 1 says Right!", "Picture 1 says Try 2 of 10, score 1: " + second,
+                              "Picture 1 says Not that one.", "Picture 1 says Try 3 of 10, score 1: " + word(),
+                              "Picture 1 says Sound off"}));
+        QVERIFY(screen.picture(1)->accessibleDescription().isEmpty());
+        // The pieces of the top line are read once, in the try's sentence.
+        for (const char *piece : {"tryCaption", "triesInAll", "scoreCaption", "score", "scoreInAll"}) {
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(
+                ProgramFixture::control<QLabel>(fixture.windows.match(), QLatin1String(piece)));
+            QVERIFY2(read && read->state().invisible, piece);
+        }
+        QVERIFY(!QAccessible::queryAccessibleInterface(
+                     ProgramFixture::control<QLabel>(fixture.windows.match(), QStringLiteral("try")))
+                     ->state()
+                     .invisible);
     }
 
     // Assistive technology reads the try and the score as one sentence and the pictures by

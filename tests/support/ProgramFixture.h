@@ -27,7 +27,9 @@
 class ProgramFixture : public Messages
 {
 public:
-    explicit ProgramFixture(std::array<int, 5> counts = {3, 3, 3, 3, 3}, bool load = true)
+    explicit ProgramFixture(std::array<int, 5> counts = {3, 3, 3, 3, 3}, bool load = true,
+                            const AccessSettings &settings = {})
+        : access(settings)
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("pics"));
         QDir(m_dir.path()).mkpath(QStringLiteral("sounds"));
@@ -47,9 +49,10 @@ public:
     }
 
     void fatal(const QString &message) override { fatalErrors << message; }
-    void message(QWidget *, const QString &text) override
+    void message(QWidget *, const QString &text, const QImage &picture) override
     {
         messages << text;
+        messagePictures << picture;
         if (onMessage)
             onMessage(text);
     }
@@ -98,11 +101,12 @@ private:
 public:
     QStringList fatalErrors;
     QStringList messages;
+    QList<QImage> messagePictures; // beside each message, null where it has none
     std::function<void(const QString &)> onMessage;
 
     RecordingPlayer player;
     Context context{m_dir.path(), &player};
     WindowRunner runner{*this};
-    ScanSettings scan;
-    Windows windows{runner, scan, context};
+    AccessSettings access;
+    Windows windows{runner, access, context};
 };

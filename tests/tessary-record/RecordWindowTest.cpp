@@ -67,7 +67,7 @@ class Bystander : public Window
 {
 public:
     explicit Bystander(WindowRunner &runner)
-        : Window(runner, ScanSettings{})
+        : Window(runner, AccessSettings{})
     {
         setClientSize(100, 100);
     }
@@ -95,7 +95,7 @@ class RecordWindowTest : public QObject, public Messages
             QFAIL(qPrintable(message));
         m_fatals << message;
     }
-    void message(QWidget *, const QString &text) override { m_messages << text; }
+    void message(QWidget *, const QString &text, const QImage &) override { m_messages << text; }
 
     void open(Microphone &microphone, RecordingPlayer &player)
     {

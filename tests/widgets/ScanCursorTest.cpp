@@ -14,10 +14,10 @@ class ScanCursorTest : public QObject
 private slots:
     void moves_data()
     {
-        QTest::addColumn<ScanSettings::Mode>("mode");
+        QTest::addColumn<AccessSettings::Mode>("mode");
         QTest::addColumn<QString>("moves");
         QTest::addColumn<QString>("expected");
-        using M = ScanSettings::Mode;
+        using M = AccessSettings::Mode;
 
         QTest::addRow("one switch: ticks step and go round") << M::OneSwitch << "A:111 T T T T"
                                                              << "at0 m1 m2 m0 m1";
@@ -51,7 +51,7 @@ private slots:
 
     void moves()
     {
-        QFETCH(ScanSettings::Mode, mode);
+        QFETCH(AccessSettings::Mode, mode);
         QFETCH(QString, moves);
         QFETCH(QString, expected);
         ScanCursor cursor(mode);

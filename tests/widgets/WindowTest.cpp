@@ -16,7 +16,7 @@ struct RecordedMessages : Messages
 {
     QStringList fatals;
     void fatal(const QString &message) override { fatals << message; }
-    void message(QWidget *, const QString &) override {}
+    void message(QWidget *, const QString &, const QImage &) override {}
 };
 
 // A window of one button that counts its clicks and its opens.
@@ -24,7 +24,7 @@ class OneButton : public Window
 {
 public:
     OneButton(WindowRunner &runner, QSize client = {200, 100})
-        : Window(runner, ScanSettings{})
+        : Window(runner, AccessSettings{})
         , button(new QPushButton(QStringLiteral("A"), this))
     {
         setClientSize(client.width(), client.height());

@@ -23,7 +23,7 @@
 
 RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<RecordingFolder::Item> items,
                            Microphone &microphone, Speaker &speaker, bool lookOnly)
-    : Window(runner, ScanSettings{})
+    : Window(runner, AccessSettings{})
     , m_store(folder)
     , m_items(std::move(items))
     , m_microphone(microphone)

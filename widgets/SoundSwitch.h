@@ -1,0 +1,26 @@
+#pragma once
+
+#include "widgets/CommandButton.h"
+
+// The "Sound On/Off" button: pressed in while the sound is on, out while it is off. Pressed in it
+// keeps a plain face (not the dotted one of a classic checked button, which a child cannot read
+// through), and a speaker beside the caption shows the state to a child who cannot read: with
+// its waves when the sound is on, crossed out when it is off.
+class SoundSwitch : public CommandButton
+{
+    Q_OBJECT
+
+public:
+    explicit SoundSwitch(QWidget *parent = nullptr);
+
+    // The sound switched by the child: shown, and said to a screen reader ("Sound on"), unless
+    // the switch has the focus and so tells its new state itself.
+    void switchTo(bool on);
+    static QString stateText(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintSpeaker(QPainter &painter, const QRectF &area, bool on) const;
+};
