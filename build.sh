@@ -15,6 +15,9 @@ test_packages=(pulseaudio pulseaudio-utils sox xvfb xdotool desktop-file-utils a
                qt6-base-private-dev clang libclang-rt-14-dev openbox libxtst-dev tesseract-ocr lintian
                pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin qt6-wayland imagemagick
                at-spi2-core python3-pyatspi clang-format)
+# The screen reader the tests hear the program through, without the speech synthesis it
+# recommends: it logs what it would say.
+test_packages_alone=(orca)
 
 case "$mode" in
 run)
@@ -25,6 +28,7 @@ run)
     ;;
 test)
     scripts/install-missing.sh "${run_packages[@]}" "${test_packages[@]}"
+    scripts/install-missing.sh --no-install-recommends "${test_packages_alone[@]}"
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
     cmake --build "$build_dir"
     cd "$build_dir" && ctest --output-on-failure

@@ -1,6 +1,5 @@
 #include "match/ScoreMarks.h"
 
-#include "widgets/Appearance.h"
 #include "widgets/ControlMark.h"
 
 #include <QPainter>
@@ -23,7 +22,7 @@ QImage ScoreMarks::picture(const std::vector<bool> &answers, qreal devicePixelRa
     const QSize size(perRow * side + (perRow - 1) * gap, rows * side + (rows - 1) * gap);
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Appearance::windowGrey());
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t i = 0; i < answers.size(); ++i) {

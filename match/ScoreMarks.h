@@ -6,7 +6,7 @@
 
 // The score of a game as a child who cannot read sees it: one mark for each try, in the order
 // played, in two rows of five; a right answer is a green disc with a tick, a wrong one an empty
-// ring. Drawn on the window's grey, for the score message.
+// ring. Drawn on nothing, for the score message.
 namespace ScoreMarks {
 
 // answers: right or wrong, try by try.

@@ -911,7 +911,7 @@
 <context>
     <name>SoundSwitch</name>
     <message>
-        <location filename="../widgets/SoundSwitch.cpp" line="+16"/>
+        <location filename="../widgets/SoundSwitch.cpp" line="+15"/>
         <source>&amp;Sound On/Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1148,7 +1148,7 @@ Each setting the command line does not name is the one last kept.
 <context>
     <name>WindowRunner</name>
     <message>
-        <location filename="../widgets/WindowRunner.cpp" line="+38"/>
+        <location filename="../widgets/WindowRunner.cpp" line="+46"/>
         <source>An unknown error</source>
         <translation type="unfinished"></translation>
     </message>

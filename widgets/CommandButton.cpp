@@ -1,9 +1,10 @@
 #include "widgets/CommandButton.h"
 
-#include "widgets/FocusRing.h"
+#include "widgets/ControlMark.h"
 
 #include <QKeyEvent>
-#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
@@ -22,12 +23,24 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-void CommandButton::paintEvent(QPaintEvent *event)
+void CommandButton::paintEvent(QPaintEvent *)
 {
-    QPushButton::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Inside the raised edge, over the style's faint dotted ring.
-    QPainter painter(this);
-    FocusRing::paint(painter, rect().adjusted(2, 2, -2, -2));
+    // Without the style's faint dotted ring: the focus ring lies around the button.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void CommandButton::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    ControlMark::showFocus(this, m_focusRing, true);
+}
+
+void CommandButton::focusOutEvent(QFocusEvent *event)
+{
+    QPushButton::focusOutEvent(event);
+    ControlMark::showFocus(this, m_focusRing, false);
 }

@@ -39,6 +39,14 @@ ControlMark::ControlMark(Kind kind, QWidget *parent)
     hide();
 }
 
+void ControlMark::showFocus(QWidget *control, QPointer<ControlMark> &ring, bool focused)
+{
+    if (!ring && focused && control->parentWidget())
+        ring = new ControlMark(Kind::Focus, control->parentWidget());
+    if (ring)
+        ring->mark(focused ? control : nullptr);
+}
+
 void ControlMark::mark(QWidget *control)
 {
     m_control = control;

@@ -23,6 +23,10 @@ public:
 
     ControlMark(Kind kind, QWidget *parent);
 
+    // The focus ring of `control`, around it while it has the focus: made in its parent the first
+    // time, kept in `ring`.
+    static void showFocus(QWidget *control, QPointer<ControlMark> &ring, bool focused);
+
     // Frames `control` (a widget of the same window), or hides when it is null.
     void mark(QWidget *control);
     QWidget *control() const { return isVisible() ? m_control.data() : nullptr; }

@@ -2,9 +2,6 @@
 
 #include <QColor>
 
-class QPainter;
-class QRect;
-
 // The ring that shows which control has the keyboard focus: thick and dark blue with a white
 // edge inside, so that it stands out on the grey, on a button's face and on a picture's cream
 // card alike.
@@ -12,7 +9,5 @@ namespace FocusRing {
 
 inline constexpr int width = 3; // px, the blue part
 QColor colour();
-// Draws the ring just inside `area`.
-void paint(QPainter &painter, const QRect &area);
 
 } // namespace FocusRing

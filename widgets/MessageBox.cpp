@@ -68,16 +68,15 @@ MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent, const QS
         picture->setAlignment(Qt::AlignTop);
         grid->addWidget(picture, 0, 0);
         iconWidth = size + grid->horizontalSpacing();
-    } else if (!picture.isNull()) {
+    }
+    grid->addWidget(m_label, 0, 1);
+    if (!picture.isNull()) {
         auto *shown = new QLabel(this);
         shown->setObjectName(QStringLiteral("picture"));
         shown->setPixmap(QPixmap::fromImage(picture));
-        shown->setAlignment(Qt::AlignTop);
-        grid->addWidget(shown, 0, 0);
-        iconWidth = picture.width() + grid->horizontalSpacing();
+        grid->addWidget(shown, 1, 0, 1, 2, Qt::AlignHCenter);
     }
-    grid->addWidget(m_label, 0, 1);
-    grid->addLayout(row, 1, 0, 1, 2, Qt::AlignHCenter);
+    grid->addLayout(row, 2, 0, 1, 2, Qt::AlignHCenter);
     m_label->setFixedWidth(textWidth(text, iconWidth));
     safe->setFocus();
 }

@@ -23,7 +23,7 @@ public:
 
     // With answers, the last is the safe one: it has the focus, and Escape and the close box
     // choose it.
-    // A picture, when given, stands where the icon would.
+    // A picture, when given, stands under the text.
     MessageBox(const QString &text, Icon icon, QWidget *parent = nullptr, const QStringList &answers = {},
                const QImage &picture = {});
 

@@ -14,6 +14,6 @@ public:
     // The error that ends the program, shown before every window closes.
     virtual void fatal(const QString &message) = 0;
     // A modal message titled "Tessary" with one OK button, over parent; the picture, when there
-    // is one, beside the text.
+    // is one, under the text.
     virtual void message(QWidget *parent, const QString &text, const QImage &picture) = 0;
 };

@@ -107,17 +107,13 @@ void PictureBox::paintEvent(QPaintEvent *event)
 void PictureBox::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
-    if (!m_focusRing && parentWidget())
-        m_focusRing = new ControlMark(ControlMark::Kind::Focus, parentWidget());
-    if (m_focusRing)
-        m_focusRing->mark(this);
+    ControlMark::showFocus(this, m_focusRing, true);
 }
 
 void PictureBox::focusOutEvent(QFocusEvent *event)
 {
     QFrame::focusOutEvent(event);
-    if (m_focusRing)
-        m_focusRing->mark(nullptr);
+    ControlMark::showFocus(this, m_focusRing, false);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent *event)

@@ -100,10 +100,11 @@ void Scanning::showHighlight()
 {
     const int at = m_cursor.current();
     QWidget *choice = at < 0 ? nullptr : m_choices.at(at).data();
-    m_highlight->mark(choice);
-    // The focus goes with the highlight, so that a screen reader or a magnifier follows the scan.
+    // The focus goes with the highlight, so that a screen reader or a magnifier follows the scan;
+    // the highlight lies over its ring.
     if (choice && m_window->isVisible())
         choice->setFocus(Qt::OtherFocusReason);
+    m_highlight->mark(choice);
 }
 
 void Scanning::press(ScanCursor::Input input)

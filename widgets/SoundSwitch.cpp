@@ -1,6 +1,5 @@
 #include "widgets/SoundSwitch.h"
 
-#include "widgets/FocusRing.h"
 #include "widgets/Window.h"
 
 #include <QPainterPath>
@@ -59,8 +58,6 @@ void SoundSwitch::paintEvent(QPaintEvent *)
     const QRect textArea(left + speakerWidth + speakerGap, content.top(), textBounds.width(), content.height());
     painter.drawItemText(textArea, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic,
                          palette(), isEnabled(), text(), QPalette::ButtonText);
-    if (hasFocus())
-        FocusRing::paint(painter, rect().adjusted(2, 2, -2, -2));
 }
 
 void SoundSwitch::paintSpeaker(QPainter &painter, const QRectF &area, bool on) const

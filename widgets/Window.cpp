@@ -1,5 +1,6 @@
 #include "widgets/Window.h"
 
+#include "widgets/Announcer.h"
 #include "widgets/Appearance.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Scanning.h"
@@ -108,15 +109,14 @@ void Window::onKey(const QKeySequence &key, std::function<void()> handler)
 
 void Window::announce(const QString &text)
 {
-    // Qt has no announcement of its own; a screen reader speaks a new description of the focused
-    // control at once. It is taken back straight away, so the control does not keep it.
-    QWidget *focused = focusWidget() ? focusWidget() : this;
-    // A control whose new name says it (the Learn picture, named by its word) has said it.
-    if (focused->accessibleName() == text)
-        return;
-    focused->setAccessibleDescription(text);
-    focused->setAccessibleDescription(QString());
-    emit announced(focused, text);
+    // Two notifications taken in turn: a screen reader that is still busy with one takes a second
+    // of the same object for the first (an answer, then the next try, come that close).
+    m_lastAnnouncer = 1 - m_lastAnnouncer;
+    Announcer *&announcer = m_announcers[std::size_t(m_lastAnnouncer)];
+    if (!announcer)
+        announcer = new Announcer(m_client);
+    announcer->say(text);
+    emit announced(text);
 }
 
 QSize Window::outerSize() const

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QMargins>
 #include <QWidget>
+#include <array>
 #include <functional>
 
+class Announcer;
 class PictureBox;
 class QAbstractButton;
 class QKeySequence;
@@ -42,13 +44,13 @@ public:
     // Outer size including the frame and title bar the window system adds.
     QSize outerSize() const;
 
-    // Has a screen reader say `text` now, as a sighted child sees it happen: it hears a new
-    // description of the control that has the focus (then says announced()).
+    // Has a screen reader say `text` now, as a sighted child sees it happen (then says
+    // announced()).
     void announce(const QString &text);
 
 signals:
-    // A screen reader was given `text` to say, through `control`.
-    void announced(QWidget *control, const QString &text);
+    // A screen reader was given `text` to say.
+    void announced(const QString &text);
 
 protected:
     // The area the controls are placed in: the window itself, or inside the bare border.
@@ -93,6 +95,8 @@ private:
     QWidget *m_client;
     QWidget *m_firstFocus = nullptr;
     Scanning *m_scanning = nullptr;
+    std::array<Announcer *, 2> m_announcers{};
+    int m_lastAnnouncer = 0;
     bool m_centred = false;
     QMargins m_centredWith;
 };

@@ -35,7 +35,7 @@ public:
     // status 1.
     void fatal(const QString &message);
 
-    // A modal message titled "Tessary" with one OK button, over parent, and a picture beside
+    // A modal message titled "Tessary" with one OK button, over parent, and a picture under
     // the text when one is given.
     void message(QWidget *parent, const QString &text, const QImage &picture = {});
 

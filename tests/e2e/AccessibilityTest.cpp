@@ -4,9 +4,14 @@
 #include "Session.h"
 #include "Wait.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 // What a screen reader or a switch-access tool finds of the program: read from outside through
@@ -229,6 +234,95 @@ private slots:
         const QList<ToneDetector::Burst> heard = s.waitForSounds(matchMark, 2);
         QVERIFY2(!heard.isEmpty() && heard.first().hz == ContentFolder::dingHz, qPrintable(s.describe(heard)));
         QVERIFY(!waitForNode(QStringLiteral("label"), QStringLiteral("Try 2 of 10, score 1")).name.isEmpty());
+    }
+
+    // What Orca says, read from its own debug log: the word of each Learn step, each answer
+    // right or wrong, each new try with its score and word, and the sound switched by S.
+    void orcaSpeaksTheGame()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("orca")).isEmpty()) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("Orca is needed; ./build.sh test installs it");
+            QSKIP("Orca is not installed");
+        }
+        Session &s = *m_session;
+        const QString home = s.scratch() + QStringLiteral("/orca-home");
+        QDir().mkpath(home + QStringLiteral("/run"));
+        QFile::setPermissions(home + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess orca;
+        QProcessEnvironment environment = scriptEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+        orca.setProcessEnvironment(environment);
+        orca.setProcessChannelMode(QProcess::MergedChannels);
+        // Its debug log on a terminal, which it writes line by line (to a file it writes in
+        // blocks, long after it has spoken).
+        orca.start(QStringLiteral("script"),
+                   {"-qfec", QStringLiteral("orca -u '%1/prefs' --debug-file /dev/stdout").arg(home), "/dev/null"});
+        const auto stopOrca = qScopeGuard([&] {
+            orca.terminate();
+            if (!orca.waitForFinished(5000)) {
+                orca.kill();
+                orca.waitForFinished(5000);
+            }
+        });
+        // Everything Orca has said, in order, from the lines "SPEECH OUTPUT: '...'".
+        QByteArray log;
+        const auto said = [&] {
+            log += orca.readAllStandardOutput();
+            QStringList lines;
+            static const QRegularExpression speech(QStringLiteral("SPEECH OUTPUT: '(.*?)' ?\\{"));
+            for (const QString &line : QString::fromUtf8(log).split(QLatin1Char('\n'))) {
+                const QRegularExpressionMatch match = speech.match(line);
+                if (match.hasMatch())
+                    lines << match.captured(1);
+            }
+            return lines;
+        };
+        const auto hears = [&](const QString &words) {
+            const bool heard = waitUntil([&] { return said().contains(words); }, Session::patience, 100);
+            if (!heard)
+                qWarning("Orca did not say \"%s\"; it said: %s", qPrintable(words),
+                         qPrintable(said().join(QStringLiteral(" | "))));
+            return heard;
+        };
+        QVERIFY(hears(QStringLiteral("Screen reader on.")));
+
+        QString error;
+        QVERIFY2(s.launch(*m_content, &error), qPrintable(error));
+        const DesktopWindow menu = s.openMenu(&error);
+        QVERIFY2(!menu.isNull(), qPrintable(error));
+        QVERIFY(hears(QStringLiteral("Learn Foods push button.")));
+        s.pressKey("Return");
+        const DesktopWindow learn = s.waitSettled(Screen::Learn);
+        QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
+        QVERIFY(s.waitIdle(learn));
+        s.pressKey("Right");
+        QVERIFY(hears(QStringLiteral("notification %1.").arg(m_content->item(1, 2).word)));
+        s.pressKey("s");
+        QVERIFY(hears(QStringLiteral("notification Sound off.")));
+        s.pressKey("s");
+        QVERIFY(hears(QStringLiteral("notification Sound on.")));
+
+        s.pressKey("Escape");
+        QVERIFY2(!s.waitSettled(Screen::Menu).isNull(), qPrintable(s.describeWindows()));
+        s.pressKey("Right");
+        QVERIFY(hears(QStringLiteral("Match Game Foods push button.")));
+        s.pressKey("Return");
+        const DesktopWindow match = s.waitSettled(Screen::Match);
+        QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
+        QVERIFY(hears(QStringLiteral("Picture 1 push button.")));
+        QVERIFY(s.waitIdle(match));
+        const qint64 mark = s.soundMark();
+        s.pressKey("1");
+        // Right or wrong as the cue says, then the next try with its score and the word heard.
+        const QList<ToneDetector::Burst> heard = s.waitForSounds(mark, 2);
+        QVERIFY2(heard.size() >= 2, qPrintable(s.describe(heard)));
+        const bool right = heard.first().hz == ContentFolder::dingHz;
+        QVERIFY(hears(right ? QStringLiteral("notification Right!.") : QStringLiteral("notification Not that one.")));
+        const QString word = m_content->item(1, m_content->itemOfTone(1, heard.last().hz)).word;
+        QVERIFY(hears(QStringLiteral("notification Try 2 of 10, score %1: %2.").arg(right ? 1 : 0).arg(word)));
+        s.endProgram();
     }
 };
 

@@ -21,16 +21,15 @@ private:
         return ToneDetector::joinSplit(m_session->soundsUpToNow(mark), SinkRecorder::rate / 8);
     }
 
-    // Whether the focus ring shows on a button, or around a picture box.
-    bool ringOn(const DesktopWindow &window, const QRect &control, bool picture = false)
+    // Whether the focus ring shows around a button or a picture box.
+    bool ringOn(const DesktopWindow &window, const QRect &control)
     {
-        const QPoint at = picture ? Places::pictureFocusRingOf(control) : Places::focusRingOf(control);
-        return Places::shows(m_session->colourAt(window, at), Places::focusRing);
+        return Places::shows(m_session->colourAt(window, Places::focusRingOf(control)), Places::focusRing);
     }
 
-    bool waitForRing(const DesktopWindow &window, const QRect &control, bool picture = false)
+    bool waitForRing(const DesktopWindow &window, const QRect &control)
     {
-        return waitUntil([&] { return ringOn(window, control, picture); }, Session::patience);
+        return waitUntil([&] { return ringOn(window, control); }, Session::patience);
     }
 
     // The program from its splash to its menu by a key, long before the splash's five seconds.
@@ -110,7 +109,7 @@ private slots:
         const DesktopWindow learn = s.waitSettled(Screen::Learn);
         QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
         // The window opens with the focus, seen, on its picture.
-        QVERIFY2(waitForRing(learn, Places::learnPicture, true), "no focus ring on the picture");
+        QVERIFY2(waitForRing(learn, Places::learnPicture), "no focus ring on the picture");
         QCOMPARE(s.itemShown(learn, Places::learnPicture, k), 1);
         QCOMPARE(ToneDetector::tonesOf(heardSince(mark)), QList<int>{tone(1)});
 
@@ -158,7 +157,7 @@ private slots:
         s.pressKey("Return");
         const DesktopWindow match = s.waitSettled(Screen::Match);
         QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
-        QVERIFY2(waitForRing(match, Places::matchPicture(1), true),
+        QVERIFY2(waitForRing(match, Places::matchPicture(1)),
                  "the game does not open with the focus on the first picture");
 
         int focus = 1; // the picture with the focus: answers leave it there
@@ -193,7 +192,7 @@ private slots:
                 const bool toTheRight = focus < answer;
                 s.pressKey(toTheRight ? "Right" : "Left");
                 focus += toTheRight ? 1 : -1;
-                QVERIFY2(waitForRing(match, Places::matchPicture(focus), true),
+                QVERIFY2(waitForRing(match, Places::matchPicture(focus)),
                          qPrintable(QStringLiteral("try %1").arg(attempt)));
             }
             if (attempt == 2)
@@ -228,7 +227,7 @@ private slots:
         QVERIFY2(waitForRing(splash, Places::splashBegin), "the splash does not open with the focus on Begin");
         for (int picture = 1; picture <= 3; ++picture) {
             s.pressKey("Tab");
-            QVERIFY2(waitForRing(splash, Places::splashPicture(picture), true), qPrintable(QString::number(picture)));
+            QVERIFY2(waitForRing(splash, Places::splashPicture(picture)), qPrintable(QString::number(picture)));
         }
         s.pressKey("Tab");
         QVERIFY(waitForRing(splash, Places::splashBegin));

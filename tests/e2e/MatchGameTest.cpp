@@ -16,6 +16,35 @@ class MatchGameTest : public E2eTest
 {
     Q_OBJECT
 
+    // How many separate patches of the right answer's green the picture shows.
+    static int greenDiscs(const QImage &shot)
+    {
+        std::vector<char> seen(std::size_t(shot.width() * shot.height()), 0);
+        const auto green = [&](QPoint p) {
+            return shot.rect().contains(p) && Places::shows(shot.pixel(p), Places::rightSign)
+                && !seen[std::size_t(p.y() * shot.width() + p.x())];
+        };
+        int discs = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                if (!green({x, y}))
+                    continue;
+                int size = 0;
+                std::vector<QPoint> todo{{x, y}};
+                while (!todo.empty()) {
+                    const QPoint p = todo.back();
+                    todo.pop_back();
+                    if (!green(p))
+                        continue;
+                    seen[std::size_t(p.y() * shot.width() + p.x())] = 1;
+                    ++size;
+                    todo.insert(todo.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+                }
+                discs += size > 40 ? 1 : 0;
+            }
+        return discs;
+    }
+
 private:
     static constexpr int category = 2;
     static constexpr int tries = 10;
@@ -95,7 +124,8 @@ private slots:
         s.snapshot(QStringLiteral("match-score"));
         const QList<ToneDetector::Burst> last = heardSince(mark);
         QVERIFY2(ToneDetector::tonesOf(last) == expectedSounds, qPrintable(s.describe(last)));
-        const QString text = s.readText(box, &error);
+        // The text, above the marks of the score.
+        const QString text = s.readText(box, &error, 1);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QRegularExpressionMatch score = QRegularExpression(QStringLiteral("SCORED\\W*(\\d+)\\s*/\\s*10"),
                                                                  QRegularExpression::CaseInsensitiveOption)
@@ -103,6 +133,8 @@ private slots:
         QVERIFY2(score.hasMatch() && ScreenText::shows(text, QStringLiteral("YOU SCORED")),
                  qPrintable(QStringLiteral("the box reads: \"%1\"").arg(text.simplified())));
         QCOMPARE(score.captured(1).toInt(), expectedScore);
+        // Under it, for a child who cannot read, a green disc for each right answer.
+        QCOMPARE(greenDiscs(s.grab(box, QRect(QPoint(0, 0), box.client.size()))), expectedScore);
 
         // OK: the game window goes and the menu comes back.
         s.answer(box);

@@ -49,16 +49,12 @@ inline constexpr QRect matchExit(376, 280, 81, 33);
 inline constexpr QRect matchWord(24, 216, 425, 49);
 
 // What the program draws over its controls, seen from outside.
-// The keyboard focus: a ring 3 pixels wide just inside a button's raised edge (2 pixels), or
-// around a picture box, with one white pixel between (a picture fills its box).
+// The keyboard focus: a ring 3 pixels wide around a button or a picture box, with one white
+// pixel between.
 inline constexpr QRgb focusRing = 0xff0030c0;
-inline constexpr QPoint focusRingOf(const QRect &button)
+inline constexpr QPoint focusRingOf(const QRect &control)
 {
-    return {button.left() + 3, button.center().y()};
-}
-inline constexpr QPoint pictureFocusRingOf(const QRect &box)
-{
-    return {box.left() - 3, box.center().y()};
+    return {control.left() - 3, control.center().y()};
 }
 // Switch access's highlight, and the signs of a right and a wrong answer: a band 7 pixels wide
 // around the control, its colour between a black pixel on either side; read outside a picture

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -269,7 +270,7 @@ int Session::itemShown(const DesktopWindow &window, const QRect &pictureBox, int
     return m_content ? m_content->itemOfColour(k, colourAt(window, pictureBox.center())) : 0;
 }
 
-QString Session::readText(const DesktopWindow &window, QString *error)
+QString Session::readText(const DesktopWindow &window, QString *error, int lines)
 {
     // A window is listed as soon as it is mapped, maybe before it is painted: read it once
     // it shows more than one colour and stays the same from one look to the next.
@@ -293,6 +294,11 @@ QString Session::readText(const DesktopWindow &window, QString *error)
     if (!settled) {
         *error = QStringLiteral("the window never settled to show something");
         return {};
+    }
+    if (lines > 0) {
+        // The top of the window down to the lines' end, at the height a message's text takes.
+        constexpr int marginAndLine = 24;
+        shown = shown.copy(0, 0, shown.width(), std::min(shown.height(), 8 + lines * marginAndLine));
     }
     return ScreenText::read(shown, error);
 }

@@ -77,13 +77,20 @@ public:
     // handled, and every sound it started has been played.
     bool waitIdle(const DesktopWindow &window, int timeoutMs = patience);
     QRgb colourAt(const DesktopWindow &window, const QPoint &point);
+    // What the window shows in that area of its client, as on screen.
+    QImage grab(const DesktopWindow &window, const QRect &area)
+    {
+        return m_desktop.grab(area.translated(window.client.topLeft()));
+    }
     // Presses a key (an X keysym name: "Return", "space", "1", "Right") on the active window.
     void pressKey(const char *keysymName) { m_desktop.pressKey(keysymName); }
     void pressKey(const char *modifierName, const char *keysymName) { m_desktop.pressKey(modifierName, keysymName); }
     void holdKey(const char *keysymName, int ms) { m_desktop.holdKey(keysymName, ms); }
     // The item of category k whose colour a picture box shows, 0 for none.
     int itemShown(const DesktopWindow &window, const QRect &pictureBox, int k);
-    QString readText(const DesktopWindow &window, QString *error);
+    // The text the window shows, read once it has settled; with `lines`, only its first lines
+    // (a message's text above a picture).
+    QString readText(const DesktopWindow &window, QString *error, int lines = 0);
     // What keeps a message box from being read whole: a frame reaching off the screen, or one
     // of `phrases` not on it (read with tesseract). Empty when there is nothing.
     QString unreadable(const DesktopWindow &box, const QString &text, const QStringList &phrases);

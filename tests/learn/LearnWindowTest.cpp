@@ -174,9 +174,8 @@ private slots:
         QCOMPARE(player.played().last(), fixture.soundPath(2, 2));
     }
 
-    // A screen reader hears each new word: from the picture, named by its word, while the
-    // picture has the focus; as a new description of the control with the focus otherwise. The
-    // sound switched by S is said; switched on its button, the button says it itself.
+    // A screen reader hears each new word, wherever the focus is, and the picture is named by
+    // it. The sound switched by S is said; switched on its button, the button says it itself.
     void announcements()
     {
         ProgramFixture fixture({4, 3, 3, 3, 3});
@@ -184,7 +183,7 @@ private slots:
         screen.open(1);
         Announcements reader(fixture.windows.learn());
         fixture.handle([&] { fixture.windows.learn().showNext(); });
-        QCOMPARE(reader.heard, QStringList{});
+        QCOMPARE(reader.heard, QStringList{ProgramFixture::word(1, 2)});
         QCOMPARE(
             ProgramFixture::control<PictureBox>(fixture.windows.learn(), QStringLiteral("picture"))->accessibleName(),
             ProgramFixture::word(1, 2));
@@ -193,7 +192,7 @@ private slots:
         fixture.handle([&] { fixture.windows.learn().toggleSound(); });
         screen.button(QStringLiteral("sound"))->setFocus();
         QTest::mouseClick(screen.button(QStringLiteral("sound")), Qt::LeftButton);
-        QCOMPARE(reader.heard, (QStringList{"Next says " + ProgramFixture::word(1, 3), "Next says Sound off"}));
+        QCOMPARE(reader.heard, (QStringList{ProgramFixture::word(1, 2), ProgramFixture::word(1, 3), "Sound off"}));
     }
 
     void reopeningStartsAtTheFirstItem()

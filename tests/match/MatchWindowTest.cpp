@@ -439,8 +439,7 @@ private slots:
     }
 
     // A screen reader hears what a seeing child sees: the answer right or wrong, then the new
-    // try with its score and its word; the sound switched by S. It is said as a new description
-    // of the control with the focus, which keeps none afterwards.
+    // try with its score and its word; the sound switched by S.
     void announcements()
     {
         ProgramFixture fixture;
@@ -458,10 +457,8 @@ private slots:
         const QStringList heard = reader->heard;
         reader.reset();
         QCOMPARE(heard,
-                 (QStringList{"Picture 1 says Right!", "Picture 1 says Try 2 of 10, score 1: " + second,
-                              "Picture 1 says Not that one.", "Picture 1 says Try 3 of 10, score 1: " + word(),
-                              "Picture 1 says Sound off"}));
-        QVERIFY(screen.picture(1)->accessibleDescription().isEmpty());
+                 (QStringList{"Right!", "Try 2 of 10, score 1: " + second, "Not that one.",
+                              "Try 3 of 10, score 1: " + word(), "Sound off"}));
         // The pieces of the top line are read once, in the try's sentence.
         for (const char *piece : {"tryCaption", "triesInAll", "scoreCaption", "score", "scoreInAll"}) {
             QAccessibleInterface *read = QAccessible::queryAccessibleInterface(

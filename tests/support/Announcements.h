@@ -4,15 +4,13 @@
 
 #include <QStringList>
 
-// What a window gives a screen reader to say while this lives, as "<control's name> says <text>".
+// What a window gives a screen reader to say while this lives.
 class Announcements
 {
 public:
     explicit Announcements(Window &window)
     {
-        m_connection = QObject::connect(&window, &Window::announced, [this](QWidget *control, const QString &text) {
-            heard << control->accessibleName() + QStringLiteral(" says ") + text;
-        });
+        m_connection = QObject::connect(&window, &Window::announced, [this](const QString &text) { heard << text; });
     }
 
     ~Announcements() { QObject::disconnect(m_connection); }
