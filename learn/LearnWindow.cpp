@@ -79,7 +79,8 @@ void LearnWindow::setCategory(int category)
 
 QList<QWidget *> LearnWindow::scanChoices() const
 {
-    return {m_back, m_next, m_sound, m_exit};
+    // The word, to hear it again, after the steps.
+    return {m_back, m_next, m_word, m_sound, m_exit};
 }
 
 void LearnWindow::start()

@@ -104,7 +104,8 @@ void MatchWindow::setCategory(int category)
 
 QList<QWidget *> MatchWindow::scanChoices() const
 {
-    return {m_pictures[0], m_pictures[1], m_pictures[2], m_sound, m_exit};
+    // The word, to hear it again, after the answers.
+    return {m_pictures[0], m_pictures[1], m_pictures[2], m_word, m_sound, m_exit};
 }
 
 void MatchWindow::moveFocus(int by)

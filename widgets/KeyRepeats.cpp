@@ -10,7 +10,10 @@ bool KeyRepeats::nativeEventFilter(const QByteArray &eventType, void *message, q
     switch (event->response_type & 0x7f) {
     case XCB_KEY_PRESS: {
         const auto *press = static_cast<const xcb_key_press_event_t *>(message);
-        const bool repeat = press->detail == m_releasedKey && press->time == m_releasedAt;
+        const bool paired = press->detail == m_releasedKey && press->time == m_releasedAt;
+        const bool repeat = paired && press->time - m_pressedAt.value(press->detail) >= repeatDelayMs;
+        if (!repeat)
+            m_pressedAt.insert(press->detail, press->time);
         m_down.insert(press->detail);
         m_releasedKey = 0;
         return repeat;

@@ -3,6 +3,7 @@
 #include "widgets/ControlMark.h"
 #include "widgets/KeyRepeats.h"
 #include "widgets/PictureBox.h"
+#include "widgets/WordLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,6 +149,8 @@ void Scanning::take(ScanCursor::Input input)
         button->click();
     else if (auto *box = qobject_cast<PictureBox *>(choice))
         box->click();
+    else if (auto *word = qobject_cast<WordLabel *>(choice))
+        word->click();
 }
 
 bool Scanning::eventFilter(QObject *watched, QEvent *event)

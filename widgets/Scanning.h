@@ -27,7 +27,7 @@ class Scanning : public QObject
     Q_OBJECT
 
 public:
-    // choices: buttons and picture boxes of `window`, in scanning order.
+    // choices: buttons, picture boxes and word labels of `window`, in scanning order.
     // repeats: which keys the window system says are held down (a release that is a held
     // switch's repeat is no letting go).
     Scanning(const AccessSettings &settings, const KeyRepeats &repeats, QWidget *window, QWidget *client,

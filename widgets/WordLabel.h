@@ -15,6 +15,8 @@ public:
     explicit WordLabel(QWidget *parent);
 
     void setWord(const QString &word);
+    // As a click on it: switch access picks the word to hear it again.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

@@ -5,6 +5,8 @@
 #include "app/Windows.h"
 #include "rules/MatchTexts.h"
 #include "support/ProgramFixture.h"
+#include "widgets/Announcer.h"
+#include "widgets/SoundSwitch.h"
 #include "widgets/Appearance.h"
 #include "widgets/WordLabel.h"
 
@@ -50,8 +52,9 @@ QStringList textsOf(QWidget &window)
 {
     QStringList texts{window.windowTitle(), window.accessibleName()};
     for (QWidget *w : window.findChildren<QWidget *>()) {
-        if (qobject_cast<WordLabel *>(w) || w->objectName().startsWith(QLatin1String("picture")))
-            continue; // the catalogue's words, and the pictures named by them
+        if (qobject_cast<WordLabel *>(w) || qobject_cast<Announcer *>(w)
+            || w->objectName().startsWith(QLatin1String("picture")))
+            continue; // the catalogue's words, the pictures named by them, what was last announced
         if (auto *label = qobject_cast<QLabel *>(w))
             texts << label->text();
         if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -95,8 +98,12 @@ private slots:
             }
         }
         // The messages a child's grown-up may meet, and what ends a game.
+        // What a screen reader is told as the game goes on.
         for (const QString &message :
-             {LearnWindow::noPictures(), MatchTexts::tooFewPictures(), MatchTexts::scoreMessage(7)})
+             {LearnWindow::noPictures(), MatchTexts::tooFewPictures(), MatchTexts::scoreMessage(7),
+              MatchTexts::rightAnswer(), MatchTexts::wrongAnswer(),
+              MatchTexts::tryAnnouncement(4, 3, QStringLiteral("apple")), SoundSwitch::stateText(true),
+              SoundSwitch::stateText(false)})
             if (!listed(patterns, message))
                 missed << message;
         QVERIFY(seen > 30);

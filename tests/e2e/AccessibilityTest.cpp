@@ -246,6 +246,8 @@ private slots:
             QSKIP("Orca is not installed");
         }
         Session &s = *m_session;
+        // Orca meets the program as it starts, with no earlier one on the bus.
+        s.endProgram();
         const QString home = s.scratch() + QStringLiteral("/orca-home");
         QDir().mkpath(home + QStringLiteral("/run"));
         QFile::setPermissions(home + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

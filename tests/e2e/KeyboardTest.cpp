@@ -203,7 +203,7 @@ private slots:
         const DesktopWindow box = s.waitFor(Screen::Box);
         QVERIFY2(!box.isNull(), qPrintable(s.describeWindows()));
         QString error;
-        const QString text = s.readText(box, &error);
+        const QString text = s.readText(box, &error, 1);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QRegularExpressionMatch score = QRegularExpression(QStringLiteral("SCORED\\W*(\\d+)\\s*/\\s*10"),
                                                                  QRegularExpression::CaseInsensitiveOption)

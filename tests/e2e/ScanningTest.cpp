@@ -144,9 +144,9 @@ private slots:
         const DesktopWindow match = s.waitSettled(Screen::Match);
         QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
         playThreeTriesAndLeave(match, mark, [&](const QRect &choice) {
-            // Pictures 1 to 3, then Sound, then Exit.
+            // Pictures 1 to 3, then the word, Sound and Exit.
             const QList<QRect> choices{Places::matchPicture(1), Places::matchPicture(2), Places::matchPicture(3),
-                                       Places::matchSound, Places::matchExit};
+                                       Places::matchWord,       Places::matchSound,      Places::matchExit};
             for (qsizetype at = 1; at <= choices.indexOf(choice); ++at) {
                 s.pressKey("space");
                 QVERIFY2(waitForHighlight(match, choices.at(at)), "Space did not move the highlight on");
@@ -195,6 +195,14 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(s.itemShown(learn, Places::learnPicture, 1), 3);
         QCOMPARE(s.soundsUpToNow(mark).size(), 1);
+
+        // The word is a choice too: picked, it is said again.
+        QVERIFY2(waitForHighlight(learn, Places::learnWord), "the highlight never came to the word");
+        const qint64 again = s.soundMark();
+        s.pressKey("space");
+        const QList<ToneDetector::Burst> heard = s.waitForSounds(again, 1);
+        QCOMPARE(ToneDetector::tonesOf(heard), QList<int>{m_content->item(1, 3).toneHz});
+        QCOMPARE(s.itemShown(learn, Places::learnPicture, 1), 3);
         s.endProgram();
     }
 

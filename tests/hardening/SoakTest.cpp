@@ -128,6 +128,7 @@ private slots:
                                               QStringLiteral("picture%1").arg((game + t) % 3 + 1)));
                 player.clear();
                 fixture.messages.clear();
+                fixture.messagePictures.clear();
             }
             settle();
         };
