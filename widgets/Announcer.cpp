@@ -1,27 +1,28 @@
 #include "widgets/Announcer.h"
 
+#include "widgets/AccessibleAs.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace {
 
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+// A notification, spoken as it comes up.
+class AccessibleNotification : public QAccessibleWidget
 {
-    if (className == QLatin1String("Announcer") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
+public:
+    explicit AccessibleNotification(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+};
 
 } // namespace
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    accessibleAs<Announcer, AccessibleNotification>();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);

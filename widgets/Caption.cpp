@@ -1,5 +1,7 @@
 #include "widgets/Caption.h"
 
+#include "widgets/AccessibleAs.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -33,23 +35,12 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Caption") && object && object->isWidgetType())
-        return new AccessibleCaption(static_cast<Caption *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 Caption::Caption(const QString &text, const QFont &font, QWidget *parent)
     : QLabel(text, parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    accessibleAs<Caption, AccessibleCaption>();
     setFont(font);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);

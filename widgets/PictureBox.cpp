@@ -1,5 +1,7 @@
 #include "widgets/PictureBox.h"
 
+#include "widgets/AccessibleAs.h"
+
 #include "widgets/ControlMark.h"
 
 #include <QAccessible>
@@ -48,23 +50,12 @@ private:
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
 };
 
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
-        return new AccessiblePictureBox(static_cast<PictureBox *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    accessibleAs<PictureBox, AccessiblePictureBox>();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);

@@ -282,7 +282,13 @@ private slots:
             return lines;
         };
         const auto hears = [&](const QString &words) {
-            const bool heard = waitUntil([&] { return said().contains(words); }, Session::patience, 100);
+            // Orca ends what it says with a full stop, unless it ends with a mark of its own.
+            const bool heard = waitUntil(
+                [&] {
+                    const QStringList lines = said();
+                    return lines.contains(words) || lines.contains(words + QLatin1Char('.'));
+                },
+                Session::patience, 100);
             if (!heard)
                 qWarning("Orca did not say \"%s\"; it said: %s", qPrintable(words),
                          qPrintable(said().join(QStringLiteral(" | "))));
@@ -300,11 +306,11 @@ private slots:
         QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
         QVERIFY(s.waitIdle(learn));
         s.pressKey("Right");
-        QVERIFY(hears(QStringLiteral("notification %1.").arg(m_content->item(1, 2).word)));
+        QVERIFY(hears(QStringLiteral("notification %1").arg(m_content->item(1, 2).word)));
         s.pressKey("s");
-        QVERIFY(hears(QStringLiteral("notification Sound off.")));
+        QVERIFY(hears(QStringLiteral("notification Sound off")));
         s.pressKey("s");
-        QVERIFY(hears(QStringLiteral("notification Sound on.")));
+        QVERIFY(hears(QStringLiteral("notification Sound on")));
 
         s.pressKey("Escape");
         QVERIFY2(!s.waitSettled(Screen::Menu).isNull(), qPrintable(s.describeWindows()));
@@ -321,9 +327,9 @@ private slots:
         const QList<ToneDetector::Burst> heard = s.waitForSounds(mark, 2);
         QVERIFY2(heard.size() >= 2, qPrintable(s.describe(heard)));
         const bool right = heard.first().hz == ContentFolder::dingHz;
-        QVERIFY(hears(right ? QStringLiteral("notification Right!.") : QStringLiteral("notification Not that one.")));
+        QVERIFY(hears(right ? QStringLiteral("notification Right!") : QStringLiteral("notification Not that one.")));
         const QString word = m_content->item(1, m_content->itemOfTone(1, heard.last().hz)).word;
-        QVERIFY(hears(QStringLiteral("notification Try 2 of 10, score %1: %2.").arg(right ? 1 : 0).arg(word)));
+        QVERIFY(hears(QStringLiteral("notification Try 2 of 10, score %1: %2").arg(right ? 1 : 0).arg(word)));
         s.endProgram();
     }
 };

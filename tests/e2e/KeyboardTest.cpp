@@ -142,6 +142,24 @@ private slots:
         QVERIFY2(s.waitGone(Screen::Learn), qPrintable(s.describeWindows()));
     }
 
+    // The Match Game of the first category, opened by keys from the splash; not waited for when
+    // `settled` is false.
+    DesktopWindow firstMatchByKeys(bool settled = true)
+    {
+        Session &s = *m_session;
+        const DesktopWindow menu = menuByKey("Return");
+        if (menu.isNull())
+            return {};
+        s.pressKey("Right");
+        if (!waitForRing(menu, Places::menuMatch(1)))
+            return {};
+        s.pressKey("Return");
+        const DesktopWindow match = settled ? s.waitSettled(Screen::Match) : s.waitFor(Screen::Match);
+        if (match.isNull())
+            qWarning("%s", qPrintable(s.describeWindows()));
+        return match;
+    }
+
     // A whole game by keys: odd tries by 1, 2 or 3, even tries by moving the focus with the
     // arrows onto the picture and pressing Enter (or Space); some answers wrong on purpose.
     void matchGame()
@@ -262,14 +280,9 @@ private slots:
     void heldKeyAnswersOnce()
     {
         Session &s = *m_session;
-        const DesktopWindow menu = menuByKey("Return");
-        QVERIFY(!menu.isNull());
-        s.pressKey("Right");
-        QVERIFY(waitForRing(menu, Places::menuMatch(1)));
         qint64 mark = s.soundMark();
-        s.pressKey("Return");
-        const DesktopWindow match = s.waitSettled(Screen::Match);
-        QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
+        const DesktopWindow match = firstMatchByKeys();
+        QVERIFY(!match.isNull());
         s.waitForSounds(mark, 1);
         QVERIFY(s.waitIdle(match));
         for (const char *key : {"2", "space"}) {
@@ -290,13 +303,8 @@ private slots:
     void spaceRightAfterTheGameOpens()
     {
         Session &s = *m_session;
-        const DesktopWindow menu = menuByKey("Return");
-        QVERIFY(!menu.isNull());
-        s.pressKey("Right");
-        QVERIFY(waitForRing(menu, Places::menuMatch(1)));
-        s.pressKey("Return");
-        const DesktopWindow match = s.waitFor(Screen::Match);
-        QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
+        const DesktopWindow match = firstMatchByKeys(false);
+        QVERIFY(!match.isNull());
         const qint64 mark = s.soundMark();
         s.pressKey("space");
         const QList<ToneDetector::Burst> heard = s.waitForSounds(mark, 2);

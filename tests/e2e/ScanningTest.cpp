@@ -49,6 +49,25 @@ private:
         return 0;
     }
 
+    // The program started with these arguments, its menu's choice picked once the highlight is
+    // on it, and the window it opens, settled.
+    DesktopWindow pickFromMenu(const QStringList &arguments, const QRect &choice, Screen opens)
+    {
+        Session &s = *m_session;
+        QString error;
+        const DesktopWindow menu = s.launch(*m_content, &error, {}, {}, arguments) ? s.openMenu(&error)
+                                                                                   : DesktopWindow{};
+        if (menu.isNull() || !waitForHighlight(menu, choice)) {
+            qWarning("no menu with its highlight on the choice: %s", qPrintable(error + s.describeWindows()));
+            return {};
+        }
+        s.pressKey("space");
+        const DesktopWindow window = s.waitSettled(opens);
+        if (window.isNull())
+            qWarning("%s", qPrintable(s.describeWindows()));
+        return window;
+    }
+
     // Three tries answered right, then Exit, each by `pick` once the highlight is on it.
     void playThreeTriesAndLeave(const DesktopWindow &match, qint64 mark, const std::function<void(const QRect &)> &pick)
     {
@@ -161,14 +180,8 @@ private slots:
     void busyHighlightAndHeldSwitch()
     {
         Session &s = *m_session;
-        QString error;
-        QVERIFY2(s.launch(*m_content, &error, {}, {}, {"--scan=1"}), qPrintable(error));
-        const DesktopWindow menu = s.openMenu(&error);
-        QVERIFY2(!menu.isNull(), qPrintable(error));
-        QVERIFY(waitForHighlight(menu, Places::menuLearn(1)));
-        s.pressKey("space");
-        const DesktopWindow learn = s.waitSettled(Screen::Learn);
-        QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
+        const DesktopWindow learn = pickFromMenu({"--scan=1"}, Places::menuLearn(1), Screen::Learn);
+        QVERIFY(!learn.isNull());
         // Back does not work on the first word: the scan starts on Next.
         QVERIFY(waitForHighlight(learn, Places::learnNext));
         s.pressKey("space");
@@ -210,14 +223,8 @@ private slots:
     void scoreMessageClosedByAClick()
     {
         Session &s = *m_session;
-        QString error;
-        QVERIFY2(s.launch(*m_content, &error, {}, {}, {"--scan=0.5"}), qPrintable(error));
-        const DesktopWindow menu = s.openMenu(&error);
-        QVERIFY2(!menu.isNull(), qPrintable(error));
-        QVERIFY(waitForHighlight(menu, Places::menuMatch(1)));
-        s.pressKey("space");
-        const DesktopWindow match = s.waitSettled(Screen::Match);
-        QVERIFY2(!match.isNull(), qPrintable(s.describeWindows()));
+        const DesktopWindow match = pickFromMenu({"--scan=0.5"}, Places::menuMatch(1), Screen::Match);
+        QVERIFY(!match.isNull());
         // Ten answers, each with the first picture as soon as the program listens.
         DesktopWindow box;
         for (int answer = 1; answer <= 10 && box.isNull(); ++answer) {
