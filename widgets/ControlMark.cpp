@@ -27,7 +27,7 @@ QColor ControlMark::colour(Kind kind)
 
 QColor ControlMark::dimmedColour()
 {
-    return QColor(0x80, 0x80, 0x80);
+    return QColor(0xC0, 0xC0, 0xC0);
 }
 
 ControlMark::ControlMark(Kind kind, QWidget *parent)

@@ -30,7 +30,7 @@ public:
     // Frames `control` (a widget of the same window), or hides when it is null.
     void mark(QWidget *control);
     QWidget *control() const { return isVisible() ? m_control.data() : nullptr; }
-    // A dimmed highlight is grey: the program is not listening to the switch just now.
+    // A dimmed highlight is pale grey: the program is not listening to the switch just now.
     void setDimmed(bool dimmed);
     bool isDimmed() const { return m_dimmed; }
     static QColor dimmedColour();

@@ -61,7 +61,7 @@ inline constexpr QPoint focusRingOf(const QRect &control)
 // box's focus ring.
 inline constexpr QRgb highlight = 0xffffb000;
 // The highlight dimmed: the program is busy and drops a press.
-inline constexpr QRgb dimmedHighlight = 0xff808080;
+inline constexpr QRgb dimmedHighlight = 0xffc0c0c0;
 inline constexpr QRgb rightSign = 0xff00b000;
 inline constexpr QRgb wrongSign = 0xffe00000;
 inline constexpr QPoint bandOf(const QRect &control)
