@@ -233,8 +233,8 @@ private slots:
     {
         QFETCH(AccessSettings, settings);
         QFETCH(bool, byClick);
-        MessageBox box(QStringLiteral("YOU SCORED = 7/10 !"), MessageBox::Icon::None);
         const KeyRepeats repeats;
+        MessageBox box(QStringLiteral("YOU SCORED = 7/10 !"), MessageBox::Icon::None);
         box.scanAnswers(settings, repeats);
         bool closed = false;
         QTimer::singleShot(0, &box, [&] {
