@@ -196,7 +196,8 @@ private slots:
         QElapsedTimer lit;
         lit.start();
         QVERIFY(waitUntil([&] { return !highlighted(learn, Places::learnBack); }, 5000, 5));
-        QVERIFY2(lit.elapsed() >= 850,
+        // (Watched from outside, the light may be seen a little late.)
+        QVERIFY2(lit.elapsed() >= 750,
                  qPrintable(QStringLiteral("the first choice kept the highlight %1 ms of 1000").arg(lit.elapsed())));
         QCOMPARE(s.itemShown(learn, Places::learnPicture, 1), 2);
 

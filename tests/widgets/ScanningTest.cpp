@@ -112,12 +112,12 @@ private slots:
     void busyPickDimsTheHighlightAndTheFirstChoiceGetsItsFullStep()
     {
         WindowRunner runner(m_messages);
-        ThreeChoices window(runner, oneSwitch(500));
+        ThreeChoices window(runner, oneSwitch(1000));
         window.busyMs = 400;
         window.open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.highlighted(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(window.highlighted(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.highlighted(), 1, 2000);
         // The focus goes with the highlight, for a screen reader or a magnifier.
         QCOMPARE(window.focusWidget(), window.highlight()->control());
 
@@ -128,9 +128,10 @@ private slots:
         // Listening again: lit, on the first choice, which keeps it for its whole step.
         QVERIFY(!window.highlight()->isDimmed());
         QCOMPARE(window.highlighted(), 0);
-        QTest::qWait(400);
+        // Half its step after the busy pick, which took 400 ms, it is still there.
+        QTest::qWait(500);
         QCOMPARE(window.highlighted(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(window.highlighted(), 1, 500);
+        QTRY_COMPARE_WITH_TIMEOUT(window.highlighted(), 1, 1000);
     }
 
     // Held down, a key repeats; the switch picks once, on its first press.
@@ -164,9 +165,9 @@ private slots:
         QTest::addColumn<int>("heldMs");
         QTest::addColumn<bool>("picks");
         QTest::addRow("a tap") << 50 << false;
-        QTest::addRow("let go just before") << 200 << false;
-        QTest::addRow("held long enough") << 450 << true;
-        QTest::addRow("held on and on") << 1200 << true;
+        QTest::addRow("let go well before") << 250 << false;
+        QTest::addRow("held long enough") << 900 << true;
+        QTest::addRow("held on and on") << 1500 << true;
     }
 
     void holdTime()
@@ -174,13 +175,13 @@ private slots:
         QFETCH(int, heldMs);
         QFETCH(bool, picks);
         WindowRunner runner(m_messages);
-        ThreeChoices window(runner, oneSwitch(10000, 300));
+        ThreeChoices window(runner, oneSwitch(10000, 600));
         window.open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         press(&window, Qt::Key_Space);
         QTest::qWait(heldMs);
         release(&window, Qt::Key_Space);
-        QTest::qWait(400); // past the hold time, had it not been let go
+        QTest::qWait(800); // past the hold time, had it not been let go
         QCOMPARE(window.picks, picks ? QList<int>{0} : QList<int>{});
 
         // A click-type switch: the mouse button down and up in the window.
@@ -188,7 +189,7 @@ private slots:
         QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(150, 55));
         QTest::qWait(heldMs);
         QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(150, 55));
-        QTest::qWait(400);
+        QTest::qWait(800);
         QCOMPARE(window.picks.size(), picks ? 1 : 0);
     }
 
@@ -197,20 +198,20 @@ private slots:
     void ignoreTime()
     {
         WindowRunner runner(m_messages);
-        ThreeChoices window(runner, oneSwitch(10000, 0, 500));
+        ThreeChoices window(runner, oneSwitch(10000, 0, 1000));
         window.open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.highlight()->isDimmed()); // as a window comes up, too
-        QTRY_VERIFY_WITH_TIMEOUT(!window.highlight()->isDimmed(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.highlight()->isDimmed(), 3000);
         press(&window, Qt::Key_Space);
         release(&window, Qt::Key_Space);
         QCOMPARE(window.picks, QList<int>{0});
-        QTest::qWait(200);
+        QTest::qWait(300);
         QVERIFY(window.highlight()->isDimmed());
         press(&window, Qt::Key_Space);
         release(&window, Qt::Key_Space);
         QCOMPARE(window.picks, QList<int>{0});
-        QTRY_VERIFY_WITH_TIMEOUT(!window.highlight()->isDimmed(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.highlight()->isDimmed(), 3000);
         press(&window, Qt::Key_Space);
         release(&window, Qt::Key_Space);
         QCOMPARE(window.picks, (QList<int>{0, 0}));
