@@ -25,17 +25,15 @@ RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<Re
                            Microphone &microphone, Speaker &speaker, bool lookOnly)
     : Window(runner, AccessSettings{})
     , m_store(folder)
-    , m_items(std::move(items))
+    , m_words(m_store, std::move(items))
     , m_microphone(microphone)
     , m_lookOnly(lookOnly)
     , m_speaker(speaker)
-    , m_steps(int(m_items.size()), microphone.available() && !lookOnly)
+    , m_steps(m_words.size(), microphone.available() && !lookOnly)
     , m_session(microphone)
     , m_recorder(new RecorderPanel(this))
-    , m_words(new WordListPanel(this))
+    , m_list(new WordListPanel(this))
 {
-    for (const RecordingFolder::Item &it : std::as_const(m_items))
-        m_voices << m_store.voice(it.sound);
     connect(&m_session, &TakeSession::levelChanged, m_recorder->meter(), &LevelMeter::setLevel);
     onSignal(&m_session, &TakeSession::mustEnd, [this](TakeEnding::Cause cause) { endTake(cause); });
 
@@ -43,8 +41,8 @@ RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<Re
     setWindowTitle(tr("Record Words"));
     setClientSize(752, 328);
     m_recorder->setGeometry(0, 0, 456, 328);
-    m_words->setGeometry(456, 0, 296, 328);
-    setFocusOrder(m_recorder->focusOrder() + m_words->focusOrder());
+    m_list->setGeometry(456, 0, 296, 328);
+    setFocusOrder(m_recorder->focusOrder() + m_list->focusOrder());
 
     onSignal(m_recorder, &RecorderPanel::recordPressed, [this] { record(); });
     onSignal(m_recorder, &RecorderPanel::stopPressed, [this] { stop(); });
@@ -55,14 +53,14 @@ RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<Re
     onSignal(m_recorder, &RecorderPanel::unrecordedPressed, [this] { nextUnrecorded(); });
     onSignal(m_recorder, &RecorderPanel::categoryChosen, [this](int category) { goToCategory(category); });
 
-    onSignal(m_words, &WordListPanel::addPressed, [this] { addWord(); });
-    onSignal(m_words, &WordListPanel::changePressed, [this] { changeWord(); });
-    onSignal(m_words, &WordListPanel::removePressed, [this] { removeWord(); });
-    onSignal(m_words, &WordListPanel::undoPressed, [this] { undo(); });
+    onSignal(m_list, &WordListPanel::addPressed, [this] { addWord(); });
+    onSignal(m_list, &WordListPanel::changePressed, [this] { changeWord(); });
+    onSignal(m_list, &WordListPanel::removePressed, [this] { removeWord(); });
+    onSignal(m_list, &WordListPanel::undoPressed, [this] { undo(); });
     onKey(QKeySequence::Undo, [this] { undo(); });
-    onSignal(m_words, &WordListPanel::movePressed, [this](int step) { moveWord(step); });
-    onSignal(m_words, &WordListPanel::moveToChosen, [this](int category) { moveWordTo(category); });
-    onSignal(m_words, &WordListPanel::highlighted, [this](int word) { goToWord(word); });
+    onSignal(m_list, &WordListPanel::movePressed, [this](int step) { moveWord(step); });
+    onSignal(m_list, &WordListPanel::moveToChosen, [this](int category) { moveWordTo(category); });
+    onSignal(m_list, &WordListPanel::highlighted, [this](int word) { goToWord(word); });
     // The pictures it writes fill a picture box's inside.
     m_editor.emplace(m_store.folder(), WindowFacts::pictureRoom.width());
     m_edits.emplace(this, *m_editor, m_store.folder());
@@ -79,14 +77,14 @@ void RecordWindow::start()
 
 void RecordWindow::fillCategories()
 {
-    m_recorder->setCategories(RecorderTexts::categoryEntries(m_items));
+    m_recorder->setCategories(RecorderTexts::categoryEntries(m_words.items()));
 }
 
 void RecordWindow::showItem()
 {
     m_session.clear();
     m_recorder->showWord(m_store.folder(), item());
-    m_words->showWords(m_store.folder(), m_items, m_voices, m_steps.index());
+    m_list->showWords(m_store.folder(), m_words.items(), m_words.voices(), m_steps.index());
     m_recorder->meter()->setLevel(0);
     showStatus();
     updateButtons();
@@ -94,8 +92,7 @@ void RecordWindow::showItem()
 
 void RecordWindow::showStatus()
 {
-    const int recorded = int(std::count(m_voices.cbegin(), m_voices.cend(), VoiceStore::Voice::Recorded));
-    QString text = RecorderTexts::where(item(), m_voices[m_steps.index()], recorded, m_items.size());
+    QString text = RecorderTexts::where(item(), m_words.voice(m_steps.index()), m_words.recorded(), m_words.size());
     const QString note = !m_note.isEmpty() ? m_note
         : m_lookOnly ? tr("Open to look and listen: another tessary-record window is changing these words.")
         : m_microphone.available() ? QString()
@@ -110,14 +107,14 @@ void RecordWindow::updateButtons()
     const RecorderSteps::Buttons on = m_steps.buttons();
     m_recorder->setButtons(on);
     // Words change only while nothing is being recorded.
-    m_words->setWorks({on.jump, !m_lookOnly, item().number > 1, item().number < item().count,
-                       m_editor ? m_editor->undoable() : QString()});
+    m_list->setWorks({on.jump, !m_lookOnly, item().number > 1, item().number < item().count,
+                      m_editor ? m_editor->undoable() : QString()});
 }
 
 void RecordWindow::disableButtons()
 {
     m_recorder->disable();
-    m_words->disable();
+    m_list->disable();
 }
 
 void RecordWindow::record()
@@ -206,7 +203,7 @@ bool RecordWindow::keepTake()
         runner().message(this, failed);
         return false;
     }
-    m_voices[m_steps.index()] = VoiceStore::Voice::Recorded;
+    m_words.markRecorded(m_steps.index());
     m_note = tr("Kept \"%1\" as %2/%3.").arg(item().word, QLatin1String(ContentPath::soundFolder), item().sound);
     if (m_steps.atLast())
         m_note += tr(" That was the last word: close the window when you are done.");
@@ -245,7 +242,7 @@ void RecordWindow::goToWord(int word)
         return;
     if (word < 0) {
         updateButtons(); // a category: no word to act on
-    } else if (word < m_items.size() && word != m_steps.index()) {
+    } else if (word < m_words.size() && word != m_steps.index()) {
         m_note.clear();
         m_steps.goTo(word);
         showItem();
@@ -256,9 +253,8 @@ void RecordWindow::goToCategory(int category)
 {
     if (!m_steps.buttons().jump)
         return;
-    const auto first = std::find_if(m_items.cbegin(), m_items.cend(),
-                                    [category](const RecordingFolder::Item &it) { return it.category == category; });
-    if (first == m_items.cend()) {
+    const int first = m_words.firstOf(category);
+    if (first < 0) {
         // Nothing to go to: the list shows where the parent still is.
         m_note = tr("%1 has no words.").arg(Catalog::categoryName(category));
         m_recorder->setCategory(item().category);
@@ -266,7 +262,7 @@ void RecordWindow::goToCategory(int category)
         return;
     }
     m_note.clear();
-    m_steps.goTo(int(first - m_items.cbegin()));
+    m_steps.goTo(first);
     showItem();
 }
 
@@ -274,10 +270,7 @@ void RecordWindow::nextUnrecorded()
 {
     if (!m_steps.buttons().jump)
         return;
-    QList<bool> unrecorded;
-    for (VoiceStore::Voice voice : std::as_const(m_voices))
-        unrecorded << (voice != VoiceStore::Voice::Recorded);
-    const int next = m_steps.nextMarked(unrecorded);
+    const int next = m_steps.nextMarked(m_words.unrecorded());
     if (next < 0) {
         m_note = tr("Every word has a recorded voice.");
         showStatus();
@@ -297,23 +290,15 @@ void RecordWindow::back()
 
 int RecordWindow::categoryForNewWord() const
 {
-    const int highlighted = m_words->highlightedCategory();
+    const int highlighted = m_list->highlightedCategory();
     return highlighted > 0 ? highlighted : item().category;
 }
 
 void RecordWindow::reload(int category, int number)
 {
-    m_items = RecordingFolder::itemsOf(m_editor->catalog());
-    m_voices.clear();
-    for (const RecordingFolder::Item &it : std::as_const(m_items))
-        m_voices << m_store.voice(it.sound);
-    int index = 0;
-    for (int i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].category < category || (m_items[i].category == category && m_items[i].number <= number))
-            index = i;
-    }
-    m_steps = RecorderSteps(int(m_items.size()), m_microphone.available() && !m_lookOnly);
-    m_steps.goTo(index);
+    m_words.readFrom(m_editor->catalog());
+    m_steps = RecorderSteps(m_words.size(), m_microphone.available() && !m_lookOnly);
+    m_steps.goTo(m_words.indexAt(category, number));
     fillCategories();
     showItem();
 }
@@ -363,7 +348,7 @@ void RecordWindow::changeWord()
         return;
     edited(*outcome);
     // A new word with the old word's voice: offered at once to say it anew.
-    if (outcome->done && item().word != before && m_voices[m_steps.index()] == VoiceStore::Voice::Recorded
+    if (outcome->done && item().word != before && m_words.voice(m_steps.index()) == VoiceStore::Voice::Recorded
         && m_steps.buttons().record
         && Question::ask(this,
                          tr("%1 is now %2, but its recorded voice still says %1. Record it again now?")
@@ -377,7 +362,7 @@ void RecordWindow::removeWord()
 {
     if (!editable())
         return;
-    if (const std::optional<CatalogEditor::Outcome> outcome = m_edits->remove(item(), m_items.size()))
+    if (const std::optional<CatalogEditor::Outcome> outcome = m_edits->remove(item(), m_words.size()))
         edited(*outcome);
 }
 
@@ -390,10 +375,10 @@ void RecordWindow::moveWord(int step)
 
 void RecordWindow::moveWordTo(int category)
 {
-    m_words->resetMoveTo();
+    m_list->resetMoveTo();
     if (!editable())
         return;
-    if (const std::optional<CatalogEditor::Outcome> outcome = m_edits->moveTo(item(), category, m_items.size()))
+    if (const std::optional<CatalogEditor::Outcome> outcome = m_edits->moveTo(item(), category, m_words.size()))
         edited(*outcome);
 }
 

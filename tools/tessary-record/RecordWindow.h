@@ -2,6 +2,7 @@
 
 #include "CatalogEditor.h"
 #include "RecorderSteps.h"
+#include "FolderWords.h"
 #include "RecordingFolder.h"
 #include "TakeEnding.h"
 #include "TakeProcessor.h"
@@ -61,7 +62,7 @@ protected:
     void start() override;
 
 private:
-    const RecordingFolder::Item &item() const { return m_items[m_steps.index()]; }
+    const RecordingFolder::Item &item() const { return m_words.at(m_steps.index()); }
     void endTake(TakeEnding::Cause cause);
     // Keeps the take as the word's sound and moves on; false (and the parent told why) when
     // it could not be written.
@@ -81,8 +82,7 @@ private:
     bool editable() const;
 
     VoiceStore m_store;
-    QList<RecordingFolder::Item> m_items;
-    QList<VoiceStore::Voice> m_voices;
+    FolderWords m_words;
     Microphone &m_microphone;
     bool m_lookOnly = false;
     Speaker &m_speaker;
@@ -93,5 +93,5 @@ private:
     std::optional<CatalogEditor> m_editor;
     std::optional<WordEdits> m_edits;
     RecorderPanel *m_recorder;
-    WordListPanel *m_words;
+    WordListPanel *m_list;
 };

@@ -1,0 +1,53 @@
+#include "FolderWords.h"
+
+#include <algorithm>
+
+FolderWords::FolderWords(const VoiceStore &store, QList<RecordingFolder::Item> items)
+    : m_store(store)
+    , m_items(std::move(items))
+{
+    readVoices();
+}
+
+void FolderWords::readFrom(const Catalog &catalog)
+{
+    m_items = RecordingFolder::itemsOf(catalog);
+    readVoices();
+}
+
+void FolderWords::readVoices()
+{
+    m_voices.clear();
+    for (const RecordingFolder::Item &it : std::as_const(m_items))
+        m_voices << m_store.voice(it.sound);
+}
+
+int FolderWords::recorded() const
+{
+    return int(std::count(m_voices.cbegin(), m_voices.cend(), VoiceStore::Voice::Recorded));
+}
+
+int FolderWords::indexAt(int category, int number) const
+{
+    int index = 0;
+    for (int i = 0; i < size(); ++i) {
+        if (m_items[i].category < category || (m_items[i].category == category && m_items[i].number <= number))
+            index = i;
+    }
+    return index;
+}
+
+int FolderWords::firstOf(int category) const
+{
+    const auto first = std::find_if(m_items.cbegin(), m_items.cend(),
+                                    [category](const RecordingFolder::Item &it) { return it.category == category; });
+    return first == m_items.cend() ? -1 : int(first - m_items.cbegin());
+}
+
+QList<bool> FolderWords::unrecorded() const
+{
+    QList<bool> marks;
+    for (VoiceStore::Voice voice : m_voices)
+        marks << (voice != VoiceStore::Voice::Recorded);
+    return marks;
+}
