@@ -85,7 +85,8 @@ void Caption::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
-    // The edge is stroked first, the letters filled over it: the edge lies outside them.
+    // From the top left, as captions are placed. The edge is stroked first and the letters
+    // filled over it, so that the edge lies outside them.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(font());
