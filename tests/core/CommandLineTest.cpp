@@ -1,4 +1,5 @@
 #include "core/CommandLine.h"
+#include "support/AccessSettingsText.h"
 
 #include <QTest>
 
@@ -44,11 +45,7 @@ private slots:
         QCOMPARE(int(line.action()), int(CommandLine::Action::Run));
         const AccessSettings got = line.access(
             AccessSettings{AccessSettings::Mode::TwoSwitches, 3000, 200, 1000, 1500});
-        QCOMPARE(int(got.mode), int(expected.mode));
-        QCOMPARE(got.stepMs, expected.stepMs);
-        QCOMPARE(got.holdMs, expected.holdMs);
-        QCOMPARE(got.ignoreMs, expected.ignoreMs);
-        QCOMPARE(got.signMs, expected.signMs);
+        QCOMPARE(got, expected);
     }
 
     // Over the defaults (what --keep starts from), --scan is one switch, --two-switches two

@@ -1,4 +1,5 @@
 #include "state/SettingsFile.h"
+#include "support/AccessSettingsText.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,11 +65,7 @@ private slots:
         const QString file = path(QStringLiteral("read.conf"));
         writeBytes(file, bytes);
         const AccessSettings got = SettingsFile::read(file);
-        QCOMPARE(int(got.mode), int(expected.mode));
-        QCOMPARE(got.stepMs, expected.stepMs);
-        QCOMPARE(got.holdMs, expected.holdMs);
-        QCOMPARE(got.ignoreMs, expected.ignoreMs);
-        QCOMPARE(got.signMs, expected.signMs);
+        QCOMPARE(got, expected);
     }
 
     void missingOrNoFileGivesTheDefaults()
