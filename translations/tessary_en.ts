@@ -702,12 +702,12 @@
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+43"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+41"/>
         <source>Record Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -737,17 +737,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>%1 has no words.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>Every word has a recorded voice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+61"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation type="unfinished"></translation>
     </message>
