@@ -3,7 +3,6 @@
 #include "widgets/ControlMark.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr int side = 28;
@@ -36,15 +35,9 @@ QImage ScoreMarks::picture(const std::vector<bool> &answers, qreal devicePixelRa
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(ControlMark::colour(ControlMark::Kind::Right));
         painter.drawEllipse(mark);
-        const QPointF c = mark.center();
-        const qreal r = mark.width() * 0.28;
-        QPainterPath tick;
-        tick.moveTo(c + QPointF(-r, 0.05 * r));
-        tick.lineTo(c + QPointF(-0.3 * r, 0.7 * r));
-        tick.lineTo(c + QPointF(r, -0.65 * r));
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(tick);
+        painter.drawPath(ControlMark::tick(mark.center(), mark.width() * 0.28));
     }
     return image;
 }

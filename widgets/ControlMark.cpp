@@ -25,9 +25,13 @@ QColor ControlMark::colour(Kind kind)
     return QColor(0xFF, 0xB0, 0x00);
 }
 
-QColor ControlMark::dimmedColour()
+QPainterPath ControlMark::tick(const QPointF &centre, qreal size)
 {
-    return QColor(0xC0, 0xC0, 0xC0);
+    QPainterPath path;
+    path.moveTo(centre + QPointF(-size, 0.05 * size));
+    path.lineTo(centre + QPointF(-0.3 * size, 0.7 * size));
+    path.lineTo(centre + QPointF(size, -0.65 * size));
+    return path;
 }
 
 ControlMark::ControlMark(Kind kind, QWidget *parent)
@@ -74,7 +78,8 @@ void ControlMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = m_dimmed ? dimmedColour() : colour(m_kind);
+    // Dimmed, pale grey: unlike the amber, and unlike the window's grey.
+    const QColor fill = m_dimmed ? QColor(0xC0, 0xC0, 0xC0) : colour(m_kind);
     const int band = ControlMark::band(m_kind);
     const QRect outer = rect();
     const QRect inner = rect().adjusted(band, band, -band, -band);
@@ -108,9 +113,7 @@ void ControlMark::paintEvent(QPaintEvent *)
     const qreal r = radius * 0.55;
     QPainterPath sign;
     if (m_kind == Kind::Right) {
-        sign.moveTo(centre + QPointF(-r, 0.05 * r));
-        sign.lineTo(centre + QPointF(-0.3 * r, 0.7 * r));
-        sign.lineTo(centre + QPointF(r, -0.65 * r));
+        sign = tick(centre, r);
     } else {
         sign.moveTo(centre + QPointF(-r * 0.8, -r * 0.8));
         sign.lineTo(centre + QPointF(r * 0.8, r * 0.8));

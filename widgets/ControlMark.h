@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,7 +34,8 @@ public:
     // A dimmed highlight is pale grey: the program is not listening to the switch just now.
     void setDimmed(bool dimmed);
     bool isDimmed() const { return m_dimmed; }
-    static QColor dimmedColour();
+    // The tick of a right answer, `size` from its centre to its right end: a path to stroke.
+    static QPainterPath tick(const QPointF &centre, qreal size);
     Kind kind() const { return m_kind; }
 
 protected:

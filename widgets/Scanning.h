@@ -39,7 +39,6 @@ public:
     // The highlight back on the first choice, listening again (after the ignore time) with the
     // step timer started anew: when the window opens, and after every step or try.
     void restart();
-    bool isListening() const { return m_listening; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
