@@ -54,27 +54,51 @@ RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<Re
     setFocusOrder(m_recorder->focusOrder() + m_list->focusOrder());
 
     onSignal(m_recorder, &RecorderPanel::recordPressed, [this] { record(); });
-    onSignal(m_recorder, &RecorderPanel::stopPressed, [this] { stop(); });
+    onSignal(m_recorder, &RecorderPanel::stopPressed, [this] { endTake(TakeEnding::Cause::Stopped); });
     onSignal(m_recorder, &RecorderPanel::playPressed, [this] { play(); });
     onSignal(m_recorder, &RecorderPanel::keepPressed, [this] { keep(); });
-    onSignal(m_recorder, &RecorderPanel::skipPressed, [this] { skip(); });
-    onSignal(m_recorder, &RecorderPanel::backPressed, [this] { back(); });
+    onSignal(m_recorder, &RecorderPanel::skipPressed, [this] { step(&RecorderSteps::skip); });
+    onSignal(m_recorder, &RecorderPanel::backPressed, [this] { step(&RecorderSteps::back); });
     onSignal(m_recorder, &RecorderPanel::unrecordedPressed, [this] { nextUnrecorded(); });
     onSignal(m_recorder, &RecorderPanel::categoryChosen, [this](int category) { goToCategory(category); });
 
-    onSignal(m_list, &WordListPanel::addPressed, [this] { addWord(); });
+    // The word list's changes: a new word goes into the category highlighted, or this word's.
+    onSignal(m_list, &WordListPanel::addPressed, [this] {
+        const int highlighted = m_list->highlightedCategory();
+        if (editable() && edited(m_edits->add(highlighted > 0 ? highlighted : item().category))) {
+            m_note += tr(" It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.");
+            showStatus();
+        }
+    });
     onSignal(m_list, &WordListPanel::changePressed, [this] { changeWord(); });
-    onSignal(m_list, &WordListPanel::removePressed, [this] { removeWord(); });
+    onSignal(m_list, &WordListPanel::removePressed, [this] {
+        if (editable())
+            edited(m_edits->remove(item(), m_words.size()));
+    });
+    onSignal(m_list, &WordListPanel::movePressed, [this](int step) {
+        if (editable())
+            edited(m_editor->moveBy(item().category, item().number, step));
+    });
+    onSignal(m_list, &WordListPanel::moveToChosen, [this](int category) {
+        m_list->resetMoveTo();
+        if (editable())
+            edited(m_edits->moveTo(item(), category, m_words.size()));
+    });
     onSignal(m_list, &WordListPanel::undoPressed, [this] { undo(); });
+    onKey(QKeySequence::Undo, [this] { undo(); });
+    onSignal(m_list, &WordListPanel::highlighted, [this](int word) { goToWord(word); });
+    // The children and what they know: not while a take is made, so the words are the folder's
+    // as they are now.
     onSignal(m_list, &WordListPanel::childrenPressed, [this] {
         ChildrenDialog children(this, m_recordPath, WindowFacts::pictureRoom.width());
         children.exec();
     });
-    onKey(QKeySequence::Undo, [this] { undo(); });
-    onSignal(m_list, &WordListPanel::movePressed, [this](int step) { moveWord(step); });
-    onSignal(m_list, &WordListPanel::moveToChosen, [this](int category) { moveWordTo(category); });
-    onSignal(m_list, &WordListPanel::progressPressed, [this] { showProgress(); });
-    onSignal(m_list, &WordListPanel::highlighted, [this](int word) { goToWord(word); });
+    onSignal(m_list, &WordListPanel::progressPressed, [this] {
+        if (!m_steps.buttons().jump)
+            return;
+        ProgressDialog progress(this, m_recordPath, m_store.folder(), m_words.items());
+        progress.exec();
+    });
     // The pictures it writes fill a picture box's inside.
     m_editor.emplace(m_store.folder(), WindowFacts::pictureRoom.width());
     m_edits.emplace(this, *m_editor, m_store.folder());
@@ -124,12 +148,6 @@ void RecordWindow::updateButtons()
                       m_editor ? m_editor->undoable() : QString()});
 }
 
-void RecordWindow::disableButtons()
-{
-    m_recorder->disable();
-    m_list->disable();
-}
-
 void RecordWindow::record()
 {
     if (!m_steps.buttons().record)
@@ -143,11 +161,6 @@ void RecordWindow::record()
     m_note = tr("Recording: say the word. It stops by itself after %1 seconds.").arg(Microphone::maxSeconds);
     showStatus();
     updateButtons();
-}
-
-void RecordWindow::stop()
-{
-    endTake(TakeEnding::Cause::Stopped);
 }
 
 void RecordWindow::endTake(TakeEnding::Cause cause)
@@ -166,15 +179,15 @@ void RecordWindow::play()
 {
     if (!m_steps.buttons().play)
         return;
-    QString path = m_store.playedPath(item().sound);
     // A take that cannot be written plays the chime: something is wrong.
-    if (m_steps.phase() == RecorderSteps::Phase::HasTake)
-        path = m_session.file();
+    const QString path = m_steps.phase() == RecorderSteps::Phase::HasTake ? m_session.file()
+                                                                          : m_store.playedPath(item().sound);
     // As in the program, clicks made while the sound plays are dropped; here every control
     // shows it, greyed and painted before the sound starts (the speaker paints first), and is
     // back the moment the sound ends.
     const QPointer<QWidget> focused = focusWidget();
-    disableButtons();
+    m_recorder->disable();
+    m_list->disable();
     m_speaker.play(path);
     updateButtons();
     if (focused)
@@ -226,13 +239,6 @@ bool RecordWindow::mayClose()
     }
 }
 
-void RecordWindow::skip()
-{
-    m_note.clear();
-    m_steps.skip();
-    showItem();
-}
-
 void RecordWindow::goToWord(int word)
 {
     if (!m_steps.buttons().jump)
@@ -279,17 +285,11 @@ void RecordWindow::showWordAt(int index)
     showItem();
 }
 
-void RecordWindow::back()
+void RecordWindow::step(void (RecorderSteps::*move)())
 {
     m_note.clear();
-    m_steps.back();
+    (m_steps.*move)();
     showItem();
-}
-
-int RecordWindow::categoryForNewWord() const
-{
-    const int highlighted = m_list->highlightedCategory();
-    return highlighted > 0 ? highlighted : item().category;
 }
 
 void RecordWindow::reload(int category, int number)
@@ -301,16 +301,19 @@ void RecordWindow::reload(int category, int number)
     showItem();
 }
 
-void RecordWindow::edited(const Result<CatalogEditor::Place> &outcome)
+bool RecordWindow::edited(const std::optional<Result<CatalogEditor::Place>> &outcome)
 {
-    if (outcome.done()) {
-        m_note = outcome.message();
-        reload(outcome.value().category, outcome.value().number);
-        return;
+    if (!outcome)
+        return false;
+    if (outcome->done()) {
+        m_note = outcome->message();
+        reload(outcome->value().category, outcome->value().number);
+        return true;
     }
-    if (outcome.reloaded())
+    if (outcome->reloaded())
         readAgain();
-    runner().message(this, outcome.message());
+    runner().message(this, outcome->message());
+    return false;
 }
 
 void RecordWindow::readAgain()
@@ -326,62 +329,20 @@ bool RecordWindow::editable() const
     return m_steps.buttons().jump && !m_lookOnly;
 }
 
-void RecordWindow::addWord()
-{
-    if (!editable())
-        return;
-    const std::optional<Result<CatalogEditor::Place>> outcome = m_edits->add(categoryForNewWord());
-    if (!outcome)
-        return;
-    edited(*outcome);
-    if (outcome->done()) {
-        m_note += tr(" It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.");
-        showStatus();
-    }
-}
-
 void RecordWindow::changeWord()
 {
     if (!editable())
         return;
     const QString before = item().word;
-    const std::optional<Result<CatalogEditor::Place>> outcome = m_edits->change(item());
-    if (!outcome)
-        return;
-    edited(*outcome);
     // A new word with the old word's voice: offered at once to say it anew.
-    if (outcome->done() && item().word != before && m_words.voice(m_steps.index()) == VoiceStore::Voice::Recorded
-        && m_steps.buttons().record
+    if (edited(m_edits->change(item())) && item().word != before
+        && m_words.voice(m_steps.index()) == VoiceStore::Voice::Recorded && m_steps.buttons().record
         && Question::ask(this,
                          tr("%1 is now %2, but its recorded voice still says %1. Record it again now?")
                              .arg(ProgramError::quoted(before), ProgramError::quoted(item().word)),
                          {tr("Record now"), tr("Later")})
             == 0)
         record();
-}
-
-void RecordWindow::removeWord()
-{
-    if (!editable())
-        return;
-    if (const std::optional<Result<CatalogEditor::Place>> outcome = m_edits->remove(item(), m_words.size()))
-        edited(*outcome);
-}
-
-void RecordWindow::moveWord(int step)
-{
-    if (!editable())
-        return;
-    edited(m_editor->moveBy(item().category, item().number, step));
-}
-
-void RecordWindow::moveWordTo(int category)
-{
-    m_list->resetMoveTo();
-    if (!editable())
-        return;
-    if (const std::optional<Result<CatalogEditor::Place>> outcome = m_edits->moveTo(item(), category, m_words.size()))
-        edited(*outcome);
 }
 
 void RecordWindow::undo()
@@ -395,13 +356,4 @@ void RecordWindow::undo()
     }
     if (!outcome.done())
         runner().message(this, outcome.message());
-}
-
-void RecordWindow::showProgress()
-{
-    // Not while a take is made: the words shown are the folder's as they are now.
-    if (!m_steps.buttons().jump)
-        return;
-    ProgressDialog progress(this, m_recordPath, m_store.folder(), m_words.items());
-    progress.exec();
 }

@@ -36,54 +36,45 @@ public:
 
     const TakeProcessor::Take &take() const { return m_session.take(); }
 
+protected:
+    void start() override;
+
+private:
+    const RecordingFolder::Item &item() const { return m_words.at(m_steps.index()); }
+
     void record();
-    void stop();
+    void endTake(TakeEnding::Cause cause);
     void play();
     void keep();
-    void skip();
-    void back();
+    // Keeps the take as the word's sound and moves on; false (and the parent told why) when
+    // it could not be written.
+    bool keepTake();
     // The word highlighted in the list (its place), or a category's row (-1).
     void goToWord(int word);
     // The first word of a category (1..5); one without words is said to have none.
     void goToCategory(int category);
     // The next word, after this one and round past the last, without a recorded voice.
     void nextUnrecorded();
+    // Straight to the word at index, or on by a step (Skip, Back), a take not kept dropped.
+    void showWordAt(int index);
+    void step(void (RecorderSteps::*move)());
 
-    // A new word in the category chosen in the list (or this word's), through the word dialog.
-    void addWord();
-    // This word's word or picture, through the word dialog.
-    void changeWord();
-    // This word out of the catalogue, its files into the backup folders, after asking.
-    void removeWord();
-    void moveWord(int step);
-    void moveWordTo(int category);
-    void undo();
-    // What the children know of these words, from the record of play, in a window of its own.
-    void showProgress();
-
-protected:
-    void start() override;
-
-private:
-    const RecordingFolder::Item &item() const { return m_words.at(m_steps.index()); }
-    void endTake(TakeEnding::Cause cause);
-    // Keeps the take as the word's sound and moves on; false (and the parent told why) when
-    // it could not be written.
-    bool keepTake();
     void showItem();
     void showStatus();
     void updateButtons();
-    // Every control that acts, while nothing is taken.
-    void disableButtons();
     void fillCategories();
+
+    // A change of the word list's (nothing when the parent changed their mind): the parent
+    // told how it went, the words read again; true when it was made.
+    bool edited(const std::optional<Result<CatalogEditor::Place>> &outcome);
+    // This word's word or picture, through the word dialog; a recorded voice that no longer says
+    // the word is offered to be recorded again.
+    void changeWord();
+    void undo();
     // After an edit: the words read from the catalogue again, this one at (category, number).
     void reload(int category, int number);
     // After picdata.txt was changed elsewhere: the words read again, the tool ended when none is left.
     void readAgain();
-    void showWordAt(int index);
-    // An edit's outcome: the parent told, the words shown anew.
-    void edited(const Result<CatalogEditor::Place> &outcome);
-    int categoryForNewWord() const;
     // The words may change: nothing is being recorded, and this window may change them.
     bool editable() const;
 
