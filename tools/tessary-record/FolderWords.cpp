@@ -55,7 +55,25 @@ QList<bool> FolderWords::unrecorded() const
     return marks;
 }
 
-Result<> FolderWords::keepVoice(CatalogEditor &editor, int index, const QByteArray &wav)
+QList<int> FolderWords::withoutFamilyVoice() const
+{
+    QList<int> without;
+    for (int i = 0; i < size(); ++i)
+        if (m_voices[i] != VoiceStore::Voice::Recorded)
+            without << i;
+    return without;
+}
+
+QList<int> FolderWords::wantingMachineVoice() const
+{
+    QList<int> wanting = withoutFamilyVoice();
+    wanting.removeIf([this](int i) {
+        return m_voices[i] == VoiceStore::Voice::Machine && m_store.machineWord(m_items[i].sound) == m_items[i].word;
+    });
+    return wanting;
+}
+
+Result<> FolderWords::keepVoice(CatalogEditor &editor, int index, const QByteArray &wav, VoiceStore::Voice kind)
 {
     if (const Result<> read = editor.load(); !read.done())
         return read;
@@ -71,6 +89,6 @@ Result<> FolderWords::keepVoice(CatalogEditor &editor, int index, const QByteArr
                                     .arg(ProgramError::quoted(item.word)));
     const Result<> kept = m_store.keep(item.sound, wav);
     if (kept.done())
-        markRecorded(index);
+        m_voices[index] = kind;
     return kept;
 }

@@ -19,6 +19,7 @@ public:
 
     void readFrom(const Catalog &catalog);
 
+    const VoiceStore &store() const { return m_store; }
     const QList<RecordingFolder::Item> &items() const { return m_items; }
     const QList<VoiceStore::Voice> &voices() const { return m_voices; }
     int size() const { return int(m_items.size()); }
@@ -32,12 +33,17 @@ public:
     int firstOf(int category) const;
     // For each word, whether it still lacks a recorded voice.
     QList<bool> unrecorded() const;
+    // The places of the words that lack it.
+    QList<int> withoutFamilyVoice() const;
 
-    void markRecorded(int index) { m_voices[index] = VoiceStore::Voice::Recorded; }
-    // Keeps a take as the voice of the word at index, once picdata.txt has been read again:
-    // picdata.txt may have been changed by hand meanwhile, and a word it no longer has gets no
-    // file (the outcome says the words were read again).
-    Result<> keepVoice(CatalogEditor &editor, int index, const QByteArray &wav);
+    // Keeps a take (or a machine's voice, as `kind` says) as the voice of the word at index, once
+    // picdata.txt has been read again: picdata.txt may have been changed by hand meanwhile, and a
+    // word it no longer has gets no file (the outcome says the words were read again).
+    Result<> keepVoice(CatalogEditor &editor, int index, const QByteArray &wav,
+                       VoiceStore::Voice kind = VoiceStore::Voice::Recorded);
+    // The words a machine's voice would stand in for: every word without the family's voice,
+    // but for those whose machine voice already says the word as it is now.
+    QList<int> wantingMachineVoice() const;
 
 private:
     void readVoices();

@@ -5,7 +5,9 @@
 #include "Microphone.h"
 #include "ProgressDialog.h"
 #include "Question.h"
+#include "RecordAllDialog.h"
 #include "RecorderPanel.h"
+#include "RetypeDialog.h"
 #include "RecorderTexts.h"
 #include "ToolStop.h"
 #include "VoiceWav.h"
@@ -27,7 +29,8 @@
 #include <algorithm>
 
 RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<RecordingFolder::Item> items,
-                           Microphone &microphone, Speaker &speaker, QString recordPath, bool lookOnly)
+                           Microphone &microphone, Speaker &speaker, QString recordPath, bool lookOnly,
+                           QString language)
     : Window(runner, AccessSettings{}, Frame::Desktop)
     , m_store(folder)
     , m_words(m_store, std::move(items))
@@ -35,6 +38,7 @@ RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<Re
     , m_lookOnly(lookOnly)
     , m_speaker(speaker)
     , m_recordPath(std::move(recordPath))
+    , m_language(std::move(language))
     , m_steps(m_words.size(), microphone.available() && !lookOnly)
     , m_session(microphone)
     , m_recorder(new RecorderPanel(this))
@@ -61,6 +65,8 @@ RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<Re
     onSignal(m_recorder, &RecorderPanel::backPressed, [this] { step(&RecorderSteps::back); });
     onSignal(m_recorder, &RecorderPanel::unrecordedPressed, [this] { nextUnrecorded(); });
     onSignal(m_recorder, &RecorderPanel::categoryChosen, [this](int category) { goToCategory(category); });
+    onSignal(m_recorder, &RecorderPanel::recordAllPressed, [this] { recordAll(); });
+    onSignal(m_recorder, &RecorderPanel::otherLanguagePressed, [this] { typeInAnotherLanguage(); });
 
     // The word list's changes: a new word goes into the category highlighted, or this word's.
     onSignal(m_list, &WordListPanel::addPressed, [this] {
@@ -142,7 +148,7 @@ void RecordWindow::showStatus()
 void RecordWindow::updateButtons()
 {
     const RecorderSteps::Buttons on = m_steps.buttons();
-    m_recorder->setButtons(on);
+    m_recorder->setButtons(on, !m_lookOnly);
     // Words change only while nothing is being recorded.
     m_list->setWorks({on.jump, !m_lookOnly, item().number > 1, item().number < item().count,
                       m_editor ? m_editor->undoable() : QString()});
@@ -356,4 +362,26 @@ void RecordWindow::undo()
     }
     if (!outcome.done())
         runner().message(this, outcome.message());
+}
+
+void RecordWindow::typeInAnotherLanguage()
+{
+    if (!editable())
+        return;
+    RetypeDialog words(this, runner(), m_words, *m_editor, m_language);
+    const int asked = words.exec();
+    m_note = words.summary();
+    readAgain();
+    if (asked == RetypeDialog::recordAllCode)
+        recordAll();
+}
+
+void RecordWindow::recordAll()
+{
+    if (!m_steps.buttons().jump || !m_steps.buttons().record)
+        return;
+    RecordAllDialog all(this, runner(), m_words, *m_editor, m_microphone, m_speaker);
+    all.exec();
+    m_note = all.summary();
+    readAgain();
 }

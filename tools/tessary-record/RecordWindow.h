@@ -29,8 +29,10 @@ class RecordWindow : public Window
 public:
     // recordPath: the record of play the Progress window reads (PlayRecord::defaultPath()).
     // lookOnly: another window changes the folder's words; this one plays them and nothing more.
+    // language: the tool's own (a locale's name), the first a machine voice is offered in.
     RecordWindow(WindowRunner &runner, const QString &folder, QList<RecordingFolder::Item> items,
-                 Microphone &microphone, Speaker &speaker, QString recordPath, bool lookOnly = false);
+                 Microphone &microphone, Speaker &speaker, QString recordPath, bool lookOnly = false,
+                 QString language = QStringLiteral("en"));
     // With a take not kept yet, asks whether to keep it, throw it away, or stay.
     bool mayClose() override;
 
@@ -64,6 +66,12 @@ private:
     void updateButtons();
     void fillCategories();
 
+    // Every word typed anew in one table (and a machine voice for them); Record all next if the
+    // parent asks.
+    void typeInAnotherLanguage();
+    // Every word without the family's voice recorded in turn, by keys alone.
+    void recordAll();
+
     // A change of the word list's (nothing when the parent changed their mind): the parent
     // told how it went, the words read again; true when it was made.
     bool edited(const std::optional<Result<CatalogEditor::Place>> &outcome);
@@ -84,6 +92,7 @@ private:
     bool m_lookOnly = false;
     Speaker &m_speaker;
     QString m_recordPath;
+    QString m_language;
     RecorderSteps m_steps;
     TakeSession m_session;
     QString m_note; // the second part of the status: what just happened

@@ -2,9 +2,6 @@
 
 #include "LevelMeter.h"
 #include "ToolControls.h"
-#include "core/ProgramError.h"
-#include "media/PictureLoader.h"
-#include "rules/WindowFacts.h"
 #include "widgets/PictureBox.h"
 #include "widgets/WordLabel.h"
 
@@ -23,21 +20,14 @@ RecorderPanel::RecorderPanel(QWidget *parent)
     m_keep = button(tr("Keep"), QStringLiteral("keep"), this);
     m_skip = button(tr("Skip"), QStringLiteral("skip"), this);
     m_back = button(tr("Back"), QStringLiteral("back"), this);
-    m_meter = new LevelMeter(this);
-    m_meter->setObjectName(QStringLiteral("meter"));
-    m_meter->setAccessibleName(tr("Microphone level"));
-    m_meter->setFixedWidth(17);
-    // The picture and the word as large as the Learn window shows them, the word on white.
-    m_picture = new PictureBox(this);
-    m_picture->setObjectName(QStringLiteral("picture"));
-    m_picture->setFixedSize(WindowFacts::pictureBox);
-    m_word = new WordLabel(this);
-    m_word->setObjectName(QStringLiteral("word"));
-    m_word->setFixedSize(WindowFacts::wordLabel);
-    m_word->setColours(Qt::white);
+    m_meter = ToolControls::meter(this);
+    m_picture = picture(this);
+    m_word = word(this);
     m_categories = list(QStringLiteral("categories"), this);
     m_categories->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_unrecorded = button(tr("Next word not recorded"), QStringLiteral("unrecorded"), this);
+    m_recordAll = button(tr("Record a&ll..."), QStringLiteral("recordAll"), this);
+    m_otherLanguage = button(tr("&Words in another language..."), QStringLiteral("otherLanguage"), this);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
@@ -65,11 +55,16 @@ RecorderPanel::RecorderPanel(QWidget *parent)
     goTo->addWidget(label(tr("&Go to"), m_categories, this));
     goTo->addWidget(m_categories, 1);
     goTo->addWidget(m_unrecorded);
+    auto *everyWord = new QHBoxLayout;
+    everyWord->addWidget(m_recordAll);
+    everyWord->addWidget(m_otherLanguage);
+    everyWord->addStretch();
     auto *panel = new QVBoxLayout(this);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addLayout(top);
     panel->addWidget(m_word, 0, Qt::AlignHCenter);
     panel->addLayout(goTo);
+    panel->addLayout(everyWord);
     panel->addWidget(m_status, 1);
 
     connect(m_record, &QAbstractButton::clicked, this, &RecorderPanel::recordPressed);
@@ -79,22 +74,14 @@ RecorderPanel::RecorderPanel(QWidget *parent)
     connect(m_skip, &QAbstractButton::clicked, this, &RecorderPanel::skipPressed);
     connect(m_back, &QAbstractButton::clicked, this, &RecorderPanel::backPressed);
     connect(m_unrecorded, &QAbstractButton::clicked, this, &RecorderPanel::unrecordedPressed);
+    connect(m_recordAll, &QAbstractButton::clicked, this, &RecorderPanel::recordAllPressed);
+    connect(m_otherLanguage, &QAbstractButton::clicked, this, &RecorderPanel::otherLanguagePressed);
     connect(m_categories, &QComboBox::activated, this, [this](int row) { emit categoryChosen(row + 1); });
 }
 
 void RecorderPanel::showWord(const QString &folder, const RecordingFolder::Item &item)
 {
-    QPixmap picture;
-    try {
-        // As the Learn window shows it, with the sharper twin on a denser screen.
-        picture = QPixmap::fromImage(
-            PictureLoader::loadForScreen(folder, item.picture, m_picture->devicePixelRatioF()));
-    } catch (const ProgramError &) {
-        // tessary-check reports it; the word can be recorded all the same.
-    }
-    m_picture->setPicture(picture);
-    m_picture->setAccessibleName(item.word);
-    m_word->setWord(item.word);
+    ToolControls::showWord(m_picture, m_word, folder, item);
     setCategory(item.category);
 }
 
@@ -114,7 +101,7 @@ void RecorderPanel::setStatus(const QString &text)
     m_status->setText(text);
 }
 
-void RecorderPanel::setButtons(const RecorderSteps::Buttons &on)
+void RecorderPanel::setButtons(const RecorderSteps::Buttons &on, bool edit)
 {
     m_record->setEnabled(on.record);
     m_stop->setEnabled(on.stop);
@@ -124,6 +111,9 @@ void RecorderPanel::setButtons(const RecorderSteps::Buttons &on)
     m_back->setEnabled(on.back);
     m_unrecorded->setEnabled(on.jump);
     m_categories->setEnabled(on.jump);
+    // Record all needs a microphone, as Record does.
+    m_recordAll->setEnabled(on.jump && on.record);
+    m_otherLanguage->setEnabled(on.jump && edit);
 }
 
 void RecorderPanel::disable()
@@ -135,5 +125,6 @@ void RecorderPanel::disable()
 
 QList<QWidget *> RecorderPanel::focusOrder() const
 {
-    return {m_record, m_picture, m_stop, m_play, m_keep, m_skip, m_back, m_categories, m_unrecorded};
+    return {m_record, m_picture,    m_stop,       m_play,      m_keep,         m_skip,
+            m_back,   m_categories, m_unrecorded, m_recordAll, m_otherLanguage};
 }

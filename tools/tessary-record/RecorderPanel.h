@@ -14,7 +14,8 @@ class WordLabel;
 
 // The recorder: the word's picture and word where the Learn window shows them, Record, Stop and
 // Play on the left, Keep, Skip and Back on the right, the level meter beside the picture, a way
-// to other words below (a category's first, the next not recorded) and the status line.
+// to other words below (a category's first, the next not recorded), the ways through every word
+// (Record all, and typing them in another language), and the status line.
 class RecorderPanel : public QWidget
 {
     Q_OBJECT
@@ -34,8 +35,8 @@ public:
     void setStatus(const QString &text);
     LevelMeter *meter() const { return m_meter; }
 
-    // Which controls work, as the steps say.
-    void setButtons(const RecorderSteps::Buttons &on);
+    // Which controls work, as the steps say; edit: this window may change the words.
+    void setButtons(const RecorderSteps::Buttons &on, bool edit);
     void disable();
 
     QList<QWidget *> focusOrder() const;
@@ -48,6 +49,8 @@ signals:
     void skipPressed();
     void backPressed();
     void unrecordedPressed();
+    void recordAllPressed();
+    void otherLanguagePressed();
     void categoryChosen(int category);
 
 private:
@@ -60,6 +63,8 @@ private:
     LevelMeter *m_meter;
     QComboBox *m_categories;
     QPushButton *m_unrecorded;
+    QPushButton *m_recordAll;
+    QPushButton *m_otherLanguage;
     QLabel *m_status;
     PictureBox *m_picture;
     WordLabel *m_word;

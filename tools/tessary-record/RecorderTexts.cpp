@@ -16,6 +16,8 @@ QString voiceText(VoiceStore::Voice voice)
         return QCoreApplication::translate("RecorderTexts", "recorded voice");
     case VoiceStore::Voice::Other:
         return QCoreApplication::translate("RecorderTexts", "not recorded yet");
+    case VoiceStore::Voice::Machine:
+        return QCoreApplication::translate("RecorderTexts", "a machine voice until you record yours");
     case VoiceStore::Voice::Chime:
         return QCoreApplication::translate("RecorderTexts", "kept silent (Tessary plays its chime)");
     case VoiceStore::Voice::Missing:

@@ -1,6 +1,14 @@
 #include "ToolControls.h"
 
+#include "LevelMeter.h"
+#include "core/ProgramError.h"
+#include "media/PictureLoader.h"
+#include "rules/WindowFacts.h"
+#include "widgets/PictureBox.h"
+#include "widgets/WordLabel.h"
+
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,6 +35,46 @@ QLabel *label(const QString &text, QWidget *control, QWidget *parent)
     auto *l = new QLabel(text, parent);
     l->setBuddy(control);
     return l;
+}
+
+PictureBox *picture(QWidget *parent)
+{
+    auto *box = new PictureBox(parent);
+    box->setObjectName(QStringLiteral("picture"));
+    box->setFixedSize(WindowFacts::pictureBox);
+    return box;
+}
+
+WordLabel *word(QWidget *parent)
+{
+    auto *label = new WordLabel(parent);
+    label->setObjectName(QStringLiteral("word"));
+    label->setFixedSize(WindowFacts::wordLabel);
+    label->setColours(Qt::white);
+    return label;
+}
+
+LevelMeter *meter(QWidget *parent)
+{
+    auto *meter = new LevelMeter(parent);
+    meter->setObjectName(QStringLiteral("meter"));
+    meter->setAccessibleName(QCoreApplication::translate("RecorderPanel", "Microphone level"));
+    meter->setFixedWidth(17);
+    return meter;
+}
+
+void showWord(PictureBox *picture, WordLabel *word, const QString &folder, const RecordingFolder::Item &item)
+{
+    QPixmap shown;
+    try {
+        // As the Learn window shows it, with the sharper twin on a denser screen.
+        shown = QPixmap::fromImage(PictureLoader::loadForScreen(folder, item.picture, picture->devicePixelRatioF()));
+    } catch (const ProgramError &) {
+        // tessary-check reports it; the word can be recorded all the same.
+    }
+    picture->setPicture(shown);
+    picture->setAccessibleName(item.word);
+    word->setWord(item.word);
 }
 
 } // namespace ToolControls

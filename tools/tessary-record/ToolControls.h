@@ -2,10 +2,15 @@
 
 #include <QString>
 
+#include "RecordingFolder.h"
+
+class LevelMeter;
+class PictureBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
+class WordLabel;
 
 // The controls of the recorder's panels and its word dialog, in the desktop's own look, each
 // made with its name; their layouts place them.
@@ -18,5 +23,14 @@ QComboBox *list(const QString &name, QWidget *parent);
 // The label of a control: a screen reader reads it as the control's name, and its & letter
 // (Alt with it) goes to the control.
 QLabel *label(const QString &text, QWidget *control, QWidget *parent);
+
+// The word's picture and the word, as large as the Learn window shows them, the word on white;
+// and the microphone's level beside them.
+PictureBox *picture(QWidget *parent);
+WordLabel *word(QWidget *parent);
+LevelMeter *meter(QWidget *parent);
+// The word of folder shown: its picture as the Learn window shows it (an empty box when it cannot
+// be loaded), named by its word for a screen reader, and the word.
+void showWord(PictureBox *picture, WordLabel *word, const QString &folder, const RecordingFolder::Item &item);
 
 } // namespace ToolControls

@@ -51,7 +51,18 @@ VoiceStore::Voice VoiceStore::voice(const QString &soundName) const
     const SoundFile::Read file = SoundFile::read(found.path);
     if (file.ok() && VoiceWav::isRecorded(file.bytes))
         return Voice::Recorded;
+    if (file.ok() && VoiceWav::isMachine(file.bytes))
+        return Voice::Machine;
     return file.ok() && VoiceWav::isChime(file.bytes) ? Voice::Chime : Voice::Other;
+}
+
+QString VoiceStore::machineWord(const QString &soundName) const
+{
+    const ContentPath::Resolution found = ContentPath::resolve(m_folder, soundFolder, soundName);
+    if (soundName.isEmpty() || !found.exists())
+        return {};
+    const SoundFile::Read file = SoundFile::read(found.path);
+    return file.ok() ? VoiceWav::machineWord(file.bytes) : QString();
 }
 
 Result<> VoiceStore::keep(const QString &soundName, const QByteArray &wav) const

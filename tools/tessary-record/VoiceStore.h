@@ -20,6 +20,7 @@ public:
     enum class Voice {
         Recorded, // a take kept by tessary-record
         Other,    // a sound from elsewhere: the shipped voice, or one made by hand
+        Machine,  // a machine's voice, standing in until the family records theirs
         Chime,    // kept silent: the file is the program's chime
         Missing,  // no file (the program plays its chime)
     };
@@ -33,6 +34,8 @@ public:
     WriteAdvice::Refusal refusal() const;
 
     Voice voice(const QString &soundName) const;
+    // The word the name's machine voice says; empty when its sound is no machine's voice.
+    QString machineWord(const QString &soundName) const;
     // The file the program plays for the name now (possibly in another letter case); empty for
     // a name that leads outside sounds/.
     QString playedPath(const QString &soundName) const;

@@ -8,11 +8,15 @@
 #include <cmath>
 
 #include <cstring>
+#include <utility>
 
 namespace VoiceWav {
 // For this file alone.
-static QByteArray encode(const std::vector<std::int16_t> &samples, int rate, const char *madeBy);
-static QByteArrayView softwareOf(QByteArrayView bytes);
+// INFO's entries: id and text.
+using Info = std::vector<std::pair<const char *, QByteArray>>;
+static QByteArray encode(const std::vector<std::int16_t> &samples, int rate, const Info &info);
+// The text of an INFO entry; empty when the bytes are no RIFF WAVE or have none.
+static QByteArrayView infoOf(QByteArrayView bytes, const char *id);
 } // namespace VoiceWav
 
 namespace {
@@ -50,7 +54,13 @@ quint32 get32(QByteArrayView bytes, qsizetype at)
 
 QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate)
 {
-    return encode(samples, rate, software);
+    return encode(samples, rate, {{"ISFT", software}});
+}
+
+QByteArray VoiceWav::encodeMachine(const std::vector<std::int16_t> &samples, int rate, const QString &word,
+                                   const QString &madeBy)
+{
+    return encode(samples, rate, {{"ISFT", machineSoftware}, {"INAM", word.toUtf8()}, {"ICMT", madeBy.toUtf8()}});
 }
 
 QByteArray VoiceWav::encodeChime(int rate)
@@ -58,10 +68,10 @@ QByteArray VoiceWav::encodeChime(int rate)
     std::vector<std::int16_t> samples;
     for (float s : DefaultChime::samples(rate))
         samples.push_back(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767)));
-    return encode(samples, rate, chimeSoftware);
+    return encode(samples, rate, {{"ISFT", chimeSoftware}});
 }
 
-QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate, const char *madeBy)
+QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate, const Info &entries)
 {
     QByteArray format;
     put16(format, 1); // PCM
@@ -77,7 +87,8 @@ QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate, 
         put16(data, quint16(s));
 
     QByteArray info("INFO", 4);
-    chunk(info, "ISFT", QByteArray(madeBy) + '\0');
+    for (const auto &[id, text] : entries)
+        chunk(info, id, text + '\0');
 
     QByteArray body("WAVE", 4);
     chunk(body, "fmt ", format);
@@ -91,15 +102,25 @@ QByteArray VoiceWav::encode(const std::vector<std::int16_t> &samples, int rate, 
 
 bool VoiceWav::isRecorded(QByteArrayView bytes)
 {
-    return softwareOf(bytes) == QByteArrayView(software);
+    return infoOf(bytes, "ISFT") == QByteArrayView(software);
 }
 
 bool VoiceWav::isChime(QByteArrayView bytes)
 {
-    return softwareOf(bytes) == QByteArrayView(chimeSoftware);
+    return infoOf(bytes, "ISFT") == QByteArrayView(chimeSoftware);
 }
 
-QByteArrayView VoiceWav::softwareOf(QByteArrayView bytes)
+bool VoiceWav::isMachine(QByteArrayView bytes)
+{
+    return infoOf(bytes, "ISFT") == QByteArrayView(machineSoftware);
+}
+
+QString VoiceWav::machineWord(QByteArrayView bytes)
+{
+    return isMachine(bytes) ? QString::fromUtf8(infoOf(bytes, "INAM")) : QString();
+}
+
+QByteArrayView VoiceWav::infoOf(QByteArrayView bytes, const char *id)
 {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return {};
@@ -111,7 +132,7 @@ QByteArrayView VoiceWav::softwareOf(QByteArrayView bytes)
             && std::memcmp(bytes.data() + at + 8, "INFO", 4) == 0) {
             for (qsizetype in = at + 12; in + 8 <= end;) {
                 const qsizetype inner = get32(bytes, in + 4);
-                if (std::memcmp(bytes.data() + in, "ISFT", 4) == 0) {
+                if (std::memcmp(bytes.data() + in, id, 4) == 0) {
                     const QByteArrayView value = bytes.sliced(in + 8, std::min(inner, end - in - 8));
                     const qsizetype nul = value.indexOf('\0');
                     return nul < 0 ? value : value.first(nul);

@@ -35,6 +35,8 @@ void WordListModel::fill(const QString &folder, const QList<RecordingFolder::Ite
             QString text = it.word;
             if (voices[i] == VoiceStore::Voice::Recorded)
                 text += tr("  (your voice)");
+            else if (voices[i] == VoiceStore::Voice::Machine)
+                text += tr("  (machine voice)");
             else if (voices[i] == VoiceStore::Voice::Chime || voices[i] == VoiceStore::Voice::Missing)
                 text += tr("  (silent)");
             auto *row = new QStandardItem(text);

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 #include <optional>
@@ -185,7 +186,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     DesktopDisplay::connected();
     QApplication::setApplicationName(QLatin1String(name));
-    if (Translations::install(app, commandLine.language()).rightToLeft)
+    const Translations::Installed language = Translations::install(app, commandLine.language());
+    if (language.rightToLeft)
         QApplication::setLayoutDirection(Qt::RightToLeft);
     // A grown-up's program: the desktop's own style and font, not the child's windows' look.
     Appearance::applyWindowIcon(app);
@@ -242,7 +244,12 @@ int main(int argc, char *argv[])
     SdlCapture microphone;
     SdlSoundPlayer player;
     Speaker speaker(&player);
-    RecordWindow window(runner, folder, opened.value(), microphone, speaker, PlayRecord::defaultPath(), lookOnly);
+    // A machine voice is offered first in the language the tool speaks, or the desktop's.
+    const QString voiceLanguage = commandLine.language().isEmpty() && language.code == QLatin1String("en")
+        ? QLocale::system().name()
+        : language.code;
+    RecordWindow window(runner, folder, opened.value(), microphone, speaker, PlayRecord::defaultPath(), lookOnly,
+                        voiceLanguage);
     runner.run([&] {
         window.open();
         if (!microphone.available() && !lookOnly)
