@@ -15,7 +15,8 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsdl2-de
 test_packages=(pulseaudio pulseaudio-utils sox xvfb xdotool desktop-file-utils appstream dpkg-dev file
                qt6-base-private-dev clang libclang-rt-14-dev openbox libxtst-dev tesseract-ocr lintian
                pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin qt6-wayland imagemagick
-               at-spi2-core python3-pyatspi clang-format fonts-droid-fallback)
+               at-spi2-core python3-pyatspi clang-format fonts-droid-fallback
+               espeak-ng festival festvox-ca-ona-hts)
 # The screen reader the tests hear the program through, without the speech synthesis it
 # recommends: it logs what it would say.
 test_packages_alone=(orca)

@@ -70,4 +70,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsdl2-2.0-0, libqt6sql6-sq
 # Qt's translations its own buttons (Yes, No, Cancel) stay English in a translated Tessary; the Noto
 # fonts draw the words of a family's catalogue in any script.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk")
+# tessary-record offers a machine voice in a family's language, until they record their own, where
+# a synthesiser says it: espeak-ng for most languages, Festival's Ona for Catalan.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "espeak-ng, festvox-ca-ona-hts")
 include(CPack)

@@ -6,6 +6,7 @@
 #include "media/WavWriter.h"
 #include "tools/tessary-record/Loudness.h"
 #include "tools/tessary-record/Microphone.h"
+#include "tools/tessary-record/RecordAllSteps.h"
 #include "tools/tessary-record/RecorderSteps.h"
 #include "tools/tessary-record/TakeProcessor.h"
 #include "tools/tessary-record/VoiceWav.h"
@@ -36,6 +37,29 @@ double power(const std::vector<double> &samples, double hz)
 }
 
 using Verdict = TakeProcessor::Verdict;
+
+void walk(RecordAllSteps &steps, const QString &events)
+{
+    for (const QChar event : events) {
+        switch (event.toLatin1()) {
+        case 'R':
+            steps.recording();
+            break;
+        case 'U':
+            steps.stopped(true);
+            break;
+        case 'X':
+            steps.stopped(false);
+            break;
+        case 'K':
+            steps.keptTake();
+            break;
+        case 'N':
+            steps.skip();
+            break;
+        }
+    }
+}
 
 } // namespace
 
@@ -418,6 +442,84 @@ private slots:
         for (bool b : {on.record, on.stop, on.play, on.keep, on.skip, on.back})
             shown += b ? QLatin1Char('1') : QLatin1Char('0');
         QCOMPARE(shown, buttons);
+    }
+
+    // Record all's keys, in each phase: R, Enter, Space, S, Escape, each as the letter of the
+    // action it asks for (None, Record, stop and Keep, stop and Play, Play, Keep, Skip, Finish).
+    void recordAllKeys_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("actions");
+
+        using P = RecordAllSteps::Phase;
+        QTest::addRow("waiting: R or Enter records") << "" << int(P::Waiting) << "RRPSF";
+        QTest::addRow("recording: Enter keeps, Space plays back") << "R" << int(P::Recording) << "-KQSF";
+        QTest::addRow("a take: Enter keeps, R records again") << "RU" << int(P::HasTake) << "RkPSF";
+        QTest::addRow("a take refused: as before it") << "RX" << int(P::Waiting) << "RRPSF";
+        QTest::addRow("done: Enter or Escape goes back") << "N" << int(P::Done) << "-F--F";
+    }
+
+    void recordAllKeys()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, phase);
+        QFETCH(QString, actions);
+
+        RecordAllSteps steps({4});
+        walk(steps, before);
+        QCOMPARE(int(steps.phase()), phase);
+        using A = RecordAllSteps::Action;
+        using K = RecordAllSteps::Key;
+        const std::pair<QChar, A> letters[] = {{u'-', A::None},        {u'R', A::Record}, {u'K', A::StopAndKeep},
+                                               {u'Q', A::StopAndPlay}, {u'P', A::Play},   {u'k', A::Keep},
+                                               {u'S', A::Skip},        {u'F', A::Finish}};
+        QString got;
+        for (K key : {K::Record, K::Enter, K::Space, K::Skip, K::Escape})
+            for (const auto &[letter, action] : letters)
+                if (steps.actionFor(key) == action)
+                    got += letter;
+        QCOMPARE(got, actions);
+    }
+
+    // Through the words without the family's voice: R recording, U a take to keep, X a take
+    // refused, K kept, N skipped.
+    void recordAllWalk_data()
+    {
+        QTest::addColumn<QList<int>>("words");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("phase");
+
+        using P = RecordAllSteps::Phase;
+        const QList<int> three{2, 5, 9};
+        QTest::addRow("the first word") << three << "" << 2 << 1 << 0 << int(P::Waiting);
+        QTest::addRow("kept: the next at once") << three << "RUK" << 5 << 2 << 1 << int(P::Waiting);
+        QTest::addRow("refused: still this word") << three << "RX" << 2 << 1 << 0 << int(P::Waiting);
+        QTest::addRow("refused, then again") << three << "RXRUK" << 5 << 2 << 1 << int(P::Waiting);
+        QTest::addRow("recorded again over a take") << three << "RURUK" << 5 << 2 << 1 << int(P::Waiting);
+        QTest::addRow("keep without a take keeps nothing") << three << "K" << 2 << 1 << 0 << int(P::Waiting);
+        QTest::addRow("skipped") << three << "N" << 5 << 2 << 0 << int(P::Waiting);
+        QTest::addRow("every word kept") << three << "RUKRUKRUK" << -1 << 3 << 3 << int(P::Done);
+        QTest::addRow("the last skipped") << three << "RUKRUKN" << -1 << 3 << 2 << int(P::Done);
+        QTest::addRow("nothing past the end") << three << "NNNNRUK" << -1 << 3 << 0 << int(P::Done);
+        QTest::addRow("no word to record") << QList<int>() << "RUK" << -1 << 1 << 0 << int(P::Done);
+    }
+
+    void recordAllWalk()
+    {
+        QFETCH(QList<int>, words);
+        QFETCH(QString, events);
+
+        RecordAllSteps steps(words);
+        walk(steps, events);
+        QTEST(steps.word(), "word");
+        QTEST(steps.position(), "position");
+        QTEST(steps.kept(), "kept");
+        QTEST(int(steps.phase()), "phase");
+        QCOMPARE(steps.count(), int(words.size()));
     }
 
     // The next marked word after the one shown, going round past the last, the one shown last.

@@ -5,6 +5,7 @@
 #include "TakeSynth.h"
 #include "core/ShellWords.h"
 #include "tools/tessary-check/ContentCheck.h"
+#include "tools/tessary-record/FolderWords.h"
 #include "tools/tessary-record/ParentCopy.h"
 #include "tools/tessary-record/RecordingFolder.h"
 #include "tools/tessary-record/VoiceStore.h"
@@ -30,6 +31,12 @@ using FolderFixture::filesUnder;
 QByteArray take(double hz)
 {
     return VoiceWav::encode(TakeSynth(0.4).word(0, 0.4, -10, hz).take(), 22050);
+}
+
+QByteArray machine(const QString &word)
+{
+    return VoiceWav::encodeMachine(TakeSynth(0.4).word(0, 0.4, -10, 300).take(), 22050, word,
+                                   QStringLiteral("espeak-ng es"));
 }
 
 } // namespace
@@ -112,6 +119,8 @@ private slots:
         QTest::addRow("missing") << "pig.wav" << take(200) << int(VoiceStore::Voice::Missing);
         QTest::addRow("kept silent, the chime")
             << "cow.wav" << VoiceWav::encodeChime(22050) << int(VoiceStore::Voice::Chime);
+        QTest::addRow("a machine's voice") << "cow.wav" << machine(QStringLiteral("vaca"))
+                                           << int(VoiceStore::Voice::Machine);
     }
 
     void voices()
@@ -122,6 +131,34 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(ContentFixture::writeFile(dir.path(), QStringLiteral("sounds/") + file, bytes));
         QCOMPARE(int(VoiceStore(dir.path()).voice(QStringLiteral("cow.wav"))), voice);
+    }
+
+    // Which words a machine voice would stand in for: not those with the family's voice, nor
+    // those whose machine voice says the word as it is now; a machine voice made for the word
+    // before it was typed anew is made again.
+    void wordsWantingAMachineVoice()
+    {
+        QTemporaryDir dir;
+        QVERIFY(FolderFixture::make(dir.path(), FolderFixture::catalogue(1)));
+        const Result<QList<RecordingFolder::Item>> opened = RecordingFolder::open(dir.path());
+        QVERIFY2(opened.done(), qPrintable(opened.message()));
+        const QList<RecordingFolder::Item> &items = opened.value();
+        QCOMPARE(items.size(), 5);
+        const auto write = [&](int i, const QByteArray &bytes) {
+            return ContentFixture::writeFile(dir.path(), QStringLiteral("sounds/") + items[i].sound, bytes);
+        };
+        QVERIFY(write(1, take(200)));
+        QVERIFY(write(2, machine(items[2].word)));
+        QVERIFY(write(3, machine(QStringLiteral("before"))));
+        QVERIFY(write(4, VoiceWav::encodeChime(22050)));
+
+        const VoiceStore store(dir.path());
+        QCOMPARE(store.machineWord(items[2].sound), items[2].word);
+        QCOMPARE(store.machineWord(items[3].sound), QStringLiteral("before"));
+        QCOMPARE(store.machineWord(items[1].sound), QString());
+        const FolderWords words(store, items);
+        QCOMPARE(words.withoutFamilyVoice(), (QList<int>{0, 2, 3, 4}));
+        QCOMPARE(words.wantingMachineVoice(), (QList<int>{0, 3, 4}));
     }
 
     void writable_data()

@@ -64,6 +64,7 @@ QList<MachineVoice::Voice> espeakVoices(const QString &program)
 {
     QProcess list;
     list.start(program, {QStringLiteral("--voices")});
+    list.closeWriteChannel();
     if (!list.waitForFinished(timeoutMs) || list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0)
         return {};
     QList<MachineVoice::Voice> voices;
