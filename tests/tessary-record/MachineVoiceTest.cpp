@@ -114,13 +114,20 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("found");
 
-        QTest::addRow("exactly") << "de" << "de";
-        QTest::addRow("with its country") << "pt_BR" << "pt-br";
-        QTest::addRow("its language, when the country has none") << "de_AT" << "de";
-        QTest::addRow("another country: the language's own") << "pt_PT" << "pt";
-        QTest::addRow("by another name it says") << "zh_CN" << "cmn";
-        QTest::addRow("Catalan: Festival's before espeak-ng's") << "ca" << "festival ca";
-        QTest::addRow("none") << "xx" << "";
+        QTest::addRow("exactly") << "de"
+                                 << "de";
+        QTest::addRow("with its country") << "pt_BR"
+                                          << "pt-br";
+        QTest::addRow("its language, when the country has none") << "de_AT"
+                                                                 << "de";
+        QTest::addRow("another country: the language's own") << "pt_PT"
+                                                             << "pt";
+        QTest::addRow("by another name it says") << "zh_CN"
+                                                 << "cmn";
+        QTest::addRow("Catalan: Festival's before espeak-ng's") << "ca"
+                                                                << "festival ca";
+        QTest::addRow("none") << "xx"
+                              << "";
     }
 
     void whichVoiceSaysALanguage()
@@ -134,7 +141,7 @@ private slots:
                                   voice(QStringLiteral("pt")),
                                   voice(QStringLiteral("pt-br"))};
         const std::optional<Voice> chosen = MachineVoice::forLanguage(voices, language);
-        const QString got = !chosen ? QString()
+        const QString got = !chosen                               ? QString()
             : chosen->synthesiser == Voice::Synthesiser::Festival ? QStringLiteral("festival ") + chosen->language
                                                                   : chosen->language;
         QCOMPARE(got, found);
@@ -147,11 +154,16 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("synthesiser");
 
-        QTest::addRow("Spanish, espeak-ng") << "es" << "gato" << int(Voice::Synthesiser::EspeakNg);
-        QTest::addRow("Polish, espeak-ng") << "pl" << "żaba" << int(Voice::Synthesiser::EspeakNg);
-        QTest::addRow("Chinese, espeak-ng") << "zh_CN" << "苹果" << int(Voice::Synthesiser::EspeakNg);
-        QTest::addRow("Arabic, espeak-ng") << "ar" << "قطة" << int(Voice::Synthesiser::EspeakNg);
-        QTest::addRow("Catalan, Festival's Ona") << "ca" << "plàtan" << int(Voice::Synthesiser::Festival);
+        QTest::addRow("Spanish, espeak-ng") << "es"
+                                            << "gato" << int(Voice::Synthesiser::EspeakNg);
+        QTest::addRow("Polish, espeak-ng") << "pl"
+                                           << "żaba" << int(Voice::Synthesiser::EspeakNg);
+        QTest::addRow("Chinese, espeak-ng") << "zh_CN"
+                                            << "苹果" << int(Voice::Synthesiser::EspeakNg);
+        QTest::addRow("Arabic, espeak-ng") << "ar"
+                                           << "قطة" << int(Voice::Synthesiser::EspeakNg);
+        QTest::addRow("Catalan, Festival's Ona") << "ca"
+                                                 << "plàtan" << int(Voice::Synthesiser::Festival);
     }
 
     void saysAWordAsLoudAsThePack()
@@ -218,7 +230,8 @@ private slots:
         QTemporaryDir root;
         const QString tone = root.filePath(QStringLiteral("tone.wav"));
         QVERIFY(saveWord(tone, 22050));
-        QVERIFY(fakeSynthesiser(root.path(), QStringLiteral("text2wave"), QStringLiteral("cp '%1' \"$out\"").arg(tone)));
+        QVERIFY(
+            fakeSynthesiser(root.path(), QStringLiteral("text2wave"), QStringLiteral("cp '%1' \"$out\"").arg(tone)));
         QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("share/festival/voices/catalan/upc_ca_ona_hts"))));
         const QList<Voice> voices = MachineVoice::installed({root.filePath(QStringLiteral("bin"))});
         QCOMPARE(voices.size(), 1);
@@ -244,11 +257,21 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("said");
 
-        QTest::addRow("it fails") << "echo 'no such voice' >&2; exit 1" << "gato" << "no such voice";
-        QTest::addRow("it makes no file") << "true" << "gato" << "gave no sound";
-        QTest::addRow("not a sound") << "echo hello > \"$out\"" << "gato" << "gave no sound";
-        QTest::addRow("silence") << "cp \"$(dirname \"$0\")/../silence.wav\" \"$out\"" << "gato" << "gave no sound";
-        QTest::addRow("no word") << "true" << "   " << "no word";
+        QTest::addRow("it fails") << "echo 'no such voice' >&2; exit 1"
+                                  << "gato"
+                                  << "no such voice";
+        QTest::addRow("it makes no file") << "true"
+                                          << "gato"
+                                          << "gave no sound";
+        QTest::addRow("not a sound") << "echo hello > \"$out\""
+                                     << "gato"
+                                     << "gave no sound";
+        QTest::addRow("silence") << "cp \"$(dirname \"$0\")/../silence.wav\" \"$out\""
+                                 << "gato"
+                                 << "gave no sound";
+        QTest::addRow("no word") << "true"
+                                 << "   "
+                                 << "no word";
     }
 
     void aSynthesiserThatFails()

@@ -2,6 +2,7 @@
 // the buttons a parent meets at each step, the meter, a take kept, refused or stopped by
 // itself, and a machine with no input device at all (SDL's dummy driver).
 
+#include "FakeMicrophone.h"
 #include "FolderFixture.h"
 #include "TakeSynth.h"
 #include "widgets/MessageBox.h"
@@ -43,25 +44,6 @@
 #include <stdexcept>
 
 namespace {
-
-class FakeMicrophone : public Microphone
-{
-public:
-    bool present = true;
-    bool full = false;
-    bool lost = false;
-    double loudest = 0;
-    std::vector<std::int16_t> take;
-    bool recording = false;
-
-    bool available() override { return present; }
-    bool start() override { return recording = present; }
-    void stop() override { recording = false; }
-    bool isFull() const override { return full; }
-    bool isLost() const override { return recording && lost; }
-    double takeLevel() override { return recording ? loudest : 0; }
-    std::vector<std::int16_t> samples() const override { return take; }
-};
 
 using FolderFixture::contents;
 

@@ -119,8 +119,8 @@ private slots:
         QTest::addRow("missing") << "pig.wav" << take(200) << int(VoiceStore::Voice::Missing);
         QTest::addRow("kept silent, the chime")
             << "cow.wav" << VoiceWav::encodeChime(22050) << int(VoiceStore::Voice::Chime);
-        QTest::addRow("a machine's voice") << "cow.wav" << machine(QStringLiteral("vaca"))
-                                           << int(VoiceStore::Voice::Machine);
+        QTest::addRow("a machine's voice")
+            << "cow.wav" << machine(QStringLiteral("vaca")) << int(VoiceStore::Voice::Machine);
     }
 
     void voices()
