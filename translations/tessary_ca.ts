@@ -160,7 +160,7 @@
 <context>
     <name>Children</name>
     <message>
-        <location filename="../progress/Children.cpp" line="+114"/>
+        <location filename="../progress/Children.cpp" line="+90"/>
         <source>The last child stays: Tessary keeps the play of one at least.</source>
         <translation>L&apos;últim infant s&apos;hi queda: Tessary guarda sempre el que juga com a mínim un infant.</translation>
     </message>
@@ -656,6 +656,30 @@
     </message>
 </context>
 <context>
+    <name>MachineVoice</name>
+    <message>
+        <location filename="../tools/tessary-record/MachineVoice.cpp" line="+165"/>
+        <source>There is no word to say.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 could not say &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+5"/>
+        <source>%1 gave no sound for &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MatchTexts</name>
     <message>
         <location filename="../rules/MatchTexts.cpp" line="+11"/>
@@ -1097,14 +1121,102 @@ missed %2 of %3</source>
     </message>
 </context>
 <context>
+    <name>RecordAllDialog</name>
+    <message>
+        <location filename="../tools/tessary-record/RecordAllDialog.cpp" line="+56"/>
+        <source>Record all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep and go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play</source>
+        <translation type="unfinished">Reprodueix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop recording all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Record all kept 1 take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Record all kept %1 takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The word may be cut off at its end. Space plays it back; Enter keeps it all the same; %1 records it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Kept %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Every word has your voice already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That was the last word without your voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press Enter or Escape to go back to the words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Word %1 of %2 without your voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+47"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
         <source>Record Words</source>
         <translation>Enregistrament de paraules</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+89"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Obert per mirar i escoltar: una altra finestra de tessary-record està canviant aquestes paraules.</translation>
     </message>
@@ -1114,17 +1226,17 @@ missed %2 of %3</source>
         <translation>No s&apos;ha trobat cap micròfon: Reprodueix i Omet encara funcionen.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>S&apos;està enregistrant: digueu la paraula. L&apos;enregistrament s&apos;atura sol al cap de %1 segons.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderWords.cpp" line="+67"/>
+        <location filename="../tools/tessary-record/FolderWords.cpp" line="+85"/>
         <source>%1 is no longer in picdata.txt, which was changed outside tessary-record, so the take was not kept. The words are read again.</source>
         <translation>%1 ja no és a picdata.txt, que s&apos;ha canviat fora de tessary-record, així que no s&apos;ha desat l&apos;enregistrament. Es tornen a llegir les paraules.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>S&apos;ha desat &quot;%1&quot; com a %2/%3.</translation>
     </message>
@@ -1134,7 +1246,7 @@ missed %2 of %3</source>
         <translation> Era l&apos;última paraula: tanqueu la finestra quan hàgiu acabat.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
         <source>%1 has no words.</source>
         <translation>%1 no té paraules.</translation>
     </message>
@@ -1144,12 +1256,12 @@ missed %2 of %3</source>
         <translation>Totes les paraules tenen una veu enregistrada.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="-205"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> De moment és silenciosa (Tessary fa sonar la seva campaneta): premeu Enregistra per dir-la, o deixeu-la així.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+272"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>%1 ara és %2, però la seva veu enregistrada encara diu %1. Voleu tornar-la a enregistrar ara?</translation>
     </message>
@@ -1167,7 +1279,7 @@ missed %2 of %3</source>
 <context>
     <name>RecorderPanel</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderPanel.cpp" line="+20"/>
+        <location filename="../tools/tessary-record/RecorderPanel.cpp" line="+17"/>
         <source>Record</source>
         <translation>Enregistra</translation>
     </message>
@@ -1197,17 +1309,27 @@ missed %2 of %3</source>
         <translation>Enrere</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
+        <source>Record a&amp;ll...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Words in another language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
         <source>Microphone level</source>
         <translation>Nivell del micròfon</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../tools/tessary-record/RecorderPanel.cpp" line="+25"/>
         <source>&amp;Go to</source>
         <translation>&amp;Ves a</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Next word not recorded</source>
         <translation>Següent paraula sense enregistrar</translation>
     </message>
@@ -1223,6 +1345,11 @@ missed %2 of %3</source>
         <location line="+2"/>
         <source>not recorded yet</source>
         <translation>encara sense enregistrar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a machine voice until you record yours</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1310,6 +1437,124 @@ missed %2 of %3</source>
         <location line="+9"/>
         <source>No microphone was found, so nothing can be recorded. Connect one, or choose an input in the desktop&apos;s sound settings, then start tessary-record again. Play and Skip still work.</source>
         <translation>No s&apos;ha trobat cap micròfon, així que no es pot enregistrar res. Connecteu-ne un, o trieu una entrada a la configuració de so de l&apos;escriptori, i torneu a iniciar tessary-record. Reprodueix i Omet encara funcionen.</translation>
+    </message>
+</context>
+<context>
+    <name>RetypeDialog</name>
+    <message>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <source>Words in another language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Word</source>
+        <translation type="unfinished">Paraula</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words</source>
+        <translation type="unfinished">Paraules</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A machine voice can say the words until you record yours: install espeak-ng (sudo apt install espeak-ng) and open this window again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Use a machine voice until I record mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Machine &amp;voice in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record &amp;all...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation type="unfinished">Tanca</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>1 word was typed anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 words were typed anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 word was given a machine voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 words were given a machine voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Its machine voice says the new word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Every word has your voice, or a machine voice that says it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Making a machine voice for each word...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel·la</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>1 word has a machine voice now (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 words have a machine voice now (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record all replaces it with yours, word by word.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1595,7 +1840,7 @@ Cada opció que la línia d&apos;ordres no indica és la que es va desar per úl
 </translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/main.cpp" line="+38"/>
+        <location filename="../tools/tessary-record/main.cpp" line="+39"/>
         <source>Usage: tessary-record [--help | --version] [FOLDER]
        tessary-record --export-progress FILE
 
@@ -1640,7 +1885,7 @@ Una carpeta que no podeu canviar (la instal·lada) se us pot copiar abans.
 <context>
     <name>VoiceStore</name>
     <message>
-        <location filename="../tools/tessary-record/VoiceStore.cpp" line="+60"/>
+        <location filename="../tools/tessary-record/VoiceStore.cpp" line="+71"/>
         <source>The catalogue names no sound file for this word, so there is nowhere to keep it. Name one in picdata.txt first.</source>
         <translation>El catàleg no indica cap fitxer de so per a aquesta paraula, així que no hi ha on desar-la. Primer indiqueu-ne un a picdata.txt.</translation>
     </message>
@@ -1809,6 +2054,11 @@ Una carpeta que no podeu canviar (la instal·lada) se us pot copiar abans.
         <location line="+10"/>
         <source>  (your voice)</source>
         <translation>  (la vostra veu)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  (machine voice)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2024,12 +2274,12 @@ O bé feu-la en un terminal:
     <message>
         <location line="+1"/>
         <location line="+38"/>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Close</source>
         <translation>Tanca</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-116"/>
         <source>A new folder for your copy</source>
         <translation>Una carpeta nova per a la vostra còpia</translation>
     </message>
@@ -2049,7 +2299,7 @@ O bé feu-la en un terminal:
         <translation>Teniu %1 còpies de Tessary. Quina voleu canviar?</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Try again</source>
         <translation>Torna-ho a provar</translation>
     </message>

@@ -160,7 +160,7 @@
 <context>
     <name>Children</name>
     <message>
-        <location filename="../progress/Children.cpp" line="+114"/>
+        <location filename="../progress/Children.cpp" line="+90"/>
         <source>The last child stays: Tessary keeps the play of one at least.</source>
         <translation>Ostatnie dziecko zostaje: Tessary przechowuje zapis gry co najmniej jednego dziecka.</translation>
     </message>
@@ -656,6 +656,30 @@
     </message>
 </context>
 <context>
+    <name>MachineVoice</name>
+    <message>
+        <location filename="../tools/tessary-record/MachineVoice.cpp" line="+165"/>
+        <source>There is no word to say.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 could not say &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+5"/>
+        <source>%1 gave no sound for &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MatchTexts</name>
     <message>
         <location filename="../rules/MatchTexts.cpp" line="+11"/>
@@ -1097,14 +1121,102 @@ pomyłki: %2 z %3</translation>
     </message>
 </context>
 <context>
+    <name>RecordAllDialog</name>
+    <message>
+        <location filename="../tools/tessary-record/RecordAllDialog.cpp" line="+56"/>
+        <source>Record all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep and go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play</source>
+        <translation type="unfinished">Odsłuchaj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop recording all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Record all kept 1 take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Record all kept %1 takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The word may be cut off at its end. Space plays it back; Enter keeps it all the same; %1 records it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Kept %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Every word has your voice already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That was the last word without your voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press Enter or Escape to go back to the words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Word %1 of %2 without your voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+47"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
         <source>Record Words</source>
         <translation>Nagrywanie słów</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+89"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Otwarte tylko do oglądania i słuchania: w innym oknie tessary-record trwa zmiana tych słów.</translation>
     </message>
@@ -1114,17 +1226,17 @@ pomyłki: %2 z %3</translation>
         <translation>Nie znaleziono mikrofonu: Odsłuchaj i Pomiń nadal działają.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>Nagrywanie: powiedz słowo. Nagrywanie zatrzyma się samo po %1 sekundach.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderWords.cpp" line="+67"/>
+        <location filename="../tools/tessary-record/FolderWords.cpp" line="+85"/>
         <source>%1 is no longer in picdata.txt, which was changed outside tessary-record, so the take was not kept. The words are read again.</source>
         <translation>Słowa %1 nie ma już w pliku picdata.txt, który zmieniono poza tessary-record, więc nagrania nie zapisano. Słowa zostały odczytane ponownie.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>Zapisano &quot;%1&quot; jako %2/%3.</translation>
     </message>
@@ -1134,7 +1246,7 @@ pomyłki: %2 z %3</translation>
         <translation> To było ostatnie słowo: zamknij okno, gdy skończysz.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
         <source>%1 has no words.</source>
         <translation>Kategoria %1 nie ma słów.</translation>
     </message>
@@ -1144,12 +1256,12 @@ pomyłki: %2 z %3</translation>
         <translation>Każde słowo ma nagrany głos.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="-205"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> Na razie jest bez dźwięku (Tessary odtwarza dzwonek): naciśnij Nagraj, aby je powiedzieć, albo zostaw tak.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+272"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>Słowo %1 to teraz %2, ale nagrany głos nadal mówi %1. Nagrać je teraz od nowa?</translation>
     </message>
@@ -1167,7 +1279,7 @@ pomyłki: %2 z %3</translation>
 <context>
     <name>RecorderPanel</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderPanel.cpp" line="+20"/>
+        <location filename="../tools/tessary-record/RecorderPanel.cpp" line="+17"/>
         <source>Record</source>
         <translation>Nagraj</translation>
     </message>
@@ -1197,17 +1309,27 @@ pomyłki: %2 z %3</translation>
         <translation>Wstecz</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
+        <source>Record a&amp;ll...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Words in another language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
         <source>Microphone level</source>
         <translation>Poziom mikrofonu</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../tools/tessary-record/RecorderPanel.cpp" line="+25"/>
         <source>&amp;Go to</source>
         <translation>&amp;Przejdź do</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Next word not recorded</source>
         <translation>Następne nienagrane słowo</translation>
     </message>
@@ -1223,6 +1345,11 @@ pomyłki: %2 z %3</translation>
         <location line="+2"/>
         <source>not recorded yet</source>
         <translation>jeszcze nienagrane</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a machine voice until you record yours</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1310,6 +1437,124 @@ pomyłki: %2 z %3</translation>
         <location line="+9"/>
         <source>No microphone was found, so nothing can be recorded. Connect one, or choose an input in the desktop&apos;s sound settings, then start tessary-record again. Play and Skip still work.</source>
         <translation>Nie znaleziono mikrofonu, więc nie można nic nagrać. Podłącz mikrofon albo wybierz wejście w ustawieniach dźwięku systemu, a potem uruchom tessary-record ponownie. Odsłuchaj i Pomiń nadal działają.</translation>
+    </message>
+</context>
+<context>
+    <name>RetypeDialog</name>
+    <message>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <source>Words in another language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Word</source>
+        <translation type="unfinished">Słowo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words</source>
+        <translation type="unfinished">Słowa</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A machine voice can say the words until you record yours: install espeak-ng (sudo apt install espeak-ng) and open this window again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Use a machine voice until I record mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Machine &amp;voice in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record &amp;all...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>1 word was typed anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 words were typed anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 word was given a machine voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 words were given a machine voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Its machine voice says the new word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Every word has your voice, or a machine voice that says it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Making a machine voice for each word...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>1 word has a machine voice now (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 words have a machine voice now (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record all replaces it with yours, word by word.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1594,7 +1839,7 @@ Każde ustawienie, którego nie podano w wierszu poleceń, ma ostatnio zapamięt
 </translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/main.cpp" line="+38"/>
+        <location filename="../tools/tessary-record/main.cpp" line="+39"/>
         <source>Usage: tessary-record [--help | --version] [FOLDER]
        tessary-record --export-progress FILE
 
@@ -1638,7 +1883,7 @@ można najpierw skopiować.
 <context>
     <name>VoiceStore</name>
     <message>
-        <location filename="../tools/tessary-record/VoiceStore.cpp" line="+60"/>
+        <location filename="../tools/tessary-record/VoiceStore.cpp" line="+71"/>
         <source>The catalogue names no sound file for this word, so there is nowhere to keep it. Name one in picdata.txt first.</source>
         <translation>Plik picdata.txt nie podaje pliku dźwięku dla tego słowa, więc nie ma gdzie zapisać nagrania. Najpierw wpisz nazwę pliku w picdata.txt.</translation>
     </message>
@@ -1807,6 +2052,11 @@ można najpierw skopiować.
         <location line="+10"/>
         <source>  (your voice)</source>
         <translation>  (twój głos)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  (machine voice)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2022,12 +2272,12 @@ Można też zrobić to ręcznie w terminalu:
     <message>
         <location line="+1"/>
         <location line="+38"/>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-116"/>
         <source>A new folder for your copy</source>
         <translation>Nowy folder na twoją kopię</translation>
     </message>
@@ -2047,7 +2297,7 @@ Można też zrobić to ręcznie w terminalu:
         <translation>Liczba kopii programu Tessary: %1. Którą z nich chcesz zmienić?</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Try again</source>
         <translation>Spróbuj ponownie</translation>
     </message>
