@@ -32,6 +32,7 @@ inline constexpr QRect menuMatch(int category)
     return {504, menuRowTop[category - 1], 129, 41};
 }
 inline constexpr QRect menuExit(560, 24, 73, 33);
+inline constexpr QRect menuTitle(24, 16, 169, 41); // "Categories:"
 
 inline constexpr QRect learnPicture(152, 16, 137, 137);
 inline constexpr QRect learnSound(16, 16, 81, 33);
@@ -47,6 +48,7 @@ inline constexpr QRect matchPicture(int position)
 inline constexpr QRect matchSound(16, 280, 81, 33);
 inline constexpr QRect matchExit(376, 280, 81, 33);
 inline constexpr QRect matchWord(24, 216, 425, 49);
+inline constexpr QRect matchHint(128, 288, 225, 17); // "Match the word by clicking its picture!"
 
 // What the program draws over its controls, seen from outside.
 // The keyboard focus: a ring 3 pixels wide around a button or a picture box, with one white

@@ -12,7 +12,7 @@ bool ScreenText::available()
     return !QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty();
 }
 
-QString ScreenText::read(const QImage &image, QString *error)
+QString ScreenText::read(const QImage &image, QString *error, Layout layout)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("text.png"));
@@ -26,9 +26,11 @@ QString ScreenText::read(const QImage &image, QString *error)
     QProcess tesseract;
     tesseract.setStandardErrorFile(QProcess::nullDevice());
     // One column of lines, as a message box holds (read as one uniform block, a line that
-    // reaches the box's right edge came apart); no dictionary, since paths are no words.
+    // reaches the box's right edge came apart); a caption as one block, since in a column
+    // tesseract finds no line as short as "Exit". No dictionary, since paths are no words.
+    const QString pageLayout = layout == Layout::Column ? QStringLiteral("4") : QStringLiteral("6");
     tesseract.start(QStringLiteral("tesseract"),
-                    {file, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("4"), QStringLiteral("-c"),
+                    {file, QStringLiteral("stdout"), QStringLiteral("--psm"), pageLayout, QStringLiteral("-c"),
                      QStringLiteral("load_system_dawg=0"), QStringLiteral("-c"), QStringLiteral("load_freq_dawg=0")});
     if (!tesseract.waitForFinished(60000) || tesseract.exitCode() != 0) {
         *error = QStringLiteral("tesseract failed: %1").arg(tesseract.errorString());

@@ -8,9 +8,13 @@
 class ScreenText
 {
 public:
+    // How the text lies: a column of lines, as a message box holds them, or the caption of a
+    // single control (a word or two, maybe wrapped), which tesseract finds no column in.
+    enum class Layout { Column, Caption };
+
     static bool available();
     // The text in a screenshot; empty with *error set when tesseract failed.
-    static QString read(const QImage &image, QString *error);
+    static QString read(const QImage &image, QString *error, Layout layout = Layout::Column);
     // Lower-case letters and digits only: what reading reliably gets right.
     static QString normalised(const QString &text);
     // The fewest edits that turn `phrase` into some stretch of `text`, both normalised.
