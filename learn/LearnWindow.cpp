@@ -58,7 +58,8 @@ LearnWindow::LearnWindow(WindowRunner &runner, const AccessSettings &access, Con
     };
     onKey(QKeySequence(Qt::Key_Right), [this, forward, backward] { isRightToLeft() ? backward() : forward(); });
     onKey(QKeySequence(Qt::Key_Left), [this, forward, backward] { isRightToLeft() ? forward() : backward(); });
-    onKey(QKeySequence(Qt::Key_S), [this] { toggleSound(); });
+    for (const QKeySequence &key : m_sound->keys())
+        onKey(key, [this] { toggleSound(); });
     onKey(QKeySequence(Qt::Key_Escape), [this] { backToMenu(); });
     onSignal(m_word, &WordLabel::clicked, [this] { sayAgain(); });
     onKey(QKeySequence(Qt::Key_R), [this] { sayAgain(); });

@@ -80,7 +80,8 @@ MatchWindow::MatchWindow(WindowRunner &runner, const AccessSettings &access, Con
 
     onClick(m_sound, [this] { toggleSound(); });
     onClick(m_exit, [this] { backToMenu(); });
-    onKey(QKeySequence(Qt::Key_S), [this] { toggleSound(); });
+    for (const QKeySequence &key : m_sound->keys())
+        onKey(key, [this] { toggleSound(); });
     onKey(QKeySequence(Qt::Key_Escape), [this] { backToMenu(); });
     // The arrows go the way they point: in a right-to-left language the first picture is on the right.
     onKey(QKeySequence(Qt::Key_Left), [this] { moveFocus(isRightToLeft() ? 1 : -1); });

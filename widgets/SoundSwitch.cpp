@@ -29,6 +29,19 @@ QString SoundSwitch::stateText(bool on)
     return on ? tr("Sound on") : tr("Sound off");
 }
 
+QList<QKeySequence> SoundSwitch::keys() const
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_S)};
+    // The mnemonic comes as Alt with the letter: the letter alone is the window's key.
+    if (const QKeySequence underlined = QKeySequence::mnemonic(text()); !underlined.isEmpty()) {
+        const QKeySequence letter(underlined[0].key());
+        // R says the word again in both windows.
+        if (letter != keys.first() && letter != QKeySequence(Qt::Key_R))
+            keys << letter;
+    }
+    return keys;
+}
+
 void SoundSwitch::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);

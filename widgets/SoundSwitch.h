@@ -2,6 +2,9 @@
 
 #include "widgets/CommandButton.h"
 
+#include <QKeySequence>
+#include <QList>
+
 // The "Sound On/Off" button: pressed in while the sound is on, out while it is off. Pressed in it
 // keeps a plain face (not the dotted one of a classic checked button, which a child cannot read
 // through), and a speaker beside the caption shows the state to a child who cannot read: with
@@ -19,6 +22,10 @@ public:
     // the switch has the focus and so tells its new state itself.
     void switchTo(bool on);
     static QString stateText(bool on);
+    // The keys that switch it in a window: S, and the letter its caption underlines in the
+    // language spoken (T in German's "&Ton an/aus"), which is what a reader of that language
+    // looks for.
+    QList<QKeySequence> keys() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

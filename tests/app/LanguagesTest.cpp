@@ -127,6 +127,37 @@ private slots:
         QCOMPARE(learn == QLatin1String("Learn"), code == QLatin1String("en"));
     }
 
+    // The letter Sound On/Off underlines in each language switches the sound in Learn and in the
+    // Match Game, as S does in every language.
+    void theUnderlinedLetterSwitchesTheSound_data() { everyCaptionFits_data(); }
+
+    void theUnderlinedLetterSwitchesTheSound()
+    {
+        QFETCH(QString, code);
+        QVERIFY(speak(code));
+        ProgramFixture fixture;
+        fixture.windows.match().setCategory(2);
+        for (Window *window : std::initializer_list<Window *>{&fixture.windows.learn(), &fixture.windows.match()}) {
+            fixture.handle([&] { window->open(); });
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            const QString caption = window->findChild<SoundSwitch *>(QStringLiteral("sound"))->text();
+            const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+            QVERIFY2(mark >= 0 && mark + 1 < caption.size(), qPrintable(caption));
+            const QChar underlined = caption.at(mark + 1).toUpper();
+            for (const QChar letter : {underlined, QChar(u'S')}) {
+                const bool before = fixture.context.soundOn();
+                // A key of the language's keyboard, with the letter it types.
+                const auto key = Qt::Key(letter.unicode());
+                QTest::sendKeyEvent(QTest::Press, window, key, QString(letter.toLower()), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, window, key, QString(letter.toLower()), Qt::NoModifier);
+                QVERIFY2(
+                    fixture.context.soundOn() != before,
+                    qPrintable(QStringLiteral("%1 in %2 did not switch the sound").arg(letter, window->objectName())));
+            }
+        }
+    }
+
     // Arabic mirrors each window: the picture of a category on the right, Back on the right of
     // Next; the pictures themselves are drawn as they are.
     void rightToLeftMirrors()
