@@ -6,7 +6,8 @@
 # its highlight on the third picture (scanning.png); then tessary-record while a word is
 # said into it (record.png), its microphone the monitor of a private PulseAudio server's null
 # sink, and its word dialog adding a word from a phone photo to a copy of the folder
-# (record-add.png). Installs what it needs with apt-get.
+# (record-add.png), the words of that copy typed in Spanish (record-language.png) and Record all
+# going through them (record-all.png). Installs what it needs with apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -176,3 +177,25 @@ sleep 3
 xdotool type --delay 20 "ball"
 sleep 1
 shoot "$dialog" record-add.png
+
+# The same copy in the family's language: the words typed anew in the table, then Record all
+# while the word is said into the microphone.
+xdotool key Escape
+sleep 1
+xdotool key alt+w
+table=$(window "Words in another language" "$record")
+for word in manzana plátano pan zanahoria; do
+    xdotool type --delay 20 "$word"
+    xdotool key Tab
+    sleep 0.3
+done
+sleep 1
+shoot "$table" record-language.png
+xdotool key Escape
+sleep 0.5
+xdotool key alt+a
+all=$(window "Record all" "$record")
+xdotool key r
+sleep 1.5
+shoot "$all" record-all.png
+xdotool key Escape
