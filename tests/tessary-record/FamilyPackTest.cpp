@@ -110,6 +110,16 @@ class FamilyPackTest : public QObject, public Messages
         return dialog.findChild<QLabel *>(QStringLiteral("status"))->text();
     }
 
+    // These sounds as the family recorded them, before the test.
+    bool recordedBefore(const QStringList &sounds)
+    {
+        for (const QString &sound : sounds)
+            if (!WavWriter::save(m_folder + QStringLiteral("/sounds/") + sound, VoiceWav::encode(spoken(300), 22050)))
+                return false;
+        m_words->readFrom(m_editor->catalog());
+        return true;
+    }
+
     std::unique_ptr<RetypeDialog> retype(const QList<MachineVoice::Voice> &voices = {})
     {
         auto dialog = std::make_unique<RetypeDialog>(nullptr, *m_runner, *m_words, *m_editor, QStringLiteral("es"),
@@ -228,9 +238,8 @@ private slots:
         spanish.program = synthesiser.filePath(QStringLiteral("bin/espeak-ng"));
         spanish.voice = spanish.language = QStringLiteral("es");
         spanish.name = QStringLiteral("español — espeak-ng");
-        const QByteArray family = VoiceWav::encode(spoken(300), 22050);
-        QVERIFY(WavWriter::save(m_folder + QStringLiteral("/sounds/s12.wav"), family));
-        m_words->readFrom(m_editor->catalog());
+        QVERIFY(recordedBefore({"s12.wav"}));
+        const QByteArray family = contents(m_folder + QStringLiteral("/sounds/s12.wav"));
 
         const auto dialog = retype({spanish});
         QVERIFY(dialog);
@@ -271,8 +280,7 @@ private slots:
     void recordAllByKeys()
     {
         // One word already has the family's voice: Record all passes it by.
-        QVERIFY(WavWriter::save(m_folder + QStringLiteral("/sounds/s12.wav"), VoiceWav::encode(spoken(300), 22050)));
-        m_words->readFrom(m_editor->catalog());
+        QVERIFY(recordedBefore({"s12.wav"}));
         FakeMicrophone microphone;
         RecordingPlayer player;
         Speaker speaker(&player);
@@ -328,11 +336,8 @@ private slots:
     // Enter keeps it; the last word kept, the run says so and Enter goes back.
     void cutShortWaitsAndTheEnd()
     {
-        for (const QString &sound :
-             {"s11.wav", "s12.wav", "s21.wav", "s22.wav", "s31.wav", "s32.wav", "s41.wav", "s42.wav", "s51.wav"})
-            QVERIFY(
-                WavWriter::save(m_folder + QStringLiteral("/sounds/") + sound, VoiceWav::encode(spoken(300), 22050)));
-        m_words->readFrom(m_editor->catalog());
+        QVERIFY(recordedBefore(
+            {"s11.wav", "s12.wav", "s21.wav", "s22.wav", "s31.wav", "s32.wav", "s41.wav", "s42.wav", "s51.wav"}));
         FakeMicrophone microphone;
         RecordingPlayer player;
         Speaker speaker(&player);

@@ -8,53 +8,17 @@ RecordAllSteps::RecordAllSteps(QList<int> words)
 
 RecordAllSteps::Action RecordAllSteps::actionFor(Key key) const
 {
+    using enum Action;
+    // What R, Enter, Space and S ask for in each phase, in the order of Phase.
+    static constexpr Action actions[4][4] = {
+        {Record, Record, Play, Skip},           // waiting
+        {None, StopAndKeep, StopAndPlay, Skip}, // recording
+        {Record, Keep, Play, Skip},             // a take
+        {None, Finish, None, None},             // done
+    };
     if (key == Key::Escape)
-        return Action::Finish;
-    switch (m_phase) {
-    case Phase::Waiting:
-        switch (key) {
-        case Key::Record:
-        case Key::Enter:
-            return Action::Record;
-        case Key::Space:
-            return Action::Play;
-        case Key::Skip:
-            return Action::Skip;
-        case Key::Escape:
-            break;
-        }
-        break;
-    case Phase::Recording:
-        switch (key) {
-        case Key::Enter:
-            return Action::StopAndKeep;
-        case Key::Space:
-            return Action::StopAndPlay;
-        case Key::Skip:
-            return Action::Skip;
-        case Key::Record:
-        case Key::Escape:
-            break;
-        }
-        break;
-    case Phase::HasTake:
-        switch (key) {
-        case Key::Record:
-            return Action::Record;
-        case Key::Enter:
-            return Action::Keep;
-        case Key::Space:
-            return Action::Play;
-        case Key::Skip:
-            return Action::Skip;
-        case Key::Escape:
-            break;
-        }
-        break;
-    case Phase::Done:
-        return key == Key::Enter ? Action::Finish : Action::None;
-    }
-    return Action::None;
+        return Finish;
+    return actions[int(m_phase)][int(key)];
 }
 
 int RecordAllSteps::word() const
