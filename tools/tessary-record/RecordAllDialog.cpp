@@ -215,14 +215,10 @@ bool RecordAllDialog::endTake(TakeEnding::Cause cause)
 
 void RecordAllDialog::play()
 {
-    const QString path = m_steps.phase() == RecordAllSteps::Phase::HasTake
-        ? m_session.file()
-        : m_words.store().playedPath(m_words.at(m_steps.word()).sound);
-    // Every control rests while it plays, painted so before the sound starts, and presses made
-    // meanwhile are dropped.
-    setEnabled(false);
-    m_speaker.play(path);
-    setEnabled(true);
+    ToolControls::playResting(this, m_speaker,
+                              m_steps.phase() == RecordAllSteps::Phase::HasTake
+                                  ? m_session.file()
+                                  : m_words.store().playedPath(m_words.at(m_steps.word()).sound));
 }
 
 void RecordAllDialog::keep()

@@ -52,7 +52,6 @@ private:
     TakeSession m_session;
     RecordAllSteps m_steps;
     QString m_note; // what just happened
-    bool m_stopped = false;
 
     PictureBox *m_picture;
     WordLabel *m_word;

@@ -9,13 +9,13 @@
 #include "RecorderPanel.h"
 #include "RetypeDialog.h"
 #include "RecorderTexts.h"
+#include "ToolControls.h"
 #include "ToolStop.h"
 #include "VoiceWav.h"
 #include "WordEdits.h"
 #include "WordListPanel.h"
 #include "catalog/Catalog.h"
 #include "core/ProgramError.h"
-#include "media/ContentPath.h"
 #include "rules/WindowFacts.h"
 #include "widgets/Speaker.h"
 #include "widgets/WindowRunner.h"
@@ -24,7 +24,6 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -95,15 +94,11 @@ RecordWindow::RecordWindow(WindowRunner &runner, const QString &folder, QList<Re
     onSignal(m_list, &WordListPanel::highlighted, [this](int word) { goToWord(word); });
     // The children and what they know: not while a take is made, so the words are the folder's
     // as they are now.
-    onSignal(m_list, &WordListPanel::childrenPressed, [this] {
-        ChildrenDialog children(this, m_recordPath, WindowFacts::pictureRoom.width());
-        children.exec();
-    });
+    onSignal(m_list, &WordListPanel::childrenPressed,
+             [this] { ChildrenDialog(this, m_recordPath, WindowFacts::pictureRoom.width()).exec(); });
     onSignal(m_list, &WordListPanel::progressPressed, [this] {
-        if (!m_steps.buttons().jump)
-            return;
-        ProgressDialog progress(this, m_recordPath, m_store.folder(), m_words.items());
-        progress.exec();
+        if (m_steps.buttons().jump)
+            ProgressDialog(this, m_recordPath, m_store.folder(), m_words.items()).exec();
     });
     // The pictures it writes fill a picture box's inside.
     m_editor.emplace(m_store.folder(), WindowFacts::pictureRoom.width());
@@ -135,14 +130,8 @@ void RecordWindow::showItem()
 
 void RecordWindow::showStatus()
 {
-    QString text = RecorderTexts::where(item(), m_words.voice(m_steps.index()), m_words.recorded(), m_words.size());
-    const QString note = !m_note.isEmpty() ? m_note
-        : m_lookOnly ? tr("Open to look and listen: another tessary-record window is changing these words.")
-        : m_microphone.available() ? QString()
-                                   : tr("No microphone was found: Play and Skip still work.");
-    if (!note.isEmpty())
-        text += QLatin1Char('\n') + note;
-    m_recorder->setStatus(text);
+    m_recorder->setStatus(RecorderTexts::status(item(), m_words.voice(m_steps.index()), m_words.recorded(),
+                                                m_words.size(), m_note, m_lookOnly, m_microphone.available()));
 }
 
 void RecordWindow::updateButtons()
@@ -186,18 +175,9 @@ void RecordWindow::play()
     if (!m_steps.buttons().play)
         return;
     // A take that cannot be written plays the chime: something is wrong.
-    const QString path = m_steps.phase() == RecorderSteps::Phase::HasTake ? m_session.file()
-                                                                          : m_store.playedPath(item().sound);
-    // As in the program, clicks made while the sound plays are dropped; here every control
-    // shows it, greyed and painted before the sound starts (the speaker paints first), and is
-    // back the moment the sound ends.
-    const QPointer<QWidget> focused = focusWidget();
-    m_recorder->disable();
-    m_list->disable();
-    m_speaker.play(path);
-    updateButtons();
-    if (focused)
-        focused->setFocus(Qt::OtherFocusReason);
+    ToolControls::playResting(this, m_speaker,
+                              m_steps.phase() == RecorderSteps::Phase::HasTake ? m_session.file()
+                                                                               : m_store.playedPath(item().sound));
 }
 
 void RecordWindow::keep()
@@ -220,9 +200,7 @@ bool RecordWindow::keepTake()
         runner().message(this, kept.message());
         return false;
     }
-    m_note = tr("Kept \"%1\" as %2/%3.").arg(item().word, QLatin1String(ContentPath::soundFolder), item().sound);
-    if (m_steps.atLast())
-        m_note += tr(" That was the last word: close the window when you are done.");
+    m_note = RecorderTexts::kept(item(), m_steps.atLast());
     m_steps.kept();
     showItem();
     return true;
@@ -378,8 +356,14 @@ void RecordWindow::typeInAnotherLanguage()
 
 void RecordWindow::recordAll()
 {
-    if (!m_steps.buttons().jump || !m_steps.buttons().record)
+    if (!m_steps.buttons().jump)
         return;
+    // Asked for from the table of words, where the microphone is not known.
+    if (!m_steps.buttons().record) {
+        m_note = m_lookOnly ? QString() : RecordingFolder::noInput();
+        showStatus();
+        return;
+    }
     RecordAllDialog all(this, runner(), m_words, *m_editor, m_microphone, m_speaker);
     all.exec();
     m_note = all.summary();

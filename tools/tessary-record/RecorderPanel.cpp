@@ -116,13 +116,6 @@ void RecorderPanel::setButtons(const RecorderSteps::Buttons &on, bool edit)
     m_otherLanguage->setEnabled(on.jump && edit);
 }
 
-void RecorderPanel::disable()
-{
-    for (QWidget *control : focusOrder())
-        if (control != m_picture)
-            control->setEnabled(false);
-}
-
 QList<QWidget *> RecorderPanel::focusOrder() const
 {
     return {m_record, m_picture,    m_stop,       m_play,      m_keep,         m_skip,

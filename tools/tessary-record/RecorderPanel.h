@@ -37,7 +37,6 @@ public:
 
     // Which controls work, as the steps say; edit: this window may change the words.
     void setButtons(const RecorderSteps::Buttons &on, bool edit);
-    void disable();
 
     QList<QWidget *> focusOrder() const;
 

@@ -1,6 +1,7 @@
 #include "RecorderTexts.h"
 
 #include "catalog/Catalog.h"
+#include "media/ContentPath.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -52,6 +53,29 @@ QString where(const RecordingFolder::Item &item, VoiceStore::Voice voice, int re
         .arg(voiceText(voice))
         .arg(recorded)
         .arg(words);
+}
+
+QString status(const RecordingFolder::Item &item, VoiceStore::Voice voice, int recorded, qsizetype words,
+               const QString &note, bool lookOnly, bool microphone)
+{
+    const QString below = !note.isEmpty() ? note
+        : lookOnly                        ? QCoreApplication::translate(
+                                     "RecordWindow", "Open to look and listen: another tessary-record window is changing these words.")
+        : microphone
+        ? QString()
+        : QCoreApplication::translate("RecordWindow", "No microphone was found: Play and Skip still work.");
+    const QString text = where(item, voice, recorded, words);
+    return below.isEmpty() ? text : text + QLatin1Char('\n') + below;
+}
+
+QString kept(const RecordingFolder::Item &item, bool last)
+{
+    QString text = QCoreApplication::translate("RecordWindow", "Kept \"%1\" as %2/%3.")
+                       .arg(item.word, QLatin1String(ContentPath::soundFolder), item.sound);
+    if (last)
+        text += QCoreApplication::translate("RecordWindow",
+                                            " That was the last word: close the window when you are done.");
+    return text;
 }
 
 } // namespace RecorderTexts

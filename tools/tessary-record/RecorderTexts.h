@@ -16,4 +16,12 @@ QStringList categoryEntries(const QList<RecordingFolder::Item> &items);
 // 99 words."
 QString where(const RecordingFolder::Item &item, VoiceStore::Voice voice, int recorded, qsizetype words);
 
+// The whole status: where() and under it what just happened (the note), or with nothing new why
+// the window only looks and listens, or has no microphone.
+QString status(const RecordingFolder::Item &item, VoiceStore::Voice voice, int recorded, qsizetype words,
+               const QString &note, bool lookOnly, bool microphone);
+
+// A take kept as the word's sound, and whether it was the last word.
+QString kept(const RecordingFolder::Item &item, bool last);
+
 } // namespace RecorderTexts

@@ -26,7 +26,8 @@ public:
     // What closing asks for besides: Record all, next.
     static constexpr int recordAllCode = 2;
 
-    // language: the one to offer a machine voice in first (a locale's name), the tool's own.
+    // language: the one to offer a machine voice in first (a locale's name), the tool's own;
+    // voices: the synthesisers' voices to offer (a test gives its own).
     RetypeDialog(QWidget *parent, WindowRunner &runner, FolderWords &words, CatalogEditor &editor,
                  const QString &language, QList<MachineVoice::Voice> voices = MachineVoice::installed());
 

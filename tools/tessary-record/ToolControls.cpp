@@ -5,10 +5,12 @@
 #include "media/PictureLoader.h"
 #include "rules/WindowFacts.h"
 #include "widgets/PictureBox.h"
+#include "widgets/Speaker.h"
 #include "widgets/WordLabel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -75,6 +77,17 @@ void showWord(PictureBox *picture, WordLabel *word, const QString &folder, const
     picture->setPicture(shown);
     picture->setAccessibleName(item.word);
     word->setWord(item.word);
+}
+
+void playResting(QWidget *window, Speaker &speaker, const QString &path)
+{
+    const QPointer<QWidget> focused = window->focusWidget();
+    // The controls disabled on their own stay so afterwards.
+    window->setEnabled(false);
+    speaker.play(path);
+    window->setEnabled(true);
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace ToolControls

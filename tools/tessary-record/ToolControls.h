@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
+class Speaker;
 class WordLabel;
 
 // The controls of the recorder's panels and its word dialog, in the desktop's own look, each
@@ -32,5 +33,10 @@ LevelMeter *meter(QWidget *parent);
 // The word of folder shown: its picture as the Learn window shows it (an empty box when it cannot
 // be loaded), named by its word for a screen reader, and the word.
 void showWord(PictureBox *picture, WordLabel *word, const QString &folder, const RecordingFolder::Item &item);
+
+// Plays the sound with every control of the window resting (greyed, and painted so before the
+// sound starts, as the speaker paints first), as Tessary takes no click while a word is said;
+// they are back, with the focus where it was, the moment it ends.
+void playResting(QWidget *window, Speaker &speaker, const QString &path);
 
 } // namespace ToolControls

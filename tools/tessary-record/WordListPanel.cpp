@@ -124,12 +124,6 @@ void WordListPanel::setWorks(const Works &works)
     m_undo->setAccessibleDescription(m_undo->toolTip());
 }
 
-void WordListPanel::disable()
-{
-    for (QWidget *control : focusOrder())
-        control->setEnabled(false);
-}
-
 void WordListPanel::resetMoveTo()
 {
     m_moveTo->setCurrentIndex(0);

@@ -40,7 +40,6 @@ public:
         QString undoable;
     };
     void setWorks(const Works &works);
-    void disable();
 
     // The move-to list back on its "(a category)".
     void resetMoveTo();
