@@ -660,23 +660,23 @@
     <message>
         <location filename="../tools/tessary-record/MachineVoice.cpp" line="+165"/>
         <source>There is no word to say.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد كلمة لنطقها.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع الصوت نطق &quot;%1&quot;: فيها حروف لا تُستعمل في الكتالونية.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 could not say &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على %1 نطق &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+5"/>
         <source>%1 gave no sound for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُخرج %1 أي صوت لـ &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1125,87 +1125,87 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RecordAllDialog.cpp" line="+56"/>
         <source>Record all</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الكل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;سجيل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ وتابع</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished">تشغيل</translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;خطي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop recording all</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تسجيل الكل</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح %1 يسجّل الكلمة؛ و Enter يحفظها ويعرض الكلمة التالية؛ والمسافة تشغّلها؛ والمفتاح %2 يتخطى الكلمة؛ و Esc يُنهي التسجيل.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Record all kept 1 take.</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ «تسجيل الكل» تسجيلاً واحدًا.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Record all kept %1 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد التسجيلات التي حفظها «تسجيل الكل»: %1.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التسجيل: قل الكلمة ثم اضغط Enter. يتوقف التسجيل تلقائيًا بعد %1 ثوانٍ.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The word may be cut off at its end. Space plays it back; Enter keeps it all the same; %1 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون نهاية الكلمة مقطوعة. المسافة تشغّل التسجيل؛ و Enter يحفظه رغم ذلك؛ والمفتاح %1 يسجّل الكلمة من جديد.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سُجّل %1 ث: Enter يحفظ التسجيل، والمسافة تشغّله، والمفتاح %2 يسجّل الكلمة من جديد.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Kept %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Every word has your voice already.</source>
-        <translation type="unfinished"></translation>
+        <translation>لكل الكلمات صوتك بالفعل.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That was the last word without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت هذه آخر كلمة بلا صوتك.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Enter or Escape to go back to the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط Enter أو Esc للعودة إلى الكلمات.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Word %1 of %2 without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة %1 من %2 بلا صوتك.</translation>
     </message>
 </context>
 <context>
@@ -1311,12 +1311,12 @@ missed %2 of %3</source>
     <message>
         <location line="+7"/>
         <source>Record a&amp;ll...</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل ال&amp;كل...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Words in another language...</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات ب&amp;لغة أخرى...</translation>
     </message>
     <message>
         <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
@@ -1349,7 +1349,7 @@ missed %2 of %3</source>
     <message>
         <location line="+2"/>
         <source>a machine voice until you record yours</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت آلي إلى أن تسجّل صوتك</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1444,117 +1444,117 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
         <source>Words in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات بلغة أخرى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب كل كلمة كما يسمعها طفلك في البيت. يحفظ Tab أو Enter الكلمة وينتقل إلى التالية؛ وتُكتب كل كلمة في picdata.txt بمجرد أن تغادرها. وإلى أن تسجّل صوتك لكلمة ما، يشغّل Tessary الصوت الذي كان لها.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>سابقًا</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Word</source>
-        <translation type="unfinished">الكلمة</translation>
+        <translation>الكلمة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Words</source>
-        <translation type="unfinished">الكلمات</translation>
+        <translation>الكلمات</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A machine voice can say the words until you record yours: install espeak-ng (sudo apt install espeak-ng) and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستطيع صوت آلي نطق الكلمات إلى أن تسجّل صوتك: ثبّت espeak-ng (sudo apt install espeak-ng) ثم افتح هذه النافذة مرة أخرى.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Use a machine voice until I record mine</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم صوتًا آليًا إلى أن أسجّل صوتي</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Machine &amp;voice in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;صوت آلي باللغة</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record &amp;all...</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل ال&amp;كل...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>1 word was typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيدت كتابة كلمة واحدة.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 words were typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الكلمات التي أُعيدت كتابتها: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 word was given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعطيت كلمة واحدة صوتًا آليًا.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words were given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الكلمات التي أُعطيت صوتًا آليًا: %1.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Its machine voice says the new word.</source>
-        <translation type="unfinished"></translation>
+        <translation>صوتها الآلي ينطق الكلمة الجديدة الآن.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Every word has your voice, or a machine voice that says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لكل كلمة صوتك، أو صوت آلي ينطقها.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Making a machine voice for each word...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء صوت آلي لكل كلمة...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1 word has a machine voice now (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>صار لكلمة واحدة صوت آلي الآن (%1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words have a machine voice now (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الكلمات التي صار لها صوت آلي الآن: %1 (%2).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record all replaces it with yours, word by word.</source>
-        <translation type="unfinished"></translation>
+        <translation>ويستبدله «تسجيل الكل» بصوتك، كلمةً بعد كلمة.</translation>
     </message>
 </context>
 <context>
@@ -1562,7 +1562,7 @@ missed %2 of %3</source>
     <message>
         <location filename="../widgets/SoundSwitch.cpp" line="+15"/>
         <source>&amp;Sound On/Off</source>
-        <translation>&amp;الصوت</translation>
+        <translation>الصو&amp;ت</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2052,7 +2052,7 @@ A folder you may not change (the installed one) can be copied for you first.
     <message>
         <location line="+2"/>
         <source>  (machine voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (صوت آلي)</translation>
     </message>
     <message>
         <location line="+2"/>

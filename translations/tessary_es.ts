@@ -660,23 +660,23 @@
     <message>
         <location filename="../tools/tessary-record/MachineVoice.cpp" line="+165"/>
         <source>There is no word to say.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna palabra que decir.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voz no puede decir &quot;%1&quot;: tiene letras que el catalán no usa.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 could not say &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no ha podido decir &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+5"/>
         <source>%1 gave no sound for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no ha producido ningún sonido para &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1125,87 +1125,87 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RecordAllDialog.cpp" line="+56"/>
         <source>Record all</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar todas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y seguir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished">Reproducir</translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saltar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop recording all</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de grabar todas</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 graba la palabra; Intro la guarda y muestra la siguiente; Espacio la reproduce; %2 salta la palabra; Esc termina.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Record all kept 1 take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar todas ha guardado 1 grabación.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Record all kept %1 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar todas ha guardado %1 grabaciones.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando: di la palabra y pulsa Intro. La grabación se detiene sola a los %1 segundos.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The word may be cut off at its end. Space plays it back; Enter keeps it all the same; %1 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el final de la palabra esté cortado. Espacio reproduce la grabación; Intro la guarda de todos modos; %1 vuelve a grabar la palabra.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabados %1 s: Intro guarda la grabación, Espacio la reproduce, %2 vuelve a grabar la palabra.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Kept %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha guardado %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Every word has your voice already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las palabras tienen ya tu voz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That was the last word without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Era la última palabra sin tu voz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Enter or Escape to go back to the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa Intro o Esc para volver a las palabras.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Word %1 of %2 without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra %1 de %2 sin tu voz.</translation>
     </message>
 </context>
 <context>
@@ -1311,12 +1311,12 @@ missed %2 of %3</source>
     <message>
         <location line="+7"/>
         <source>Record a&amp;ll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar &amp;todas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Words in another language...</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras en &amp;otro idioma...</translation>
     </message>
     <message>
         <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
@@ -1349,7 +1349,7 @@ missed %2 of %3</source>
     <message>
         <location line="+2"/>
         <source>a machine voice until you record yours</source>
-        <translation type="unfinished"></translation>
+        <translation>una voz sintética hasta que grabes la tuya</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1444,117 +1444,117 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
         <source>Words in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras en otro idioma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe cada palabra tal como la oye el niño en casa. Tab o Intro guarda la palabra y pasa a la siguiente; cada palabra se escribe en picdata.txt en cuanto sales de ella. Hasta que grabes tu propia voz para una palabra, Tessary reproduce la voz que tenía.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Word</source>
-        <translation type="unfinished">Palabra</translation>
+        <translation>Palabra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Words</source>
-        <translation type="unfinished">Palabras</translation>
+        <translation>Palabras</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A machine voice can say the words until you record yours: install espeak-ng (sudo apt install espeak-ng) and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una voz sintética puede decir las palabras hasta que grabes la tuya: instala espeak-ng (sudo apt install espeak-ng) y vuelve a abrir esta ventana.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Use a machine voice until I record mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una voz sintética hasta que grabe la mía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Machine &amp;voice in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voz sintética en</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record &amp;all...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar &amp;todas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>1 word was typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha vuelto a escribir 1 palabra.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 words were typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han vuelto a escribir %1 palabras.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 word was given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 palabra ha recibido una voz sintética.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words were given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palabras han recibido una voz sintética.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Its machine voice says the new word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su voz sintética dice la palabra nueva.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Every word has your voice, or a machine voice that says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada palabra tiene tu voz o una voz sintética que la dice.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Making a machine voice for each word...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando una voz sintética para cada palabra...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1 word has a machine voice now (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 palabra tiene ahora una voz sintética (%1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words have a machine voice now (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palabras tienen ahora una voz sintética (%2).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record all replaces it with yours, word by word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Grabar todas la sustituyes por la tuya, palabra por palabra.</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2057,7 @@ Una carpeta que no puedes cambiar (la instalada) se puede copiar antes para ti.
     <message>
         <location line="+2"/>
         <source>  (machine voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (voz sintética)</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -660,23 +660,23 @@
     <message>
         <location filename="../tools/tessary-record/MachineVoice.cpp" line="+165"/>
         <source>There is no word to say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun mot à dire.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voix ne peut pas dire &quot;%1&quot;&#xa0;: ce mot contient des lettres que le catalan n&apos;utilise pas.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 could not say &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu dire &quot;%2&quot;&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+5"/>
         <source>%1 gave no sound for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a produit aucun son pour &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1125,87 +1125,87 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RecordAllDialog.cpp" line="+56"/>
         <source>Record all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder et continuer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop recording all</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter de tout enregistrer</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistre le mot&#xa0;; Entrée le garde et affiche le mot suivant&#xa0;; Espace le fait écouter&#xa0;; %2 passe le mot&#xa0;; Échap arrête.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Record all kept 1 take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer&#xa0;: 1 prise gardée.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Record all kept %1 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer&#xa0;: %1 prises gardées.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement&#xa0;: dites le mot, puis appuyez sur Entrée. Il s&apos;arrête tout seul au bout de %1 secondes.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The word may be cut off at its end. Space plays it back; Enter keeps it all the same; %1 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin du mot est peut-être coupée. Espace fait écouter la prise&#xa0;; Entrée la garde quand même&#xa0;; %1 enregistre de nouveau le mot.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise de %1 s enregistrée&#xa0;: Entrée la garde, Espace la fait écouter, %2 enregistre de nouveau le mot.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Kept %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise de %1 gardée.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Every word has your voice already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mot a déjà votre voix.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That was the last word without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;était le dernier mot sans votre voix.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Enter or Escape to go back to the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Entrée ou Échap pour revenir aux mots.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Word %1 of %2 without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot %1 sur %2 sans votre voix.</translation>
     </message>
 </context>
 <context>
@@ -1311,12 +1311,12 @@ missed %2 of %3</source>
     <message>
         <location line="+7"/>
         <source>Record a&amp;ll...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout enregistrer...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Words in another language...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ots dans une autre langue...</translation>
     </message>
     <message>
         <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
@@ -1349,7 +1349,7 @@ missed %2 of %3</source>
     <message>
         <location line="+2"/>
         <source>a machine voice until you record yours</source>
-        <translation type="unfinished"></translation>
+        <translation>une voix de synthèse en attendant que vous enregistriez la vôtre</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1444,117 +1444,117 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
         <source>Words in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots dans une autre langue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez chaque mot tel que votre enfant l&apos;entend à la maison. Tab ou Entrée garde le mot et passe au suivant&#xa0;; chaque mot est écrit dans picdata.txt dès que vous le quittez. Tant que vous n&apos;avez pas enregistré votre propre voix pour un mot, Tessary fait entendre la voix qu&apos;il avait.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Word</source>
-        <translation type="unfinished">Mot</translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Words</source>
-        <translation type="unfinished">Mots</translation>
+        <translation>Mots</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A machine voice can say the words until you record yours: install espeak-ng (sudo apt install espeak-ng) and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une voix de synthèse peut dire les mots en attendant que vous enregistriez la vôtre&#xa0;: installez espeak-ng (sudo apt install espeak-ng) et rouvrez cette fenêtre.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Use a machine voice until I record mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une voix de synthèse en attendant la mienne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Machine &amp;voice in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voix de synthèse en</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record &amp;all...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout enregistrer...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>1 word was typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mot a été retapé.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 words were typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots ont été retapés.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 word was given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mot a reçu une voix de synthèse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words were given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots ont reçu une voix de synthèse.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Its machine voice says the new word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa voix de synthèse dit le nouveau mot.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Every word has your voice, or a machine voice that says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mot a votre voix, ou une voix de synthèse qui le dit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Making a machine voice for each word...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;une voix de synthèse pour chaque mot...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1 word has a machine voice now (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mot a maintenant une voix de synthèse (%1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words have a machine voice now (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots ont maintenant une voix de synthèse (%2).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record all replaces it with yours, word by word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer la remplace par la vôtre, mot après mot.</translation>
     </message>
 </context>
 <context>
@@ -2061,7 +2061,7 @@ copié pour vous.
     <message>
         <location line="+2"/>
         <source>  (machine voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (voix de synthèse)</translation>
     </message>
     <message>
         <location line="+2"/>

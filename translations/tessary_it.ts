@@ -660,23 +660,23 @@
     <message>
         <location filename="../tools/tessary-record/MachineVoice.cpp" line="+165"/>
         <source>There is no word to say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nessuna parola da dire.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce non può dire &quot;%1&quot;: contiene lettere che il catalano non usa.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 could not say &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è riuscito a dire &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+5"/>
         <source>%1 gave no sound for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha prodotto alcun suono per &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1125,87 +1125,87 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RecordAllDialog.cpp" line="+56"/>
         <source>Record all</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra tutte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva e continua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished">Ascolta</translation>
+        <translation>Ascolta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop recording all</source>
-        <translation type="unfinished"></translation>
+        <translation>Smetti di registrare tutte</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registra la parola; Invio la salva e mostra la parola successiva; Spazio la fa ascoltare; %2 salta la parola; Esc termina.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Record all kept 1 take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra tutte: 1 registrazione salvata.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Record all kept %1 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra tutte: %1 registrazioni salvate.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione in corso: di&apos; la parola, poi premi Invio. Si ferma da sola dopo %1 secondi.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The word may be cut off at its end. Space plays it back; Enter keeps it all the same; %1 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fine della parola potrebbe essere tagliata. Spazio fa ascoltare la registrazione; Invio la salva comunque; %1 registra di nuovo la parola.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione di %1 s: Invio la salva, Spazio la fa ascoltare, %2 registra di nuovo la parola.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Kept %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione di %1 salvata.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Every word has your voice already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni parola ha già la tua voce.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That was the last word without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Era l&apos;ultima parola senza la tua voce.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Enter or Escape to go back to the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Invio o Esc per tornare alle parole.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Word %1 of %2 without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola %1 di %2 senza la tua voce.</translation>
     </message>
 </context>
 <context>
@@ -1311,12 +1311,12 @@ missed %2 of %3</source>
     <message>
         <location line="+7"/>
         <source>Record a&amp;ll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra &amp;tutte...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Words in another language...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole in un&apos;altra &amp;lingua...</translation>
     </message>
     <message>
         <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
@@ -1349,7 +1349,7 @@ missed %2 of %3</source>
     <message>
         <location line="+2"/>
         <source>a machine voice until you record yours</source>
-        <translation type="unfinished"></translation>
+        <translation>una voce sintetica finché non registri la tua</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1444,117 +1444,117 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
         <source>Words in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole in un&apos;altra lingua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi ogni parola come la sente il bambino a casa. Tab o Invio salva la parola e passa alla successiva; ogni parola viene scritta in picdata.txt appena la lasci. Finché non registri la tua voce per una parola, Tessary fa sentire la voce che aveva prima.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Word</source>
-        <translation type="unfinished">Parola</translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Words</source>
-        <translation type="unfinished">Parole</translation>
+        <translation>Parole</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A machine voice can say the words until you record yours: install espeak-ng (sudo apt install espeak-ng) and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una voce sintetica può dire le parole finché non registri la tua: installa espeak-ng (sudo apt install espeak-ng) e riapri questa finestra.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Use a machine voice until I record mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa una voce sintetica finché non registro la mia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Machine &amp;voice in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voce sintetica in</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record &amp;all...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra &amp;tutte...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>1 word was typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parola è stata riscritta.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 words were typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parole sono state riscritte.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 word was given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parola ha ricevuto una voce sintetica.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words were given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parole hanno ricevuto una voce sintetica.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Its machine voice says the new word.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sua voce sintetica dice la nuova parola.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Every word has your voice, or a machine voice that says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni parola ha la tua voce, o una voce sintetica che la dice.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Making a machine voice for each word...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione di una voce sintetica per ogni parola...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1 word has a machine voice now (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parola ora ha una voce sintetica (%1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words have a machine voice now (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parole ora hanno una voce sintetica (%2).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record all replaces it with yours, word by word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra tutte la sostituisce con la tua, parola per parola.</translation>
     </message>
 </context>
 <context>
@@ -2058,7 +2058,7 @@ che non puoi modificare (quella installata) può prima essere copiata per te.
     <message>
         <location line="+2"/>
         <source>  (machine voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (voce sintetica)</translation>
     </message>
     <message>
         <location line="+2"/>

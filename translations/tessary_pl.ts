@@ -660,23 +660,23 @@
     <message>
         <location filename="../tools/tessary-record/MachineVoice.cpp" line="+165"/>
         <source>There is no word to say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma słowa do wypowiedzenia.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten głos nie wypowie &quot;%1&quot;: słowo zawiera litery, których nie używa się w języku katalońskim.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 could not say &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 nie zdołał wypowiedzieć &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+5"/>
         <source>%1 gave no sound for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 nie wydał żadnego dźwięku dla &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1125,87 +1125,87 @@ pomyłki: %2 z %3</translation>
     <message>
         <location filename="../tools/tessary-record/RecordAllDialog.cpp" line="+56"/>
         <source>Record all</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj wszystkie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nagraj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz i dalej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished">Odsłuchaj</translation>
+        <translation>Odsłuchaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomiń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop recording all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ nagrywanie wszystkich</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nagrywa słowo; Enter zapisuje je i pokazuje następne słowo; Spacja je odtwarza; %2 pomija słowo; Esc kończy.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Record all kept 1 take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano 1 nagranie (Nagraj wszystkie).</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Record all kept %1 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane nagrania (Nagraj wszystkie): %1.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie: powiedz słowo, a potem naciśnij Enter. Nagrywanie zatrzyma się samo po %1 sekundach.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The word may be cut off at its end. Space plays it back; Enter keeps it all the same; %1 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec słowa mógł zostać ucięty. Spacja odtwarza nagranie; Enter mimo to je zapisuje; %1 nagrywa słowo ponownie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrano %1 s: Enter zapisuje nagranie, Spacja je odtwarza, %2 nagrywa słowo ponownie.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Kept %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Every word has your voice already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde słowo ma już twój głos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That was the last word without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>To było ostatnie słowo bez twojego głosu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Enter or Escape to go back to the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Enter lub Esc, aby wrócić do słów.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Word %1 of %2 without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo %1 z %2 bez twojego głosu.</translation>
     </message>
 </context>
 <context>
@@ -1311,12 +1311,12 @@ pomyłki: %2 z %3</translation>
     <message>
         <location line="+7"/>
         <source>Record a&amp;ll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj &amp;wszystkie...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Words in another language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Słowa w innym języku...</translation>
     </message>
     <message>
         <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
@@ -1349,7 +1349,7 @@ pomyłki: %2 z %3</translation>
     <message>
         <location line="+2"/>
         <source>a machine voice until you record yours</source>
-        <translation type="unfinished"></translation>
+        <translation>głos syntetyczny, dopóki nie nagrasz własnego</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1444,117 +1444,117 @@ pomyłki: %2 z %3</translation>
     <message>
         <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
         <source>Words in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa w innym języku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz każde słowo tak, jak dziecko słyszy je w domu. Tab lub Enter zapisuje słowo i przechodzi do następnego; każde słowo trafia do picdata.txt, gdy tylko je opuścisz. Dopóki nie nagrasz własnego głosu dla słowa, Tessary odtwarza głos, który słowo miało wcześniej.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Wcześniej</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Word</source>
-        <translation type="unfinished">Słowo</translation>
+        <translation>Słowo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Words</source>
-        <translation type="unfinished">Słowa</translation>
+        <translation>Słowa</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A machine voice can say the words until you record yours: install espeak-ng (sudo apt install espeak-ng) and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Głos syntetyczny może wypowiadać słowa, dopóki nie nagrasz własnego: zainstaluj espeak-ng (sudo apt install espeak-ng) i otwórz to okno ponownie.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Use a machine voice until I record mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj głosu syntetycznego, dopóki nie nagram własnego</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Machine &amp;voice in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Głos syntetyczny:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record &amp;all...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj &amp;wszystkie...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>1 word was typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisano na nowo 1 słowo.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 words were typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa wpisane na nowo: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 word was given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 słowo otrzymało głos syntetyczny.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words were given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa, które otrzymały głos syntetyczny: %1.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Its machine voice says the new word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Głos syntetyczny wypowiada teraz nowe słowo.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Every word has your voice, or a machine voice that says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde słowo ma twój głos albo głos syntetyczny, który je wypowiada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Making a machine voice for each word...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie głosu syntetycznego dla każdego słowa...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1 word has a machine voice now (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 słowo ma teraz głos syntetyczny (%1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words have a machine voice now (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa, które mają teraz głos syntetyczny: %1 (%2).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record all replaces it with yours, word by word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciskiem Nagraj wszystkie zastąpisz go swoim głosem, słowo po słowie.</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ można najpierw skopiować.
     <message>
         <location line="+2"/>
         <source>  (machine voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (głos syntetyczny)</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -660,23 +660,23 @@
     <message>
         <location filename="../tools/tessary-record/MachineVoice.cpp" line="+165"/>
         <source>There is no word to say.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有要说的词语。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
-        <translation type="unfinished"></translation>
+        <translation>这个声音无法说出“%1”：其中有加泰罗尼亚语不用的字母。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 could not say &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法说出“%2”：%3</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+5"/>
         <source>%1 gave no sound for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有为“%2”发出任何声音。</translation>
     </message>
 </context>
 <context>
@@ -1125,87 +1125,87 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RecordAllDialog.cpp" line="+56"/>
         <source>Record all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部录制</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录音(&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>保存并继续</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop recording all</source>
-        <translation type="unfinished"></translation>
+        <translation>停止全部录制</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 键录制这个词；回车键保存并显示下一个词；空格键播放；%2 键跳过这个词；Esc 键停止。</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Record all kept 1 take.</source>
-        <translation type="unfinished"></translation>
+        <translation>“全部录制”保存了 1 段录音。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Record all kept %1 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>“全部录制”保存了 %1 段录音。</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在录音：请说出这个词，然后按回车键。%1 秒后会自动停止。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The word may be cut off at its end. Space plays it back; Enter keeps it all the same; %1 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>这个词的结尾可能被截断了。空格键播放录音；回车键仍然保存它；%1 键重新录这个词。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>已录制 %1 秒：回车键保存，空格键播放，%2 键重新录这个词。</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Kept %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存 %1。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Every word has your voice already.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个词语都已经有您的声音了。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That was the last word without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是最后一个还没有您声音的词语。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Enter or Escape to go back to the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>按回车键或 Esc 键返回词语列表。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Word %1 of %2 without your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有您声音的词语：第 %1 个，共 %2 个。</translation>
     </message>
 </context>
 <context>
@@ -1311,12 +1311,12 @@ missed %2 of %3</source>
     <message>
         <location line="+7"/>
         <source>Record a&amp;ll...</source>
-        <translation type="unfinished"></translation>
+        <translation>全部录制(&amp;L)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Words in another language...</source>
-        <translation type="unfinished"></translation>
+        <translation>其他语言的词语(&amp;W)...</translation>
     </message>
     <message>
         <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
@@ -1349,7 +1349,7 @@ missed %2 of %3</source>
     <message>
         <location line="+2"/>
         <source>a machine voice until you record yours</source>
-        <translation type="unfinished"></translation>
+        <translation>先用合成语音，直到您录下自己的声音</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1444,117 +1444,117 @@ missed %2 of %3</source>
     <message>
         <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
         <source>Words in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>其他语言的词语</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>请按孩子在家里听到的样子输入每个词语。按 Tab 键或回车键会保存这个词并转到下一个；离开一个词语时，它会立即写入 picdata.txt。在您为某个词语录下自己的声音之前，Tessary 会播放它原来的声音。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>类别</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>原词语</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Word</source>
-        <translation type="unfinished">词语</translation>
+        <translation>词语</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Words</source>
-        <translation type="unfinished">词语</translation>
+        <translation>词语</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A machine voice can say the words until you record yours: install espeak-ng (sudo apt install espeak-ng) and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>在您录下自己的声音之前，可以先用合成语音说出这些词语：请安装 espeak-ng（sudo apt install espeak-ng），然后重新打开此窗口。</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Use a machine voice until I record mine</source>
-        <translation type="unfinished"></translation>
+        <translation>先用合成语音，直到我录下自己的声音</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Machine &amp;voice in</source>
-        <translation type="unfinished"></translation>
+        <translation>合成语音(&amp;V)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record &amp;all...</source>
-        <translation type="unfinished"></translation>
+        <translation>全部录制(&amp;A)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>1 word was typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新输入了 1 个词语。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 words were typed anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新输入了 %1 个词语。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 word was given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 1 个词语生成了合成语音。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words were given a machine voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 %1 个词语生成了合成语音。</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Its machine voice says the new word.</source>
-        <translation type="unfinished"></translation>
+        <translation>它的合成语音现在说的是新词语。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Every word has your voice, or a machine voice that says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个词语都有您的声音，或能说出它的合成语音。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Making a machine voice for each word...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在为每个词语生成合成语音...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1 word has a machine voice now (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>现在有 1 个词语使用合成语音（%1）。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 words have a machine voice now (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>现在有 %1 个词语使用合成语音（%2）。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record all replaces it with yours, word by word.</source>
-        <translation type="unfinished"></translation>
+        <translation>“全部录制”会逐个用您的声音替换它。</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2051,7 @@ A folder you may not change (the installed one) can be copied for you first.
     <message>
         <location line="+2"/>
         <source>  (machine voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>  （合成语音）</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -11,6 +11,7 @@
 #include "widgets/WordLabel.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -65,6 +66,61 @@ QStringList textsOf(QWidget &window)
     return texts;
 }
 
+// The messages of a .ts: source, translation, and whether the translation is unfinished.
+struct Message
+{
+    QString context, source, translation;
+    bool unfinished = false;
+};
+
+QList<Message> messagesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context});
+        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
+            const QStringView type = xml.attributes().value(QLatin1String("type"));
+            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
+                messages.removeLast(); // no longer in the sources
+                continue;
+            }
+            messages.last().unfinished = type == QLatin1String("unfinished");
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+// The placeholders of a text, in order of number ("%1", "%2", ...), each as often as it stands.
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    for (auto match = QRegularExpression(QStringLiteral("%\\d+")).globalMatch(text); match.hasNext();)
+        found << match.next().captured();
+    found.sort();
+    return found;
+}
+
+// How many shortcut marks (& before a letter, not "&&") a text has.
+int shortcutMarks(const QString &text)
+{
+    return int(QString(text)
+                   .remove(QStringLiteral("&&"))
+                   .count(QRegularExpression(QStringLiteral("&\\w"), QRegularExpression::UseUnicodePropertiesOption)));
+}
+
 } // namespace
 
 class TranslationTest : public QObject
@@ -108,6 +164,36 @@ private slots:
                 missed << message;
         QVERIFY(seen > 30);
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(" | "))));
+    }
+
+    // Every language built in translates every text: none left unfinished (so shown in English),
+    // each with the placeholders of its source and, where the source has one, one shortcut mark.
+    void everyLanguageIsComplete_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString &file :
+             QDir(QStringLiteral(TESSARY_TRANSLATIONS)).entryList({QStringLiteral("tessary_*.ts")}, QDir::Files))
+            if (file != QLatin1String("tessary_en.ts"))
+                QTest::addRow("%s", qPrintable(file)) << file;
+    }
+
+    void everyLanguageIsComplete()
+    {
+        QFETCH(QString, file);
+        const QList<Message> english = messagesOf(QStringLiteral(TESSARY_ENGLISH_TS));
+        const QList<Message> messages = messagesOf(QStringLiteral(TESSARY_TRANSLATIONS) + QLatin1Char('/') + file);
+        QCOMPARE(messages.size(), english.size());
+        QStringList wrong;
+        for (const Message &m : messages) {
+            const QString where = m.context + QStringLiteral(": ") + m.source.left(60);
+            if (m.unfinished || m.translation.isEmpty())
+                wrong << QStringLiteral("not translated: ") + where;
+            else if (placeholders(m.translation) != placeholders(m.source))
+                wrong << QStringLiteral("placeholders differ: ") + where;
+            else if (shortcutMarks(m.source) == 1 && shortcutMarks(m.translation) != 1)
+                wrong << QStringLiteral("no single shortcut letter: ") + where;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };
 
