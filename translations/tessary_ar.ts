@@ -650,7 +650,7 @@
         <translation>التالي</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>There are no pictures in this category yet.</source>
         <translation>لا توجد صور في هذه الفئة بعد.</translation>
     </message>
@@ -663,7 +663,7 @@
         <translation>لا توجد كلمة لنطقها.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
         <translation>لا يستطيع الصوت نطق &quot;%1&quot;: فيها حروف لا تُستعمل في الكتالونية.</translation>
     </message>
@@ -1179,11 +1179,15 @@ missed %2 of %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation>سُجّل %1 ث: Enter يحفظ التسجيل، والمسافة تشغّله، والمفتاح %2 يسجّل الكلمة من جديد.</translation>
+        <source>Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation>سُجّل %L1 ث: Enter يحفظ التسجيل، والمسافة تشغّله، والمفتاح %2 يسجّل الكلمة من جديد.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="vanished">سُجّل %1 ث: Enter يحفظ التسجيل، والمسافة تشغّله، والمفتاح %2 يسجّل الكلمة من جديد.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Kept %1.</source>
         <translation>حُفظت %1.</translation>
     </message>
@@ -1211,22 +1215,22 @@ missed %2 of %3</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+50"/>
         <source>Record Words</source>
         <translation>تسجيل الكلمات</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+62"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>مفتوح للمشاهدة والاستماع فقط: نافذة tessary-record أخرى تغيّر هذه الكلمات.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No microphone was found: Play and Skip still work.</source>
         <translation>لم يُعثر على ميكروفون: لا يزال «تشغيل» و«تخطي» يعملان.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+106"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>جارٍ التسجيل: قل الكلمة. يتوقف التسجيل تلقائيًا بعد %1 ثوانٍ.</translation>
     </message>
@@ -1236,17 +1240,17 @@ missed %2 of %3</source>
         <translation>لم تعد %1 موجودة في picdata.txt، إذ غُيّر الملف خارج tessary-record، لذا لم يُحفظ التسجيل. ستُقرأ الكلمات من جديد.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+7"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>حُفظت &quot;%1&quot; باسم %2/%3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> That was the last word: close the window when you are done.</source>
         <translation> كانت هذه آخر كلمة: أغلق النافذة عندما تنتهي.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+88"/>
         <source>%1 has no words.</source>
         <translation>لا كلمات في فئة %1.</translation>
     </message>
@@ -1256,12 +1260,12 @@ missed %2 of %3</source>
         <translation>لكل كلمة صوت مسجَّل.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-184"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> إنها صامتة حاليًا (يشغّل Tessary نغمة التنبيه): اضغط «تسجيل» لتقولها، أو اتركها كما هي.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+251"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>أصبحت %1 الآن %2، لكن صوتها المسجَّل ما زال يقول %1. هل تريد تسجيلها مرة أخرى الآن؟</translation>
     </message>
@@ -1319,7 +1323,7 @@ missed %2 of %3</source>
         <translation>الكلمات ب&amp;لغة أخرى...</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
         <source>Microphone level</source>
         <translation>مستوى الميكروفون</translation>
     </message>
@@ -1337,7 +1341,7 @@ missed %2 of %3</source>
 <context>
     <name>RecorderTexts</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+16"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="-59"/>
         <source>recorded voice</source>
         <translation>صوت مسجَّل</translation>
     </message>
@@ -1447,8 +1451,12 @@ missed %2 of %3</source>
         <translation>الكلمات بلغة أخرى</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="vanished">اكتب كل كلمة كما يسمعها طفلك في البيت. يحفظ Tab أو Enter الكلمة وينتقل إلى التالية؛ وتُكتب كل كلمة في picdata.txt بمجرد أن تغادرها. وإلى أن تسجّل صوتك لكلمة ما، يشغّل Tessary الصوت الذي كان لها.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary plays the sound it had before.</source>
         <translation>اكتب كل كلمة كما يسمعها طفلك في البيت. يحفظ Tab أو Enter الكلمة وينتقل إلى التالية؛ وتُكتب كل كلمة في picdata.txt بمجرد أن تغادرها. وإلى أن تسجّل صوتك لكلمة ما، يشغّل Tessary الصوت الذي كان لها.</translation>
     </message>
     <message>
@@ -1640,9 +1648,13 @@ missed %2 of %3</source>
         <translation>أُوقف التسجيل بينما كنت لا تزال تتكلم، لذا قد تكون الكلمة مقطوعة. سجّلها مرة أخرى واضغط «إيقاف» بعد الكلمة، أو دع التسجيل يتوقف تلقائيًا.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Recorded %1 s. Play it to hear it, then Keep it, or Record again.</source>
-        <translation>سُجّل %1 ث. شغّله لتسمعه، ثم اضغط «حفظ»، أو «تسجيل» لتسجّل من جديد.</translation>
+        <translation type="vanished">سُجّل %1 ث. شغّله لتسمعه، ثم اضغط «حفظ»، أو «تسجيل» لتسجّل من جديد.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recorded %L1 s. Play it to hear it, then Keep it, or Record again.</source>
+        <translation>سُجّل %L1 ث. شغّله لتسمعه، ثم اضغط «حفظ»، أو «تسجيل» لتسجّل من جديد.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -650,7 +650,7 @@
         <translation>Següent</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>There are no pictures in this category yet.</source>
         <translation>Encara no hi ha imatges en aquesta categoria.</translation>
     </message>
@@ -663,7 +663,7 @@
         <translation>No hi ha cap paraula per dir.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
         <translation>La veu no pot dir &quot;%1&quot;: té lletres que el català no fa servir.</translation>
     </message>
@@ -1179,11 +1179,15 @@ missed %2 of %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation>S&apos;han enregistrat %1 s: Retorn desa l&apos;enregistrament, Espai el reprodueix, %2 torna a enregistrar la paraula.</translation>
+        <source>Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation>S&apos;han enregistrat %L1 s: Retorn desa l&apos;enregistrament, Espai el reprodueix, %2 torna a enregistrar la paraula.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="vanished">S&apos;han enregistrat %1 s: Retorn desa l&apos;enregistrament, Espai el reprodueix, %2 torna a enregistrar la paraula.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Kept %1.</source>
         <translation>S&apos;ha desat %1.</translation>
     </message>
@@ -1211,22 +1215,22 @@ missed %2 of %3</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+50"/>
         <source>Record Words</source>
         <translation>Enregistrament de paraules</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+62"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Obert per mirar i escoltar: una altra finestra de tessary-record està canviant aquestes paraules.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No microphone was found: Play and Skip still work.</source>
         <translation>No s&apos;ha trobat cap micròfon: Reprodueix i Omet encara funcionen.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+106"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>S&apos;està enregistrant: digueu la paraula. L&apos;enregistrament s&apos;atura sol al cap de %1 segons.</translation>
     </message>
@@ -1236,17 +1240,17 @@ missed %2 of %3</source>
         <translation>%1 ja no és a picdata.txt, que s&apos;ha canviat fora de tessary-record, així que no s&apos;ha desat l&apos;enregistrament. Es tornen a llegir les paraules.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+7"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>S&apos;ha desat &quot;%1&quot; com a %2/%3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> That was the last word: close the window when you are done.</source>
         <translation> Era l&apos;última paraula: tanqueu la finestra quan hàgiu acabat.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+88"/>
         <source>%1 has no words.</source>
         <translation>%1 no té paraules.</translation>
     </message>
@@ -1256,12 +1260,12 @@ missed %2 of %3</source>
         <translation>Totes les paraules tenen una veu enregistrada.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-184"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> De moment és silenciosa (Tessary fa sonar la seva campaneta): premeu Enregistra per dir-la, o deixeu-la així.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+251"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>%1 ara és %2, però la seva veu enregistrada encara diu %1. Voleu tornar-la a enregistrar ara?</translation>
     </message>
@@ -1319,7 +1323,7 @@ missed %2 of %3</source>
         <translation>Paraules en una altra &amp;llengua...</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
         <source>Microphone level</source>
         <translation>Nivell del micròfon</translation>
     </message>
@@ -1337,7 +1341,7 @@ missed %2 of %3</source>
 <context>
     <name>RecorderTexts</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+16"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="-59"/>
         <source>recorded voice</source>
         <translation>veu enregistrada</translation>
     </message>
@@ -1447,8 +1451,12 @@ missed %2 of %3</source>
         <translation>Paraules en una altra llengua</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="vanished">Escriviu cada paraula tal com la sent l&apos;infant a casa. Tab o Retorn desa la paraula i passa a la següent; cada paraula s&apos;escriu a picdata.txt tan bon punt en sortiu. Fins que no enregistreu la vostra pròpia veu per a una paraula, Tessary fa sonar la veu que tenia.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary plays the sound it had before.</source>
         <translation>Escriviu cada paraula tal com la sent l&apos;infant a casa. Tab o Retorn desa la paraula i passa a la següent; cada paraula s&apos;escriu a picdata.txt tan bon punt en sortiu. Fins que no enregistreu la vostra pròpia veu per a una paraula, Tessary fa sonar la veu que tenia.</translation>
     </message>
     <message>
@@ -1640,9 +1648,13 @@ missed %2 of %3</source>
         <translation>L&apos;enregistrament s&apos;ha aturat mentre encara parlàveu, així que la paraula pot haver quedat tallada. Torneu-la a enregistrar i premeu Atura després de la paraula, o deixeu que s&apos;aturi sol.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Recorded %1 s. Play it to hear it, then Keep it, or Record again.</source>
-        <translation>S&apos;han enregistrat %1 s. Reproduïu-lo per sentir-lo i després premeu Desa, o torneu a enregistrar.</translation>
+        <translation type="vanished">S&apos;han enregistrat %1 s. Reproduïu-lo per sentir-lo i després premeu Desa, o torneu a enregistrar.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recorded %L1 s. Play it to hear it, then Keep it, or Record again.</source>
+        <translation>S&apos;han enregistrat %L1 s. Reproduïu-lo per sentir-lo i després premeu Desa, o torneu a enregistrar.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -650,7 +650,7 @@
         <translation>Weiter</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>There are no pictures in this category yet.</source>
         <translation>In dieser Kategorie gibt es noch keine Bilder.</translation>
     </message>
@@ -663,7 +663,7 @@
         <translation>Es gibt kein Wort zum Sprechen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
         <translation>Die Stimme kann „%1“ nicht sprechen: Das Wort enthält Buchstaben, die es im Katalanischen nicht gibt.</translation>
     </message>
@@ -1179,11 +1179,15 @@ missed %2 of %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation>%1 s aufgenommen: Enter speichert die Aufnahme, Leertaste spielt sie ab, %2 nimmt das Wort erneut auf.</translation>
+        <source>Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation>%L1 s aufgenommen: Enter speichert die Aufnahme, Leertaste spielt sie ab, %2 nimmt das Wort erneut auf.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="vanished">%1 s aufgenommen: Enter speichert die Aufnahme, Leertaste spielt sie ab, %2 nimmt das Wort erneut auf.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Kept %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
@@ -1211,22 +1215,22 @@ missed %2 of %3</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+50"/>
         <source>Record Words</source>
         <translation>Wörter aufnehmen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+62"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Nur zum Ansehen und Anhören geöffnet: Ein anderes tessary-record-Fenster ändert gerade diese Wörter.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No microphone was found: Play and Skip still work.</source>
         <translation>Es wurde kein Mikrofon gefunden: „Abspielen“ und „Überspringen“ funktionieren trotzdem.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+106"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>Aufnahme läuft: Sprechen Sie das Wort. Sie endet nach %1 Sekunden von selbst.</translation>
     </message>
@@ -1236,17 +1240,17 @@ missed %2 of %3</source>
         <translation>%1 steht nicht mehr in picdata.txt, das außerhalb von tessary-record geändert wurde, daher wurde die Aufnahme nicht gespeichert. Die Wörter werden neu eingelesen.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+7"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>„%1“ als %2/%3 gespeichert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> That was the last word: close the window when you are done.</source>
         <translation> Das war das letzte Wort: Schließen Sie das Fenster, wenn Sie fertig sind.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+88"/>
         <source>%1 has no words.</source>
         <translation>%1 hat keine Wörter.</translation>
     </message>
@@ -1256,12 +1260,12 @@ missed %2 of %3</source>
         <translation>Jedes Wort hat eine aufgenommene Stimme.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-184"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> Es ist vorerst stumm (Tessary spielt seinen Glockenton): Drücken Sie „Aufnehmen“, um es zu sprechen, oder lassen Sie es so.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+251"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>%1 heißt jetzt %2, aber die aufgenommene Stimme sagt noch %1. Jetzt neu aufnehmen?</translation>
     </message>
@@ -1319,7 +1323,7 @@ missed %2 of %3</source>
         <translation>Wörter in einer anderen &amp;Sprache...</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
         <source>Microphone level</source>
         <translation>Mikrofonpegel</translation>
     </message>
@@ -1337,7 +1341,7 @@ missed %2 of %3</source>
 <context>
     <name>RecorderTexts</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+16"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="-59"/>
         <source>recorded voice</source>
         <translation>aufgenommene Stimme</translation>
     </message>
@@ -1447,8 +1451,12 @@ missed %2 of %3</source>
         <translation>Wörter in einer anderen Sprache</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="vanished">Geben Sie jedes Wort so ein, wie Ihr Kind es zu Hause hört. Tab oder Enter übernimmt das Wort und geht zum nächsten; jedes Wort wird in picdata.txt geschrieben, sobald Sie es verlassen. Bis Sie Ihre eigene Stimme für ein Wort aufnehmen, spielt Tessary die Stimme ab, die das Wort bisher hatte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary plays the sound it had before.</source>
         <translation>Geben Sie jedes Wort so ein, wie Ihr Kind es zu Hause hört. Tab oder Enter übernimmt das Wort und geht zum nächsten; jedes Wort wird in picdata.txt geschrieben, sobald Sie es verlassen. Bis Sie Ihre eigene Stimme für ein Wort aufnehmen, spielt Tessary die Stimme ab, die das Wort bisher hatte.</translation>
     </message>
     <message>
@@ -1640,9 +1648,13 @@ missed %2 of %3</source>
         <translation>Die Aufnahme wurde gestoppt, während Sie noch sprachen; das Wort ist vielleicht abgeschnitten. Nehmen Sie es erneut auf und drücken Sie nach dem Wort „Stopp“, oder lassen Sie die Aufnahme von selbst enden.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Recorded %1 s. Play it to hear it, then Keep it, or Record again.</source>
-        <translation>%1 s aufgenommen. Spielen Sie die Aufnahme ab, um sie anzuhören, und speichern Sie sie dann, oder nehmen Sie erneut auf.</translation>
+        <translation type="vanished">%1 s aufgenommen. Spielen Sie die Aufnahme ab, um sie anzuhören, und speichern Sie sie dann, oder nehmen Sie erneut auf.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recorded %L1 s. Play it to hear it, then Keep it, or Record again.</source>
+        <translation>%L1 s aufgenommen. Spielen Sie die Aufnahme ab, um sie anzuhören, und speichern Sie sie dann, oder nehmen Sie erneut auf.</translation>
     </message>
     <message>
         <location line="+7"/>

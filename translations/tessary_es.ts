@@ -650,7 +650,7 @@
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>There are no pictures in this category yet.</source>
         <translation>Todavía no hay imágenes en esta categoría.</translation>
     </message>
@@ -663,7 +663,7 @@
         <translation>No hay ninguna palabra que decir.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
         <translation>La voz no puede decir &quot;%1&quot;: tiene letras que el catalán no usa.</translation>
     </message>
@@ -1179,11 +1179,15 @@ missed %2 of %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation>Grabados %1 s: Intro guarda la grabación, Espacio la reproduce, %2 vuelve a grabar la palabra.</translation>
+        <source>Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation>Grabados %L1 s: Intro guarda la grabación, Espacio la reproduce, %2 vuelve a grabar la palabra.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="vanished">Grabados %1 s: Intro guarda la grabación, Espacio la reproduce, %2 vuelve a grabar la palabra.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Kept %1.</source>
         <translation>Se ha guardado %1.</translation>
     </message>
@@ -1211,22 +1215,22 @@ missed %2 of %3</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+50"/>
         <source>Record Words</source>
         <translation>Grabar palabras</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+62"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Abierto para mirar y escuchar: otra ventana de tessary-record está cambiando estas palabras.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No microphone was found: Play and Skip still work.</source>
         <translation>No se ha encontrado ningún micrófono: Reproducir y Saltar siguen funcionando.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+106"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>Grabando: di la palabra. La grabación se detiene sola a los %1 segundos.</translation>
     </message>
@@ -1236,17 +1240,17 @@ missed %2 of %3</source>
         <translation>%1 ya no está en picdata.txt, que se ha cambiado fuera de tessary-record, así que no se ha guardado la grabación. Se vuelven a leer las palabras.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+7"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>Se ha guardado &quot;%1&quot; como %2/%3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> That was the last word: close the window when you are done.</source>
         <translation> Era la última palabra: cierra la ventana cuando termines.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+88"/>
         <source>%1 has no words.</source>
         <translation>%1 no tiene palabras.</translation>
     </message>
@@ -1256,12 +1260,12 @@ missed %2 of %3</source>
         <translation>Todas las palabras tienen una voz grabada.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-184"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> De momento está en silencio (Tessary toca su campanilla): pulsa Grabar para decirla, o déjala así.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+251"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>%1 ahora es %2, pero su voz grabada todavía dice %1. ¿Grabarla otra vez ahora?</translation>
     </message>
@@ -1319,7 +1323,7 @@ missed %2 of %3</source>
         <translation>Palabras en &amp;otro idioma...</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
         <source>Microphone level</source>
         <translation>Nivel del micrófono</translation>
     </message>
@@ -1337,7 +1341,7 @@ missed %2 of %3</source>
 <context>
     <name>RecorderTexts</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+16"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="-59"/>
         <source>recorded voice</source>
         <translation>voz grabada</translation>
     </message>
@@ -1447,8 +1451,12 @@ missed %2 of %3</source>
         <translation>Palabras en otro idioma</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="vanished">Escribe cada palabra tal como la oye el niño en casa. Tab o Intro guarda la palabra y pasa a la siguiente; cada palabra se escribe en picdata.txt en cuanto sales de ella. Hasta que grabes tu propia voz para una palabra, Tessary reproduce la voz que tenía.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary plays the sound it had before.</source>
         <translation>Escribe cada palabra tal como la oye el niño en casa. Tab o Intro guarda la palabra y pasa a la siguiente; cada palabra se escribe en picdata.txt en cuanto sales de ella. Hasta que grabes tu propia voz para una palabra, Tessary reproduce la voz que tenía.</translation>
     </message>
     <message>
@@ -1640,9 +1648,13 @@ missed %2 of %3</source>
         <translation>La grabación se ha detenido mientras aún hablabas, así que la palabra puede estar cortada. Vuelve a grabarla y pulsa Detener después de la palabra, o deja que se detenga sola.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Recorded %1 s. Play it to hear it, then Keep it, or Record again.</source>
-        <translation>Grabados %1 s. Reprodúcela para oírla y luego pulsa Guardar, o vuelve a grabar.</translation>
+        <translation type="vanished">Grabados %1 s. Reprodúcela para oírla y luego pulsa Guardar, o vuelve a grabar.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recorded %L1 s. Play it to hear it, then Keep it, or Record again.</source>
+        <translation>Grabados %L1 s. Reprodúcela para oírla y luego pulsa Guardar, o vuelve a grabar.</translation>
     </message>
     <message>
         <location line="+7"/>

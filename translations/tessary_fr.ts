@@ -650,7 +650,7 @@
         <translation>Suivant</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>There are no pictures in this category yet.</source>
         <translation>Il n&apos;y a pas encore d&apos;images dans cette catégorie.</translation>
     </message>
@@ -663,7 +663,7 @@
         <translation>Il n&apos;y a aucun mot à dire.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
         <translation>La voix ne peut pas dire &quot;%1&quot;&#xa0;: ce mot contient des lettres que le catalan n&apos;utilise pas.</translation>
     </message>
@@ -1179,11 +1179,15 @@ missed %2 of %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation>Prise de %1 s enregistrée&#xa0;: Entrée la garde, Espace la fait écouter, %2 enregistre de nouveau le mot.</translation>
+        <source>Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation>Prise de %L1 s enregistrée&#xa0;: Entrée la garde, Espace la fait écouter, %2 enregistre de nouveau le mot.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="vanished">Prise de %1 s enregistrée&#xa0;: Entrée la garde, Espace la fait écouter, %2 enregistre de nouveau le mot.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Kept %1.</source>
         <translation>Prise de %1 gardée.</translation>
     </message>
@@ -1211,22 +1215,22 @@ missed %2 of %3</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+50"/>
         <source>Record Words</source>
         <translation>Enregistrer les mots</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+62"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Ouvert pour regarder et écouter&#xa0;: une autre fenêtre de tessary-record modifie ces mots.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No microphone was found: Play and Skip still work.</source>
         <translation>Aucun micro n&apos;a été trouvé&#xa0;: Écouter et Passer fonctionnent quand même.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+106"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>Enregistrement&#xa0;: dites le mot. Il s&apos;arrête tout seul au bout de %1 secondes.</translation>
     </message>
@@ -1236,17 +1240,17 @@ missed %2 of %3</source>
         <translation>Le mot %1 n&apos;est plus dans picdata.txt, qui a été modifié en dehors de tessary-record, donc la prise n&apos;a pas été gardée. Les mots sont relus.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+7"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>Prise de &quot;%1&quot; gardée dans %2/%3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> That was the last word: close the window when you are done.</source>
         <translation> C&apos;était le dernier mot&#xa0;: fermez la fenêtre quand vous avez terminé.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+88"/>
         <source>%1 has no words.</source>
         <translation>La catégorie %1 n&apos;a aucun mot.</translation>
     </message>
@@ -1256,12 +1260,12 @@ missed %2 of %3</source>
         <translation>Chaque mot a une voix enregistrée.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-184"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> Il est muet pour l&apos;instant (Tessary joue son carillon)&#xa0;: appuyez sur Enregistrer pour le dire, ou laissez-le ainsi.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+251"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>Le mot %1 est devenu %2, mais sa voix enregistrée dit encore %1. L&apos;enregistrer de nouveau maintenant&#xa0;?</translation>
     </message>
@@ -1319,7 +1323,7 @@ missed %2 of %3</source>
         <translation>M&amp;ots dans une autre langue...</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
         <source>Microphone level</source>
         <translation>Niveau du micro</translation>
     </message>
@@ -1337,7 +1341,7 @@ missed %2 of %3</source>
 <context>
     <name>RecorderTexts</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+16"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="-59"/>
         <source>recorded voice</source>
         <translation>voix enregistrée</translation>
     </message>
@@ -1447,8 +1451,12 @@ missed %2 of %3</source>
         <translation>Mots dans une autre langue</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="vanished">Tapez chaque mot tel que votre enfant l&apos;entend à la maison. Tab ou Entrée garde le mot et passe au suivant&#xa0;; chaque mot est écrit dans picdata.txt dès que vous le quittez. Tant que vous n&apos;avez pas enregistré votre propre voix pour un mot, Tessary fait entendre la voix qu&apos;il avait.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary plays the sound it had before.</source>
         <translation>Tapez chaque mot tel que votre enfant l&apos;entend à la maison. Tab ou Entrée garde le mot et passe au suivant&#xa0;; chaque mot est écrit dans picdata.txt dès que vous le quittez. Tant que vous n&apos;avez pas enregistré votre propre voix pour un mot, Tessary fait entendre la voix qu&apos;il avait.</translation>
     </message>
     <message>
@@ -1640,9 +1648,13 @@ missed %2 of %3</source>
         <translation>La prise a été arrêtée alors que vous parliez encore, le mot est donc peut-être coupé. Enregistrez-le de nouveau et appuyez sur Arrêter après le mot, ou laissez la prise s&apos;arrêter toute seule.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Recorded %1 s. Play it to hear it, then Keep it, or Record again.</source>
-        <translation>Prise de %1 s enregistrée. Écoutez-la, puis gardez-la (Garder) ou recommencez (Enregistrer).</translation>
+        <translation type="vanished">Prise de %1 s enregistrée. Écoutez-la, puis gardez-la (Garder) ou recommencez (Enregistrer).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recorded %L1 s. Play it to hear it, then Keep it, or Record again.</source>
+        <translation>Prise de %L1 s enregistrée. Écoutez-la, puis gardez-la (Garder) ou recommencez (Enregistrer).</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -650,7 +650,7 @@
         <translation>Avanti</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>There are no pictures in this category yet.</source>
         <translation>Non ci sono ancora immagini in questa categoria.</translation>
     </message>
@@ -663,7 +663,7 @@
         <translation>Non c&apos;è nessuna parola da dire.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
         <translation>La voce non può dire &quot;%1&quot;: contiene lettere che il catalano non usa.</translation>
     </message>
@@ -1179,11 +1179,15 @@ missed %2 of %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation>Registrazione di %1 s: Invio la salva, Spazio la fa ascoltare, %2 registra di nuovo la parola.</translation>
+        <source>Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation>Registrazione di %L1 s: Invio la salva, Spazio la fa ascoltare, %2 registra di nuovo la parola.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="vanished">Registrazione di %1 s: Invio la salva, Spazio la fa ascoltare, %2 registra di nuovo la parola.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Kept %1.</source>
         <translation>Registrazione di %1 salvata.</translation>
     </message>
@@ -1211,22 +1215,22 @@ missed %2 of %3</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+50"/>
         <source>Record Words</source>
         <translation>Registra le parole</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+62"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Aperto per guardare e ascoltare: un&apos;altra finestra di tessary-record sta modificando queste parole.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No microphone was found: Play and Skip still work.</source>
         <translation>Nessun microfono trovato: Ascolta e Salta funzionano comunque.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+106"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>Registrazione in corso: di&apos; la parola. Si ferma da sola dopo %1 secondi.</translation>
     </message>
@@ -1236,17 +1240,17 @@ missed %2 of %3</source>
         <translation>La parola %1 non è più in picdata.txt, che è stato modificato fuori da tessary-record, quindi la registrazione non è stata salvata. Le parole vengono rilette.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+7"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>Registrazione di &quot;%1&quot; salvata come %2/%3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> That was the last word: close the window when you are done.</source>
         <translation> Era l&apos;ultima parola: chiudi la finestra quando hai finito.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+88"/>
         <source>%1 has no words.</source>
         <translation>La categoria %1 non ha parole.</translation>
     </message>
@@ -1256,12 +1260,12 @@ missed %2 of %3</source>
         <translation>Ogni parola ha una voce registrata.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-184"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> Per ora è muta (Tessary suona la campanella): premi Registra per dirla, o lasciala così.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+251"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>La parola %1 ora è %2, ma la sua voce registrata dice ancora %1. Registrarla di nuovo adesso?</translation>
     </message>
@@ -1319,7 +1323,7 @@ missed %2 of %3</source>
         <translation>Parole in un&apos;altra &amp;lingua...</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
         <source>Microphone level</source>
         <translation>Livello del microfono</translation>
     </message>
@@ -1337,7 +1341,7 @@ missed %2 of %3</source>
 <context>
     <name>RecorderTexts</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+16"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="-59"/>
         <source>recorded voice</source>
         <translation>voce registrata</translation>
     </message>
@@ -1447,8 +1451,12 @@ missed %2 of %3</source>
         <translation>Parole in un&apos;altra lingua</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="vanished">Scrivi ogni parola come la sente il bambino a casa. Tab o Invio salva la parola e passa alla successiva; ogni parola viene scritta in picdata.txt appena la lasci. Finché non registri la tua voce per una parola, Tessary fa sentire la voce che aveva prima.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary plays the sound it had before.</source>
         <translation>Scrivi ogni parola come la sente il bambino a casa. Tab o Invio salva la parola e passa alla successiva; ogni parola viene scritta in picdata.txt appena la lasci. Finché non registri la tua voce per una parola, Tessary fa sentire la voce che aveva prima.</translation>
     </message>
     <message>
@@ -1640,9 +1648,13 @@ missed %2 of %3</source>
         <translation>La registrazione è stata fermata mentre stavi ancora parlando, quindi la parola potrebbe essere tagliata. Registrala di nuovo e premi Ferma dopo la parola, o lascia che si fermi da sola.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Recorded %1 s. Play it to hear it, then Keep it, or Record again.</source>
-        <translation>Registrazione di %1 s. Ascoltala, poi salvala (Salva) o registra di nuovo (Registra).</translation>
+        <translation type="vanished">Registrazione di %1 s. Ascoltala, poi salvala (Salva) o registra di nuovo (Registra).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recorded %L1 s. Play it to hear it, then Keep it, or Record again.</source>
+        <translation>Registrazione di %L1 s. Ascoltala, poi salvala (Salva) o registra di nuovo (Registra).</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -650,7 +650,7 @@
         <translation>Verder</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>There are no pictures in this category yet.</source>
         <translation>Er zijn nog geen plaatjes in deze categorie.</translation>
     </message>
@@ -663,7 +663,7 @@
         <translation>Er is geen woord om uit te spreken.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
         <translation>De stem kan &quot;%1&quot; niet uitspreken: er staan letters in die het Catalaans niet gebruikt.</translation>
     </message>
@@ -1179,11 +1179,15 @@ missed %2 of %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation>%1 s opgenomen: Enter bewaart de opname, Spatie speelt haar af, %2 neemt het woord opnieuw op.</translation>
+        <source>Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation>%L1 s opgenomen: Enter bewaart de opname, Spatie speelt haar af, %2 neemt het woord opnieuw op.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="vanished">%1 s opgenomen: Enter bewaart de opname, Spatie speelt haar af, %2 neemt het woord opnieuw op.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Kept %1.</source>
         <translation>%1 bewaard.</translation>
     </message>
@@ -1211,22 +1215,22 @@ missed %2 of %3</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+50"/>
         <source>Record Words</source>
         <translation>Woorden opnemen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+62"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Geopend om te kijken en te luisteren: een ander tessary-record-venster wijzigt deze woorden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No microphone was found: Play and Skip still work.</source>
         <translation>Er is geen microfoon gevonden: Afspelen en Overslaan werken nog wel.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+106"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>Opname loopt: zeg het woord. De opname stopt vanzelf na %1 seconden.</translation>
     </message>
@@ -1236,17 +1240,17 @@ missed %2 of %3</source>
         <translation>%1 staat niet meer in picdata.txt, dat buiten tessary-record is gewijzigd, dus de opname is niet bewaard. De woorden worden opnieuw gelezen.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+7"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>&quot;%1&quot; bewaard als %2/%3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> That was the last word: close the window when you are done.</source>
         <translation> Dat was het laatste woord: sluit het venster als u klaar bent.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+88"/>
         <source>%1 has no words.</source>
         <translation>%1 heeft geen woorden.</translation>
     </message>
@@ -1256,12 +1260,12 @@ missed %2 of %3</source>
         <translation>Elk woord heeft een opgenomen stem.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-184"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> Het is voorlopig stil (Tessary speelt zijn belgeluid): druk op Opnemen om het in te spreken, of laat het zo.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+251"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>%1 is nu %2, maar de opgenomen stem zegt nog %1. Nu opnieuw opnemen?</translation>
     </message>
@@ -1319,7 +1323,7 @@ missed %2 of %3</source>
         <translation>Woorden &amp;in een andere taal...</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
         <source>Microphone level</source>
         <translation>Microfoonniveau</translation>
     </message>
@@ -1337,7 +1341,7 @@ missed %2 of %3</source>
 <context>
     <name>RecorderTexts</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+16"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="-59"/>
         <source>recorded voice</source>
         <translation>opgenomen stem</translation>
     </message>
@@ -1447,8 +1451,12 @@ missed %2 of %3</source>
         <translation>Woorden in een andere taal</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="vanished">Typ elk woord zoals uw kind het thuis hoort. Tab of Enter bewaart het woord en gaat naar het volgende; elk woord wordt naar picdata.txt geschreven zodra u het verlaat. Totdat u uw eigen stem voor een woord opneemt, laat Tessary de stem horen die het woord had.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary plays the sound it had before.</source>
         <translation>Typ elk woord zoals uw kind het thuis hoort. Tab of Enter bewaart het woord en gaat naar het volgende; elk woord wordt naar picdata.txt geschreven zodra u het verlaat. Totdat u uw eigen stem voor een woord opneemt, laat Tessary de stem horen die het woord had.</translation>
     </message>
     <message>
@@ -1640,9 +1648,13 @@ missed %2 of %3</source>
         <translation>De opname is gestopt terwijl u nog sprak, dus het woord is misschien afgekapt. Neem het opnieuw op en druk na het woord op Stop, of laat de opname vanzelf stoppen.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Recorded %1 s. Play it to hear it, then Keep it, or Record again.</source>
-        <translation>%1 s opgenomen. Speel de opname af om haar te horen en bewaar haar dan, of neem opnieuw op.</translation>
+        <translation type="vanished">%1 s opgenomen. Speel de opname af om haar te horen en bewaar haar dan, of neem opnieuw op.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recorded %L1 s. Play it to hear it, then Keep it, or Record again.</source>
+        <translation>%L1 s opgenomen. Speel de opname af om haar te horen en bewaar haar dan, of neem opnieuw op.</translation>
     </message>
     <message>
         <location line="+7"/>

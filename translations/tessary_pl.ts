@@ -650,7 +650,7 @@
         <translation>Dalej</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>There are no pictures in this category yet.</source>
         <translation>W tej kategorii nie ma jeszcze obrazków.</translation>
     </message>
@@ -663,7 +663,7 @@
         <translation>Nie ma słowa do wypowiedzenia.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
         <translation>Ten głos nie wypowie &quot;%1&quot;: słowo zawiera litery, których nie używa się w języku katalońskim.</translation>
     </message>
@@ -1179,11 +1179,15 @@ pomyłki: %2 z %3</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation>Nagrano %1 s: Enter zapisuje nagranie, Spacja je odtwarza, %2 nagrywa słowo ponownie.</translation>
+        <source>Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation>Nagrano %L1 s: Enter zapisuje nagranie, Spacja je odtwarza, %2 nagrywa słowo ponownie.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="vanished">Nagrano %1 s: Enter zapisuje nagranie, Spacja je odtwarza, %2 nagrywa słowo ponownie.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Kept %1.</source>
         <translation>Zapisano %1.</translation>
     </message>
@@ -1211,22 +1215,22 @@ pomyłki: %2 z %3</translation>
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+50"/>
         <source>Record Words</source>
         <translation>Nagrywanie słów</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+62"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Otwarte tylko do oglądania i słuchania: w innym oknie tessary-record trwa zmiana tych słów.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No microphone was found: Play and Skip still work.</source>
         <translation>Nie znaleziono mikrofonu: Odsłuchaj i Pomiń nadal działają.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+106"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>Nagrywanie: powiedz słowo. Nagrywanie zatrzyma się samo po %1 sekundach.</translation>
     </message>
@@ -1236,17 +1240,17 @@ pomyłki: %2 z %3</translation>
         <translation>Słowa %1 nie ma już w pliku picdata.txt, który zmieniono poza tessary-record, więc nagrania nie zapisano. Słowa zostały odczytane ponownie.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+7"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>Zapisano &quot;%1&quot; jako %2/%3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> That was the last word: close the window when you are done.</source>
         <translation> To było ostatnie słowo: zamknij okno, gdy skończysz.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+88"/>
         <source>%1 has no words.</source>
         <translation>Kategoria %1 nie ma słów.</translation>
     </message>
@@ -1256,12 +1260,12 @@ pomyłki: %2 z %3</translation>
         <translation>Każde słowo ma nagrany głos.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-184"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> Na razie jest bez dźwięku (Tessary odtwarza dzwonek): naciśnij Nagraj, aby je powiedzieć, albo zostaw tak.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+251"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>Słowo %1 to teraz %2, ale nagrany głos nadal mówi %1. Nagrać je teraz od nowa?</translation>
     </message>
@@ -1319,7 +1323,7 @@ pomyłki: %2 z %3</translation>
         <translation>&amp;Słowa w innym języku...</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
         <source>Microphone level</source>
         <translation>Poziom mikrofonu</translation>
     </message>
@@ -1337,7 +1341,7 @@ pomyłki: %2 z %3</translation>
 <context>
     <name>RecorderTexts</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+16"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="-59"/>
         <source>recorded voice</source>
         <translation>nagrany głos</translation>
     </message>
@@ -1447,8 +1451,12 @@ pomyłki: %2 z %3</translation>
         <translation>Słowa w innym języku</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="vanished">Wpisz każde słowo tak, jak dziecko słyszy je w domu. Tab lub Enter zapisuje słowo i przechodzi do następnego; każde słowo trafia do picdata.txt, gdy tylko je opuścisz. Dopóki nie nagrasz własnego głosu dla słowa, Tessary odtwarza głos, który słowo miało wcześniej.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary plays the sound it had before.</source>
         <translation>Wpisz każde słowo tak, jak dziecko słyszy je w domu. Tab lub Enter zapisuje słowo i przechodzi do następnego; każde słowo trafia do picdata.txt, gdy tylko je opuścisz. Dopóki nie nagrasz własnego głosu dla słowa, Tessary odtwarza głos, który słowo miało wcześniej.</translation>
     </message>
     <message>
@@ -1640,9 +1648,13 @@ pomyłki: %2 z %3</translation>
         <translation>Nagranie zatrzymano w trakcie mówienia, więc słowo mogło zostać ucięte. Nagraj je ponownie i naciśnij Zatrzymaj po słowie albo poczekaj, aż nagrywanie zatrzyma się samo.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Recorded %1 s. Play it to hear it, then Keep it, or Record again.</source>
-        <translation>Nagrano %1 s. Naciśnij Odsłuchaj, a potem Zapisz albo Nagraj, aby nagrać ponownie.</translation>
+        <translation type="vanished">Nagrano %1 s. Naciśnij Odsłuchaj, a potem Zapisz albo Nagraj, aby nagrać ponownie.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recorded %L1 s. Play it to hear it, then Keep it, or Record again.</source>
+        <translation>Nagrano %L1 s. Naciśnij Odsłuchaj, a potem Zapisz albo Nagraj, aby nagrać ponownie.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -650,7 +650,7 @@
         <translation>Avançar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>There are no pictures in this category yet.</source>
         <translation>Ainda não há figuras nesta categoria.</translation>
     </message>
@@ -663,7 +663,7 @@
         <translation>Não há nenhuma palavra para dizer.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The voice cannot say &quot;%1&quot;: it has letters Catalan does not use.</source>
         <translation>A voz não consegue dizer &quot;%1&quot;: a palavra tem letras que o catalão não usa.</translation>
     </message>
@@ -1179,11 +1179,15 @@ errou %2 de %3</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
-        <translation>Gravado: %1 s. Enter salva a gravação, Espaço reproduz, %2 grava a palavra de novo.</translation>
+        <source>Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation>Gravado: %L1 s. Enter salva a gravação, Espaço reproduz, %2 grava a palavra de novo.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <source>Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.</source>
+        <translation type="vanished">Gravado: %1 s. Enter salva a gravação, Espaço reproduz, %2 grava a palavra de novo.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Kept %1.</source>
         <translation>Palavra %1 salva.</translation>
     </message>
@@ -1211,22 +1215,22 @@ errou %2 de %3</translation>
 <context>
     <name>RecordWindow</name>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+51"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+50"/>
         <source>Record Words</source>
         <translation>Gravar palavras</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+62"/>
         <source>Open to look and listen: another tessary-record window is changing these words.</source>
         <translation>Aberto só para ver e ouvir: outra janela do tessary-record está alterando estas palavras.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No microphone was found: Play and Skip still work.</source>
         <translation>Nenhum microfone foi encontrado: Ouvir e Pular continuam funcionando.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+106"/>
         <source>Recording: say the word. It stops by itself after %1 seconds.</source>
         <translation>Gravando: diga a palavra. A gravação para sozinha depois de %1 segundos.</translation>
     </message>
@@ -1236,17 +1240,17 @@ errou %2 de %3</translation>
         <translation>%1 não está mais no picdata.txt, que foi alterado fora do tessary-record; por isso, a gravação não foi salva. As palavras foram lidas de novo.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+56"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+7"/>
         <source>Kept &quot;%1&quot; as %2/%3.</source>
         <translation>&quot;%1&quot; salvo como %2/%3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> That was the last word: close the window when you are done.</source>
         <translation> Essa era a última palavra: feche a janela quando terminar.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../tools/tessary-record/RecordWindow.cpp" line="+88"/>
         <source>%1 has no words.</source>
         <translation>A categoria %1 não tem palavras.</translation>
     </message>
@@ -1256,12 +1260,12 @@ errou %2 de %3</translation>
         <translation>Todas as palavras têm voz gravada.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-184"/>
         <source> It is silent for now (Tessary plays its chime): press Record to say it, or leave it so.</source>
         <translation> Por enquanto ela está sem som (o Tessary toca o seu sininho): clique em Gravar para dizê-la ou deixe assim.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+251"/>
         <source>%1 is now %2, but its recorded voice still says %1. Record it again now?</source>
         <translation>%1 agora é %2, mas a voz gravada ainda diz %1. Gravar de novo agora?</translation>
     </message>
@@ -1319,7 +1323,7 @@ errou %2 de %3</translation>
         <translation>Palavras em &amp;outro idioma...</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/ToolControls.cpp" line="+61"/>
+        <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
         <source>Microphone level</source>
         <translation>Nível do microfone</translation>
     </message>
@@ -1337,7 +1341,7 @@ errou %2 de %3</translation>
 <context>
     <name>RecorderTexts</name>
     <message>
-        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="+16"/>
+        <location filename="../tools/tessary-record/RecorderTexts.cpp" line="-59"/>
         <source>recorded voice</source>
         <translation>voz gravada</translation>
     </message>
@@ -1447,8 +1451,12 @@ errou %2 de %3</translation>
         <translation>Palavras em outro idioma</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary says the voice it had.</source>
+        <translation type="vanished">Digite cada palavra como a criança a ouve em casa. Tab ou Enter salva a palavra e passa para a próxima; cada palavra é salva no picdata.txt assim que você sai dela. Até você gravar sua própria voz para uma palavra, o Tessary toca a voz que ela tinha.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type each word as your child hears it at home. Tab or Enter keeps the word and goes to the next one; each word is written to picdata.txt as soon as you leave it. Until you record your own voice for a word, Tessary plays the sound it had before.</source>
         <translation>Digite cada palavra como a criança a ouve em casa. Tab ou Enter salva a palavra e passa para a próxima; cada palavra é salva no picdata.txt assim que você sai dela. Até você gravar sua própria voz para uma palavra, o Tessary toca a voz que ela tinha.</translation>
     </message>
     <message>
@@ -1640,9 +1648,13 @@ errou %2 de %3</translation>
         <translation>A gravação foi parada enquanto você ainda falava, então a palavra pode ter sido cortada. Grave de novo e clique em Parar depois da palavra, ou deixe a gravação parar sozinha.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Recorded %1 s. Play it to hear it, then Keep it, or Record again.</source>
-        <translation>Gravado: %1 s. Clique em Ouvir para escutar e depois em Salvar, ou em Gravar para gravar de novo.</translation>
+        <translation type="vanished">Gravado: %1 s. Clique em Ouvir para escutar e depois em Salvar, ou em Gravar para gravar de novo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recorded %L1 s. Play it to hear it, then Keep it, or Record again.</source>
+        <translation>Gravado: %L1 s. Clique em Ouvir para escutar e depois em Salvar, ou em Gravar para gravar de novo.</translation>
     </message>
     <message>
         <location line="+7"/>

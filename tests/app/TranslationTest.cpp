@@ -30,7 +30,7 @@ QList<QRegularExpression> listedTexts()
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source")) {
-            QStringList pieces = xml.readElementText().split(QRegularExpression(QStringLiteral("%\\d")));
+            QStringList pieces = xml.readElementText().split(QRegularExpression(QStringLiteral("%L?\\d")));
             for (QString &piece : pieces)
                 piece = QRegularExpression::escape(piece);
             const QString pattern = pieces.join(QStringLiteral(".*"));
@@ -107,7 +107,7 @@ QList<Message> messagesOf(const QString &path)
 QStringList placeholders(const QString &text)
 {
     QStringList found;
-    for (auto match = QRegularExpression(QStringLiteral("%\\d+")).globalMatch(text); match.hasNext();)
+    for (auto match = QRegularExpression(QStringLiteral("%L?\\d+")).globalMatch(text); match.hasNext();)
         found << match.next().captured();
     found.sort();
     return found;

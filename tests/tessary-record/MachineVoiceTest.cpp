@@ -243,6 +243,11 @@ private slots:
         QCOMPARE(contents(root.filePath(QStringLiteral("input"))), QByteArray("pl\xe0tan\n"));
         QVERIFY(QString::fromUtf8(contents(root.filePath(QStringLiteral("arguments"))))
                     .contains(QStringLiteral("(voice_upc_ca_ona_hts)")));
+        // A typed apostrophe, and the l with its middle dot as one letter, as Catalan writes them.
+        QVERIFY(MachineVoice::say(voices.first(), QStringLiteral("l\u2019aigua")).done());
+        QCOMPARE(contents(root.filePath(QStringLiteral("input"))), QByteArray("l'aigua\n"));
+        QVERIFY(MachineVoice::say(voices.first(), QStringLiteral("co\u0140lecci\u00f3")).done());
+        QCOMPARE(contents(root.filePath(QStringLiteral("input"))), QByteArray("col\xb7lecci\xf3\n"));
 
         QFile::remove(root.filePath(QStringLiteral("input")));
         const Result<std::vector<std::int16_t>> refused = MachineVoice::say(voices.first(), QStringLiteral("猫"));

@@ -168,13 +168,17 @@ Result<std::vector<std::int16_t>> MachineVoice::say(const Voice &voice, const QS
     QTemporaryDir scratch;
     const QString file = scratch.filePath(QStringLiteral("word.wav"));
     if (voice.synthesiser == Voice::Synthesiser::Festival) {
-        // Festival's Catalan reads ISO 8859-15, which has every letter of Catalan where Latin-1 has it.
-        if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xff; }))
+        // Festival's Catalan reads ISO 8859-15, which holds every letter of Catalan where Latin-1
+        // does; a typed apostrophe and the l with a middle dot as one letter are written as it has them.
+        QString catalan = text;
+        catalan.replace(QChar(0x2019), QLatin1Char('\'')).replace(QChar(0x0140), QStringLiteral("l\u00b7"));
+        catalan.replace(QChar(0x013f), QStringLiteral("L\u00b7"));
+        if (std::any_of(catalan.cbegin(), catalan.cend(), [](QChar c) { return c.unicode() > 0xff; }))
             return Said::failure(
                 QCoreApplication::translate("MachineVoice",
                                             "The voice cannot say \"%1\": it has letters Catalan does not use.")
                     .arg(text));
-        input = text.toLatin1();
+        input = catalan.toLatin1();
         arguments = {QStringLiteral("-eval"), QStringLiteral("(%1)").arg(voice.voice),
                      QStringLiteral("-F"),    QString::number(TakeProcessor::rate),
                      QStringLiteral("-o"),    file};

@@ -207,7 +207,7 @@ bool RecordAllDialog::endTake(TakeEnding::Cause cause)
                     "it again.")
                      .arg(letterOf(m_record->text()));
     else
-        m_note = tr("Recorded %1 s: Enter keeps it, Space plays it back, %2 records it again.")
+        m_note = tr("Recorded %L1 s: Enter keeps it, Space plays it back, %2 records it again.")
                      .arg(double(m_session.take().samples.size()) / TakeProcessor::rate, 0, 'f', 2)
                      .arg(letterOf(m_record->text()));
     return usable;

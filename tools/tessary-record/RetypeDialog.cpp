@@ -55,7 +55,7 @@ RetypeDialog::RetypeDialog(QWidget *parent, WindowRunner &runner, FolderWords &w
     setWindowTitle(tr("Words in another language"));
     auto *intro = new QLabel(tr("Type each word as your child hears it at home. Tab or Enter keeps the word and goes "
                                 "to the next one; each word is written to picdata.txt as soon as you leave it. Until "
-                                "you record your own voice for a word, Tessary says the voice it had."),
+                                "you record your own voice for a word, Tessary plays the sound it had before."),
                              this);
     intro->setWordWrap(true);
     m_model->setHorizontalHeaderLabels({tr("Picture"), tr("Category"), tr("Before"), tr("Word")});

@@ -46,7 +46,7 @@ TakeEnding::TakeEnding(const TakeProcessor::Take &take, Cause cause)
         return;
     }
     m_note = QCoreApplication::translate("TakeEnding",
-                                         "Recorded %1 s. Play it to hear it, then Keep it, or Record again.")
+                                         "Recorded %L1 s. Play it to hear it, then Keep it, or Record again.")
                  .arg(double(take.samples.size()) / TakeProcessor::rate, 0, 'f', 2);
 }
 
