@@ -77,7 +77,8 @@ class FamilyPackTest : public QObject, public Messages
     QStringList words() const
     {
         QStringList out;
-        for (const RecordingFolder::Item &item : RecordingFolder::open(m_folder).value())
+        const Result<QList<RecordingFolder::Item>> opened = RecordingFolder::open(m_folder);
+        for (const RecordingFolder::Item &item : opened.value())
             out << item.word;
         return out;
     }
