@@ -23,7 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -331,6 +333,34 @@ private slots:
         QCOMPARE(dialog.steps().kept(), 2);
         QCOMPARE(dialog.summary(), QStringLiteral("Record all kept 2 takes."));
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // In another language the keys are the letters its buttons underline (German: A for
+    // Aufnehmen), and R and S still work, for a keyboard without the language's letters.
+    void recordAllKeysInTheLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/tessary_de")));
+        QCoreApplication::installTranslator(&german);
+        const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        FakeMicrophone microphone;
+        RecordingPlayer player;
+        Speaker speaker(&player);
+        RecordAllDialog dialog(nullptr, *m_runner, *m_words, *m_editor, microphone, speaker);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString caption = dialog.findChild<QPushButton *>(QStringLiteral("record"))->text();
+        const QChar letter = caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper();
+        QVERIFY2(letter != QLatin1Char('R'), qPrintable(caption));
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("keys"))->text().startsWith(letter));
+
+        QTest::keyClick(&dialog, letter.toLatin1());
+        QVERIFY(microphone.recording);
+        microphone.take = spoken(400);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(m_store->voice(QStringLiteral("s11.wav")), VoiceStore::Voice::Recorded);
+        QTest::keyClick(&dialog, Qt::Key_R);
+        QVERIFY(microphone.recording);
     }
 
     // A take that may lack the end of its word is not kept by the Enter that ended it: a second

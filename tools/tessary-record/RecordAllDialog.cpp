@@ -126,6 +126,9 @@ void RecordAllDialog::keyPressEvent(QKeyEvent *event)
         pressed = RecordAllSteps::Key::Record;
     } else if (key == mnemonicKey(m_skip->text())) {
         pressed = RecordAllSteps::Key::Skip;
+    } else if (key == Qt::Key_R || key == Qt::Key_S) {
+        // R and S as in English too, for a keyboard without the language's letters.
+        pressed = key == Qt::Key_R ? RecordAllSteps::Key::Record : RecordAllSteps::Key::Skip;
     }
     if (!pressed) {
         QDialog::keyPressEvent(event); // Escape among them
