@@ -196,17 +196,17 @@
     <message>
         <location line="+1"/>
         <source>Re&amp;name...</source>
-        <translation>إعادة &amp;تسمية...</translation>
+        <translation>إعا&amp;دة تسمية...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Photo...</source>
-        <translation>&amp;صورة...</translation>
+        <translation>صو&amp;رة...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Remove...</source>
-        <translation>&amp;حذف...</translation>
+        <translation>حذ&amp;ف...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -958,12 +958,12 @@
     <message>
         <location filename="../tools/tessary-record/ProgressDialog.cpp" line="+108"/>
         <source>C&amp;lear this child&apos;s record...</source>
-        <translation>&amp;مسح سجل هذا الطفل...</translation>
+        <translation>مسح سجل هذ&amp;ا الطفل...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Practise the words this child needs most</source>
-        <translation>&amp;تدرّب على الكلمات التي يحتاجها الطفل أكثر</translation>
+        <translation>تد&amp;رّب على الكلمات التي يحتاجها الطفل أكثر</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -993,12 +993,12 @@
     <message>
         <location line="+25"/>
         <source>&amp;Child:</source>
-        <translation>ال&amp;طفل:</translation>
+        <translation>&amp;الطفل:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Missed most:</source>
-        <translation>الأكثر &amp;خطأً:</translation>
+        <translation>&amp;الأكثر خطأً:</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1130,7 +1130,7 @@ missed %2 of %3</source>
     <message>
         <location line="+2"/>
         <source>&amp;Record</source>
-        <translation>ت&amp;سجيل</translation>
+        <translation>تسجيل (&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1145,7 +1145,7 @@ missed %2 of %3</source>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation>ت&amp;خطي</translation>
+        <translation>تخطي (&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1315,12 +1315,12 @@ missed %2 of %3</source>
     <message>
         <location line="+7"/>
         <source>Record a&amp;ll...</source>
-        <translation>تسجيل ال&amp;كل...</translation>
+        <translation>تسجيل &amp;الكل...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Words in another language...</source>
-        <translation>الكلمات ب&amp;لغة أخرى...</translation>
+        <translation>الكلمات بلغة &amp;أخرى...</translation>
     </message>
     <message>
         <location filename="../tools/tessary-record/ToolControls.cpp" line="+63"/>
@@ -1497,12 +1497,12 @@ missed %2 of %3</source>
     <message>
         <location line="+2"/>
         <source>Machine &amp;voice in</source>
-        <translation>&amp;صوت آلي باللغة</translation>
+        <translation>صو&amp;ت آلي باللغة</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record &amp;all...</source>
-        <translation>تسجيل ال&amp;كل...</translation>
+        <translation>تسجيل &amp;الكل...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1972,7 +1972,7 @@ A folder you may not change (the installed one) can be copied for you first.
     <message>
         <location line="+40"/>
         <source>&amp;Picture file (PNG or JPEG):</source>
-        <translation>&amp;ملف الصورة (PNG أو JPEG):</translation>
+        <translation>ملف الصو&amp;رة (PNG أو JPEG):</translation>
     </message>
     <message>
         <location line="-47"/>
@@ -2087,12 +2087,12 @@ A folder you may not change (the installed one) can be copied for you first.
     <message>
         <location line="+1"/>
         <source>&amp;Change...</source>
-        <translation>&amp;تعديل...</translation>
+        <translation>تعديل... (&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Remove...</source>
-        <translation>&amp;حذف...</translation>
+        <translation>حذ&amp;ف...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2107,17 +2107,17 @@ A folder you may not change (the installed one) can be copied for you first.
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation>ت&amp;راجع</translation>
+        <translation>تر&amp;اجع</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C&amp;hildren...</source>
-        <translation>الأ&amp;طفال...</translation>
+        <translation>&amp;الأطفال...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Progress...</source>
-        <translation>الت&amp;قدّم...</translation>
+        <translation>&amp;التقدّم...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2127,7 +2127,7 @@ A folder you may not change (the installed one) can be copied for you first.
     <message>
         <location line="+11"/>
         <source>&amp;Move to</source>
-        <translation>&amp;نقل إلى</translation>
+        <translation>نقل &amp;إلى</translation>
     </message>
     <message>
         <location line="+74"/>
