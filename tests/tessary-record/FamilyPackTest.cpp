@@ -77,7 +77,9 @@ class FamilyPackTest : public QObject, public Messages
     QStringList words() const
     {
         QStringList out;
-        for (const RecordingFolder::Item &item : RecordingFolder::open(m_folder).value())
+        // Held for the loop: value() lies inside it, and a temporary would be gone by then.
+        const auto folder = RecordingFolder::open(m_folder);
+        for (const RecordingFolder::Item &item : folder.value())
             out << item.word;
         return out;
     }
