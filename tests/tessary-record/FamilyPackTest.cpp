@@ -98,10 +98,8 @@ class FamilyPackTest : public QObject, public Messages
                 QTest::sendKeyEvent(QTest::Release, open, Qt::Key_unknown, QString(c), {});
             }
         }
+        // Enter, like Tab, keeps the word and opens the next before any key typed after it.
         QTest::keyClick(open, end, modifiers);
-        // Enter keeps the word a moment later.
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
     }
     static int editedRow(const RetypeDialog &dialog)
     {
