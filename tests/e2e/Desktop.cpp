@@ -287,6 +287,58 @@ void Desktop::pressKey(const char *modifierName, const char *keysymName)
     XSync(m_display, False);
 }
 
+bool Desktop::typeCharacter(char32_t character)
+{
+    // Latin-1's keysyms are its characters; every other character has the Unicode keysym.
+    const KeySym keysym = character < 0x100 ? KeySym(character) : KeySym(0x1000000 | character);
+    const KeyCode code = keyFor(keysym);
+    if (code == 0)
+        return false;
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XSync(m_display, False);
+    return true;
+}
+
+unsigned char Desktop::keyFor(unsigned long keysym)
+{
+    if (const auto known = m_keys.constFind(keysym); known != m_keys.cend())
+        return *known;
+    int low = 0, high = 0;
+    XDisplayKeycodes(m_display, &low, &high);
+    int perKey = 0;
+    KeySym *map = XGetKeyboardMapping(m_display, KeyCode(low), high - low + 1, &perKey);
+    if (!map)
+        return 0;
+    KeyCode found = 0, spare = 0;
+    for (int code = low; code <= high && found == 0; ++code) {
+        const KeySym *syms = map + std::ptrdiff_t(code - low) * perKey;
+        if (syms[0] == keysym)
+            found = KeyCode(code);
+        else if (spare == 0 && std::all_of(syms, syms + perKey, [](KeySym s) { return s == NoSymbol; }))
+            spare = KeyCode(code);
+    }
+    XFree(map);
+    if (found == 0 && spare != 0) {
+        // The same keysym with Shift and without: a capital is a keysym of its own.
+        KeySym both[2] = {keysym, keysym};
+        XChangeKeyboardMapping(m_display, spare, 2, both, 1);
+        XSync(m_display, False);
+        found = spare;
+    }
+    if (found != 0)
+        m_keys.insert(keysym, found);
+    return found;
+}
+
+unsigned long Desktop::focusWindow()
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    return focus;
+}
+
 bool Desktop::ping(unsigned long window, int timeoutMs)
 {
     const long serial = ++m_pingSerial;

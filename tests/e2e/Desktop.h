@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMargins>
@@ -65,6 +66,13 @@ public:
     void holdKey(const char *keysymName, int ms);
     // A key pressed while a modifier is held, as Alt+F4.
     void pressKey(const char *modifierName, const char *keysymName);
+    // Presses the key that types the character: the keyboard's own or, for one it lacks (á, ñ,
+    // 猫), a spare key bound to it first, as xdotool types. A bound key stays bound, so that a
+    // program still reading earlier presses never finds it changed; false when no key is spare.
+    bool typeCharacter(char32_t character);
+
+    // The window that has the keyboard focus (0 for none): the one keys pressed now go to.
+    unsigned long focusWindow();
 
     // Sends _NET_WM_PING to a window and waits for its answer. Its program answers only while
     // its event loop runs, so an answer also says that whatever it was doing before is over.
@@ -76,6 +84,9 @@ private:
     QList<unsigned long> longProperty(unsigned long window, const char *property, unsigned long type);
     bool windowManagerReady();
     void drainEvents();
+    // The key that gives the keysym without Shift, bound to a spare key when none does; 0 when
+    // none is spare.
+    unsigned char keyFor(unsigned long keysym);
 
     QSize m_screenSize;
     QProcess m_server;
@@ -86,4 +97,5 @@ private:
     _XDisplay *m_display = nullptr;
     unsigned long m_root = 0;
     long m_pingSerial = 1;
+    QHash<unsigned long, unsigned char> m_keys; // keysym to key, as found or bound
 };

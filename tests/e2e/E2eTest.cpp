@@ -1,5 +1,7 @@
 #include "E2eTest.h"
 
+#include "Wait.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -47,7 +49,13 @@ void E2eTest::answerBeforeTheSafeOne(const DesktopWindow &box)
 void E2eTest::type(const QString &text)
 {
     Desktop &d = m_session->desktop();
-    for (const QChar c : text) {
+    for (const char32_t u : text.toUcs4()) {
+        if (u >= 0x80) {
+            if (!d.typeCharacter(u))
+                QTest::qFail("no key could be bound to a character typed", __FILE__, __LINE__);
+            continue;
+        }
+        const QChar c(u);
         const QByteArray lower = QString(c.toLower()).toLatin1();
         if (c == u'/')
             d.pressKey("slash");
@@ -64,6 +72,11 @@ void E2eTest::type(const QString &text)
         else
             d.pressKey(lower.constData());
     }
+}
+
+bool E2eTest::waitForKeys(const DesktopWindow &window)
+{
+    return waitUntil([&] { return m_session->desktop().focusWindow() == window.id; }, Session::patience);
 }
 
 QString E2eTest::catalogue(const QString &folder)

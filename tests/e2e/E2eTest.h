@@ -29,8 +29,12 @@ protected:
     DesktopWindow messageBox() const;
     // In a message box whose last answer, the safe one, has the focus: the answer before it.
     void answerBeforeTheSafeOne(const DesktopWindow &box);
-    // Typed as from the keyboard: letters (capitals with Shift), digits, ' ', '/', '.', '-', '_'.
+    // Typed as from the keyboard: letters (capitals with Shift), digits, ' ', '/', '.', '-', '_',
+    // and any character beyond ASCII (á, ñ, 猫) by a key bound to it.
     void type(const QString &text);
+    // Waits until the window has the keyboard focus, as the window manager gives it once the
+    // window shows or one over it closes; false when it never does.
+    bool waitForKeys(const DesktopWindow &window);
     // The folder's picdata.txt as it is now.
     static QString catalogue(const QString &folder);
     // Where the control of that name (and role) shows in the window, as m_bus finds it; waits for

@@ -99,10 +99,8 @@ class FamilyPackTest : public QObject, public Messages
                 QTest::sendKeyEvent(QTest::Release, open, Qt::Key_unknown, QString(c), {});
             }
         }
+        // Enter, like Tab, keeps the word and opens the next before any key typed after it.
         QTest::keyClick(open, end, modifiers);
-        // Enter keeps the word a moment later.
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
     }
     static int editedRow(const RetypeDialog &dialog)
     {
@@ -289,15 +287,18 @@ private slots:
         Speaker speaker(&player);
         RecordAllDialog dialog(nullptr, *m_runner, *m_words, *m_editor, microphone, speaker);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         const auto shown = [&dialog] { return dialog.findChild<QLabel *>(QStringLiteral("word"))->text(); };
         QCOMPARE(dialog.steps().count(), 9);
         QCOMPARE(shown(), QStringLiteral("w11"));
 
-        QTest::keyClick(&dialog, Qt::Key_R);
+        // The first word's keys go where the keyboard sends them, to whatever has the focus.
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_R);
         QVERIFY(microphone.recording);
         microphone.take = spoken(400);
-        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTest::keyClick(focused, Qt::Key_Return);
         QCOMPARE(m_store->voice(QStringLiteral("s11.wav")), VoiceStore::Voice::Recorded);
         QCOMPARE(shown(), QStringLiteral("w21"));
 

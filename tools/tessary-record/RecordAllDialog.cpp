@@ -60,9 +60,11 @@ RecordAllDialog::RecordAllDialog(QWidget *parent, WindowRunner &runner, FolderWo
     m_play = button(tr("Play"), QStringLiteral("play"), this);
     m_skip = button(tr("&Skip"), QStringLiteral("skip"), this);
     m_stop = button(tr("Stop recording all"), QStringLiteral("stop"), this);
-    // The keys are the way through the words: no button takes them from the window.
-    for (QPushButton *b : {m_record, m_keep, m_play, m_skip, m_stop})
-        b->setFocusPolicy(Qt::NoFocus);
+    // The keys are the way through the words: no button takes them from the window, nor the
+    // picture, which as the first control would have the focus and take Enter and Space as a
+    // click on it.
+    for (QWidget *control : std::initializer_list<QWidget *>{m_picture, m_record, m_keep, m_play, m_skip, m_stop})
+        control->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::StrongFocus);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
