@@ -193,7 +193,7 @@ sleep 1
 shoot "$table" record-language.png
 xdotool key Escape
 sleep 0.5
-xdotool key alt+a
+xdotool key alt+l
 all=$(window "Record all" "$record")
 xdotool key r
 sleep 1.5

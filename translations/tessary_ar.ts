@@ -32,7 +32,7 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+36"/>
+        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+42"/>
         <source>The catalogue of %1 cannot be read, so no word can be changed:
 
 %2</source>
@@ -81,7 +81,7 @@
         <translation>تغيّر الملف picdata.txt منذ ذلك الحين، لذا لا يمكن التراجع عن التغيير الأخير.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+154"/>
+        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+159"/>
         <source>%1 cannot be put back: %2, so nothing was undone.</source>
         <translation>تعذّرت استعادة %1: %2، لذا لم يُتراجَع عن شيء.</translation>
     </message>
@@ -1153,12 +1153,12 @@ missed %2 of %3</source>
         <translation>إيقاف تسجيل الكل</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
         <translation>المفتاح %1 يسجّل الكلمة؛ و Enter يحفظها ويعرض الكلمة التالية؛ والمسافة تشغّلها؛ والمفتاح %2 يتخطى الكلمة؛ و Esc يُنهي التسجيل.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Record all kept 1 take.</source>
         <translation>حفظ «تسجيل الكل» تسجيلاً واحدًا.</translation>
     </message>
@@ -1168,7 +1168,7 @@ missed %2 of %3</source>
         <translation>عدد التسجيلات التي حفظها «تسجيل الكل»: %1.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
         <translation>جارٍ التسجيل: قل الكلمة ثم اضغط Enter. يتوقف التسجيل تلقائيًا بعد %1 ثوانٍ.</translation>
     </message>
@@ -1446,7 +1446,7 @@ missed %2 of %3</source>
 <context>
     <name>RetypeDialog</name>
     <message>
-        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+56"/>
         <source>Words in another language</source>
         <translation>الكلمات بلغة أخرى</translation>
     </message>
@@ -1500,8 +1500,12 @@ missed %2 of %3</source>
         <translation>صو&amp;ت آلي باللغة</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Record &amp;all...</source>
+        <translation type="vanished">تسجيل &amp;الكل...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record a&amp;ll...</source>
         <translation>تسجيل &amp;الكل...</translation>
     </message>
     <message>
@@ -1510,7 +1514,7 @@ missed %2 of %3</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>1 word was typed anew.</source>
         <translation>أُعيدت كتابة كلمة واحدة.</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+36"/>
+        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+42"/>
         <source>The catalogue of %1 cannot be read, so no word can be changed:
 
 %2</source>
@@ -81,7 +81,7 @@
         <translation>picdata.txt ha canviat des d&apos;aleshores, així que no es pot desfer l&apos;últim canvi.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+154"/>
+        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+159"/>
         <source>%1 cannot be put back: %2, so nothing was undone.</source>
         <translation>No es pot restaurar %1: %2, així que no s&apos;ha desfet res.</translation>
     </message>
@@ -1153,12 +1153,12 @@ missed %2 of %3</source>
         <translation>Deixa d&apos;enregistrar-les totes</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
         <translation>%1 enregistra la paraula; Retorn la desa i mostra la següent; Espai la reprodueix; %2 omet la paraula; Esc ho atura.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Record all kept 1 take.</source>
         <translation>Enregistra-les totes: s&apos;ha desat 1 enregistrament.</translation>
     </message>
@@ -1168,7 +1168,7 @@ missed %2 of %3</source>
         <translation>Enregistra-les totes: s&apos;han desat %1 enregistraments.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
         <translation>S&apos;està enregistrant: digueu la paraula i premeu Retorn. L&apos;enregistrament s&apos;atura sol al cap de %1 segons.</translation>
     </message>
@@ -1446,7 +1446,7 @@ missed %2 of %3</source>
 <context>
     <name>RetypeDialog</name>
     <message>
-        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+56"/>
         <source>Words in another language</source>
         <translation>Paraules en una altra llengua</translation>
     </message>
@@ -1500,8 +1500,12 @@ missed %2 of %3</source>
         <translation>&amp;Veu sintètica en</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Record &amp;all...</source>
+        <translation type="vanished">&amp;Enregistra-les totes...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record a&amp;ll...</source>
         <translation>&amp;Enregistra-les totes...</translation>
     </message>
     <message>
@@ -1510,7 +1514,7 @@ missed %2 of %3</source>
         <translation>Tanca</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>1 word was typed anew.</source>
         <translation>S&apos;ha tornat a escriure 1 paraula.</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+36"/>
+        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+42"/>
         <source>The catalogue of %1 cannot be read, so no word can be changed:
 
 %2</source>
@@ -81,7 +81,7 @@
         <translation>picdata.txt ha cambiado desde entonces, así que no se puede deshacer el último cambio.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+154"/>
+        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+159"/>
         <source>%1 cannot be put back: %2, so nothing was undone.</source>
         <translation>No se puede restaurar %1: %2, así que no se ha deshecho nada.</translation>
     </message>
@@ -1153,12 +1153,12 @@ missed %2 of %3</source>
         <translation>Dejar de grabar todas</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
         <translation>%1 graba la palabra; Intro la guarda y muestra la siguiente; Espacio la reproduce; %2 salta la palabra; Esc termina.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Record all kept 1 take.</source>
         <translation>Grabar todas ha guardado 1 grabación.</translation>
     </message>
@@ -1168,7 +1168,7 @@ missed %2 of %3</source>
         <translation>Grabar todas ha guardado %1 grabaciones.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
         <translation>Grabando: di la palabra y pulsa Intro. La grabación se detiene sola a los %1 segundos.</translation>
     </message>
@@ -1446,7 +1446,7 @@ missed %2 of %3</source>
 <context>
     <name>RetypeDialog</name>
     <message>
-        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+56"/>
         <source>Words in another language</source>
         <translation>Palabras en otro idioma</translation>
     </message>
@@ -1500,8 +1500,12 @@ missed %2 of %3</source>
         <translation>&amp;Voz sintética en</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Record &amp;all...</source>
+        <translation type="vanished">Grabar &amp;todas...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record a&amp;ll...</source>
         <translation>Grabar &amp;todas...</translation>
     </message>
     <message>
@@ -1510,7 +1514,7 @@ missed %2 of %3</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>1 word was typed anew.</source>
         <translation>Se ha vuelto a escribir 1 palabra.</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+36"/>
+        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+42"/>
         <source>The catalogue of %1 cannot be read, so no word can be changed:
 
 %2</source>
@@ -81,7 +81,7 @@
         <translation>picdata.txt a été modifié entre-temps, donc la dernière modification ne peut pas être annulée.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+154"/>
+        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+159"/>
         <source>%1 cannot be put back: %2, so nothing was undone.</source>
         <translation>%1 ne peut pas être remis en place&#xa0;: %2, donc rien n&apos;a été annulé.</translation>
     </message>
@@ -1153,12 +1153,12 @@ missed %2 of %3</source>
         <translation>Arrêter de tout enregistrer</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
         <translation>%1 enregistre le mot&#xa0;; Entrée le garde et affiche le mot suivant&#xa0;; Espace le fait écouter&#xa0;; %2 passe le mot&#xa0;; Échap arrête.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Record all kept 1 take.</source>
         <translation>Tout enregistrer&#xa0;: 1 prise gardée.</translation>
     </message>
@@ -1168,7 +1168,7 @@ missed %2 of %3</source>
         <translation>Tout enregistrer&#xa0;: %1 prises gardées.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
         <translation>Enregistrement&#xa0;: dites le mot, puis appuyez sur Entrée. Il s&apos;arrête tout seul au bout de %1 secondes.</translation>
     </message>
@@ -1446,7 +1446,7 @@ missed %2 of %3</source>
 <context>
     <name>RetypeDialog</name>
     <message>
-        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+56"/>
         <source>Words in another language</source>
         <translation>Mots dans une autre langue</translation>
     </message>
@@ -1500,8 +1500,12 @@ missed %2 of %3</source>
         <translation>&amp;Voix de synthèse en</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Record &amp;all...</source>
+        <translation type="vanished">&amp;Tout enregistrer...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record a&amp;ll...</source>
         <translation>&amp;Tout enregistrer...</translation>
     </message>
     <message>
@@ -1510,7 +1514,7 @@ missed %2 of %3</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>1 word was typed anew.</source>
         <translation>1 mot a été retapé.</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+36"/>
+        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+42"/>
         <source>The catalogue of %1 cannot be read, so no word can be changed:
 
 %2</source>
@@ -81,7 +81,7 @@
         <translation>picdata.txt is sindsdien gewijzigd, dus de laatste wijziging kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+154"/>
+        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+159"/>
         <source>%1 cannot be put back: %2, so nothing was undone.</source>
         <translation>%1 kan niet worden teruggezet: %2, dus er is niets ongedaan gemaakt.</translation>
     </message>
@@ -1153,12 +1153,12 @@ missed %2 of %3</source>
         <translation>Stoppen met alles opnemen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
         <translation>%1 neemt het woord op; Enter bewaart het en toont het volgende woord; Spatie speelt het af; %2 slaat het woord over; Esc stopt.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Record all kept 1 take.</source>
         <translation>Alles opnemen heeft 1 opname bewaard.</translation>
     </message>
@@ -1168,7 +1168,7 @@ missed %2 of %3</source>
         <translation>Alles opnemen heeft %1 opnamen bewaard.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
         <translation>Opname loopt: zeg het woord en druk dan op Enter. De opname stopt vanzelf na %1 seconden.</translation>
     </message>
@@ -1446,7 +1446,7 @@ missed %2 of %3</source>
 <context>
     <name>RetypeDialog</name>
     <message>
-        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+56"/>
         <source>Words in another language</source>
         <translation>Woorden in een andere taal</translation>
     </message>
@@ -1500,8 +1500,12 @@ missed %2 of %3</source>
         <translation>&amp;Computerstem in</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Record &amp;all...</source>
+        <translation type="vanished">&amp;Alles opnemen...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record a&amp;ll...</source>
         <translation>&amp;Alles opnemen...</translation>
     </message>
     <message>
@@ -1510,7 +1514,7 @@ missed %2 of %3</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>1 word was typed anew.</source>
         <translation>1 woord is opnieuw getypt.</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+36"/>
+        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+42"/>
         <source>The catalogue of %1 cannot be read, so no word can be changed:
 
 %2</source>
@@ -81,7 +81,7 @@
         <translation>Plik picdata.txt został od tego czasu zmieniony, więc ostatniej zmiany nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+154"/>
+        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+159"/>
         <source>%1 cannot be put back: %2, so nothing was undone.</source>
         <translation>Nie można przywrócić %1: %2, więc nic nie cofnięto.</translation>
     </message>
@@ -1153,12 +1153,12 @@ pomyłki: %2 z %3</translation>
         <translation>Zakończ nagrywanie wszystkich</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
         <translation>%1 nagrywa słowo; Enter zapisuje je i pokazuje następne słowo; Spacja je odtwarza; %2 pomija słowo; Esc kończy.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Record all kept 1 take.</source>
         <translation>Zapisano 1 nagranie (Nagraj wszystkie).</translation>
     </message>
@@ -1168,7 +1168,7 @@ pomyłki: %2 z %3</translation>
         <translation>Zapisane nagrania (Nagraj wszystkie): %1.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
         <translation>Nagrywanie: powiedz słowo, a potem naciśnij Enter. Nagrywanie zatrzyma się samo po %1 sekundach.</translation>
     </message>
@@ -1446,7 +1446,7 @@ pomyłki: %2 z %3</translation>
 <context>
     <name>RetypeDialog</name>
     <message>
-        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+56"/>
         <source>Words in another language</source>
         <translation>Słowa w innym języku</translation>
     </message>
@@ -1500,8 +1500,12 @@ pomyłki: %2 z %3</translation>
         <translation>&amp;Głos syntetyczny:</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Record &amp;all...</source>
+        <translation type="vanished">Nagraj &amp;wszystkie...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record a&amp;ll...</source>
         <translation>Nagraj &amp;wszystkie...</translation>
     </message>
     <message>
@@ -1510,7 +1514,7 @@ pomyłki: %2 z %3</translation>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>1 word was typed anew.</source>
         <translation>Wpisano na nowo 1 słowo.</translation>
     </message>

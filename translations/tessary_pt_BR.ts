@@ -32,7 +32,7 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+36"/>
+        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+42"/>
         <source>The catalogue of %1 cannot be read, so no word can be changed:
 
 %2</source>
@@ -81,7 +81,7 @@
         <translation>O picdata.txt foi alterado desde então; por isso, a última alteração não pode ser desfeita.</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+154"/>
+        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+159"/>
         <source>%1 cannot be put back: %2, so nothing was undone.</source>
         <translation>%1 não pode ser restaurado: %2; por isso, nada foi desfeito.</translation>
     </message>
@@ -1153,12 +1153,12 @@ errou %2 de %3</translation>
         <translation>Parar de gravar todas</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
         <translation>%1 grava a palavra; Enter salva e mostra a próxima palavra; Espaço reproduz a gravação; %2 pula a palavra; Esc encerra.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Record all kept 1 take.</source>
         <translation>Gravar todas salvou 1 gravação.</translation>
     </message>
@@ -1168,7 +1168,7 @@ errou %2 de %3</translation>
         <translation>Gravar todas salvou %1 gravações.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
         <translation>Gravando: diga a palavra e depois tecle Enter. A gravação para sozinha depois de %1 segundos.</translation>
     </message>
@@ -1446,7 +1446,7 @@ errou %2 de %3</translation>
 <context>
     <name>RetypeDialog</name>
     <message>
-        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+56"/>
         <source>Words in another language</source>
         <translation>Palavras em outro idioma</translation>
     </message>
@@ -1500,8 +1500,12 @@ errou %2 de %3</translation>
         <translation>&amp;Voz sintética em</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Record &amp;all...</source>
+        <translation type="vanished">Gravar &amp;todas...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record a&amp;ll...</source>
         <translation>Gravar &amp;todas...</translation>
     </message>
     <message>
@@ -1510,7 +1514,7 @@ errou %2 de %3</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>1 word was typed anew.</source>
         <translation>1 palavra foi digitada de novo.</translation>
     </message>

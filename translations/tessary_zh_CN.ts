@@ -32,7 +32,7 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+36"/>
+        <location filename="../tools/tessary-record/CatalogEditor.cpp" line="+42"/>
         <source>The catalogue of %1 cannot be read, so no word can be changed:
 
 %2</source>
@@ -81,7 +81,7 @@
         <translation>picdata.txt 在此之后被修改过，因此无法撤销上一次更改。</translation>
     </message>
     <message>
-        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+154"/>
+        <location filename="../tools/tessary-record/FolderFiles.cpp" line="+159"/>
         <source>%1 cannot be put back: %2, so nothing was undone.</source>
         <translation>无法恢复 %1：%2，因此没有撤销任何操作。</translation>
     </message>
@@ -1153,12 +1153,12 @@ missed %2 of %3</source>
         <translation>停止全部录制</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 records the word; Enter keeps it and shows the next word; Space plays it back; %2 skips the word; Escape stops.</source>
         <translation>%1 键录制这个词；回车键保存并显示下一个词；空格键播放；%2 键跳过这个词；Esc 键停止。</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Record all kept 1 take.</source>
         <translation>“全部录制”保存了 1 段录音。</translation>
     </message>
@@ -1168,7 +1168,7 @@ missed %2 of %3</source>
         <translation>“全部录制”保存了 %1 段录音。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Recording: say the word, then press Enter. It stops by itself after %1 seconds.</source>
         <translation>正在录音：请说出这个词，然后按回车键。%1 秒后会自动停止。</translation>
     </message>
@@ -1446,7 +1446,7 @@ missed %2 of %3</source>
 <context>
     <name>RetypeDialog</name>
     <message>
-        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+55"/>
+        <location filename="../tools/tessary-record/RetypeDialog.cpp" line="+56"/>
         <source>Words in another language</source>
         <translation>其他语言的词语</translation>
     </message>
@@ -1500,9 +1500,13 @@ missed %2 of %3</source>
         <translation>合成语音(&amp;V)</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Record &amp;all...</source>
-        <translation>全部录制(&amp;A)...</translation>
+        <translation type="vanished">全部录制(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record a&amp;ll...</source>
+        <translation>全部录制(&amp;L)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1510,7 +1514,7 @@ missed %2 of %3</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>1 word was typed anew.</source>
         <translation>重新输入了 1 个词语。</translation>
     </message>

@@ -176,6 +176,14 @@ private slots:
         QVERIFY(!model->item(0, RetypeDialog::PictureColumn)->icon().isNull());
         // Written as every edit is: the catalogue as it was kept once beside it.
         QVERIFY(contents(m_folder + QStringLiteral("/.tessary-record-backup/picdata.txt")).contains("\"w11\""));
+        // Opened again to mend a word, the table still shows what each word was at first.
+        dialog->close();
+        const auto again = retype();
+        QVERIFY(again);
+        auto *shown = qobject_cast<QStandardItemModel *>(
+            again->findChild<WordTable *>(QStringLiteral("words"))->model());
+        QCOMPARE(shown->item(0, RetypeDialog::BeforeColumn)->text(), QStringLiteral("w11"));
+        QCOMPARE(shown->item(0, RetypeDialog::WordColumn)->text(), QStringLiteral("manzana"));
     }
 
     // A word the category cannot take stays open with the reason; the file is left as it was.
@@ -249,6 +257,9 @@ private slots:
         QCOMPARE(language->currentText(), spanish.name);
         dialog->findChild<QPushButton *>(QStringLiteral("machineVoice"))->click();
         QVERIFY2(status(*dialog).contains(QStringLiteral("9 words have a machine voice")), qPrintable(status(*dialog)));
+        // Back to typing, on the word the parent was at.
+        QVERIFY(editor());
+        QCOMPARE(editedRow(*dialog), 0);
         QCOMPARE(m_store->voice(QStringLiteral("s11.wav")), VoiceStore::Voice::Machine);
         QCOMPARE(m_store->machineWord(QStringLiteral("s11.wav")), QStringLiteral("w11"));
         QCOMPARE(contents(m_folder + QStringLiteral("/sounds/s12.wav")), family);

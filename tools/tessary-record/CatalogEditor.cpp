@@ -28,6 +28,12 @@ CatalogEditor::CatalogEditor(QString programFolder, int pictureSide)
 {
 }
 
+std::optional<Catalog> CatalogEditor::original() const
+{
+    const CatalogFile::Reading backup = CatalogFile::readForTool(m_files.catalogueBackupFolder());
+    return backup.read ? std::optional<Catalog>(backup.read->catalog) : std::nullopt;
+}
+
 Result<> CatalogEditor::load()
 {
     const CatalogFile::Reading reading = CatalogFile::readForTool(m_folder);

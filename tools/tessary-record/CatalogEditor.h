@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 // The changes a parent makes to a program folder's words: add, change, remove and move, each
 // written at once. Never loses what was there:
 //  - picdata.txt is read again before every change; when another program changed it meanwhile,
@@ -40,6 +42,8 @@ public:
 
     const QString &folder() const { return m_folder; }
     const Catalog &catalog() const { return m_catalog; }
+    // The catalogue as it was before the tool first changed it (its one backup), when there is one.
+    std::optional<Catalog> original() const;
     int pictureSide() const { return m_side; }
 
     // Each edit, when done, says what it did and where its item now stands; when picdata.txt

@@ -5,6 +5,7 @@
 #include "VoiceStore.h"
 #include "VoiceWav.h"
 #include "WriteAdvice.h"
+#include "catalog/CatalogFile.h"
 #include "media/ContentPath.h"
 
 #include <QBuffer>
@@ -109,10 +110,14 @@ void FolderFiles::removeMade() const
         QFile::remove(ContentPath::form(m_folder, folder, name));
 }
 
+QString FolderFiles::catalogueBackupFolder() const
+{
+    return m_folder + QLatin1Char('/') + QLatin1String(VoiceStore::backupFolder);
+}
+
 Result<> FolderFiles::backUpCatalogue(const QByteArray &bytes) const
 {
-    const QString backup = m_folder + QLatin1Char('/') + QLatin1String(VoiceStore::backupFolder) + QLatin1Char('/')
-        + QLatin1String(Catalog::fileName);
+    const QString backup = CatalogFile::pathIn(catalogueBackupFolder());
     if (QFileInfo::exists(backup))
         return Result<>::success();
     return WriteAdvice::write(m_folder, backup, bytes, WriteAdvice::Step::Edit);

@@ -35,6 +35,8 @@ public:
 
     // The catalogue's bytes copied to the backup folder before its first change.
     Result<> backUpCatalogue(const QByteArray &bytes) const;
+    // The folder that one backup of picdata.txt is kept in.
+    QString catalogueBackupFolder() const;
     // Moves the files of pics/ and sounds/ named by `old` that `changed` no longer names into
     // the backup folders.
     void backUpUnused(const Catalog::Item &old, const Catalog &changed);

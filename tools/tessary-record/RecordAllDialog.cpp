@@ -92,6 +92,8 @@ RecordAllDialog::RecordAllDialog(QWidget *parent, WindowRunner &runner, FolderWo
     layout->addWidget(m_status, 1);
     layout->addWidget(m_keys);
     layout->addLayout(buttons);
+    // Room for the longer captions of other languages beside the picture's width.
+    setMinimumWidth(560);
 
     connect(&m_session, &TakeSession::levelChanged, m_meter, &LevelMeter::setLevel);
     connect(m_record, &QAbstractButton::clicked, this, [this] { press(RecordAllSteps::Key::Record); });

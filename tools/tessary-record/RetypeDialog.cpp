@@ -16,6 +16,7 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
@@ -107,7 +108,7 @@ RetypeDialog::RetypeDialog(QWidget *parent, WindowRunner &runner, FolderWords &w
         connect(m_machine, &QAbstractButton::clicked, this, [this] { m_runner.run([this] { useMachineVoice(); }); });
     }
 
-    auto *recordAll = ToolControls::button(tr("Record &all..."), QStringLiteral("recordAll"), this);
+    auto *recordAll = ToolControls::button(tr("Record a&ll..."), QStringLiteral("recordAll"), this);
     auto *close = ToolControls::button(tr("Close"), QStringLiteral("close"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(recordAll);
@@ -139,10 +140,13 @@ RetypeDialog::RetypeDialog(QWidget *parent, WindowRunner &runner, FolderWords &w
 void RetypeDialog::fill()
 {
     const QScopedValueRollback quiet(m_quiet, true);
-    if (m_before.size() != m_words.size()) {
-        m_before.clear();
-        for (const RecordingFolder::Item &item : m_words.items())
-            m_before << item.word;
+    // Each word as it was before the tool first changed the catalogue, found by its picture, so
+    // that a parent coming back to mend a word sees what it was; a word added since, as it is.
+    QHash<QString, QString> before;
+    if (const std::optional<Catalog> original = m_editor.original()) {
+        for (int k = 1; k <= Catalog::categoryCount; ++k)
+            for (int i = 1; i <= original->count(k); ++i)
+                before.insert(original->item(k, i).picture, original->item(k, i).word);
     }
     m_model->setRowCount(0);
     const QString folder = m_words.store().folder();
@@ -158,7 +162,8 @@ void RetypeDialog::fill()
         }
         picture->setData(item.word, Qt::AccessibleTextRole);
         auto *word = new QStandardItem(item.word);
-        m_model->appendRow({picture, cell(Catalog::categoryName(item.category)), cell(m_before[i]), word});
+        m_model->appendRow(
+            {picture, cell(Catalog::categoryName(item.category)), cell(before.value(item.picture, item.word)), word});
     }
 }
 
@@ -275,4 +280,6 @@ void RetypeDialog::useMachineVoice()
     if (!problem.isEmpty())
         said += QLatin1Char('\n') + problem;
     tell(said);
+    // Back to the words, on the one the parent was at.
+    m_table->editRow(std::max(0, m_table->currentIndex().row()));
 }

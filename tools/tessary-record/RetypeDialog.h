@@ -51,7 +51,6 @@ private:
     FolderWords &m_words;
     CatalogEditor &m_editor;
     QList<MachineVoice::Voice> m_voices;
-    QStringList m_before; // each word as the dialog found it
     int m_changed = 0;
     int m_machineVoices = 0;
     bool m_quiet = false; // the table is being filled, not typed in
