@@ -257,8 +257,9 @@ private slots:
         QCOMPARE(language->currentText(), spanish.name);
         dialog->findChild<QPushButton *>(QStringLiteral("machineVoice"))->click();
         QVERIFY2(status(*dialog).contains(QStringLiteral("9 words have a machine voice")), qPrintable(status(*dialog)));
-        // Back to typing, on the word the parent was at.
-        QVERIFY(editor());
+        // Back on the words: the table has the keys again, on the word the parent was at.
+        auto *table = dialog->findChild<WordTable *>(QStringLiteral("words"));
+        QCOMPARE(QApplication::focusWidget(), table);
         QCOMPARE(editedRow(*dialog), 0);
         QCOMPARE(m_store->voice(QStringLiteral("s11.wav")), VoiceStore::Voice::Machine);
         QCOMPARE(m_store->machineWord(QStringLiteral("s11.wav")), QStringLiteral("w11"));
@@ -270,6 +271,7 @@ private slots:
         dialog->findChild<QPushButton *>(QStringLiteral("machineVoice"))->click();
         QVERIFY2(status(*dialog).contains(QStringLiteral("Every word has")), qPrintable(status(*dialog)));
 
+        QTest::keyClick(table, Qt::Key_F2);
         type(QStringLiteral("manzana"));
         QCOMPARE(m_store->machineWord(QStringLiteral("s11.wav")), QStringLiteral("manzana"));
         QVERIFY2(status(*dialog).contains(QStringLiteral("machine voice says the new word")),

@@ -280,6 +280,6 @@ void RetypeDialog::useMachineVoice()
     if (!problem.isEmpty())
         said += QLatin1Char('\n') + problem;
     tell(said);
-    // Back to the words, on the one the parent was at.
-    m_table->editRow(std::max(0, m_table->currentIndex().row()));
+    // Back to the words, on the one the parent was at: a key typed goes into it, Escape closes.
+    m_table->setFocus(Qt::OtherFocusReason);
 }
