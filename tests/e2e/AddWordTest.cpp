@@ -46,13 +46,6 @@ private:
             && near(m_session->colourAt(window, inside + QPoint(10, 120)), bottomColour);
     }
 
-    static QList<int> words(const QList<ToneDetector::Burst> &bursts)
-    {
-        QList<int> tones = ToneDetector::tonesOf(bursts);
-        tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
-        return tones;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -195,7 +188,7 @@ private slots:
             if (step == 4) {
                 QVERIFY2(showsTheNewPicture(learn, Places::learnPicture), "Learn does not show the photo upright");
                 const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
-                QVERIFY2(words(heard) == QList<int>{voiceHz}, qPrintable(s.describe(heard)));
+                QVERIFY2(ToneDetector::wordsOf(heard) == QList<int>{voiceHz}, qPrintable(s.describe(heard)));
                 s.snapshot(QStringLiteral("add-word-learn"));
             }
         }

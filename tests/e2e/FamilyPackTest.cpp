@@ -167,13 +167,6 @@ private:
               wordCount, retype, record, m_onceKeys, m_onceClicks, m_lookKeys);
     }
 
-    static QList<int> words(const QList<ToneDetector::Burst> &bursts)
-    {
-        QList<int> tones = ToneDetector::tonesOf(bursts);
-        tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
-        return tones;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -367,20 +360,10 @@ private slots:
         QVERIFY2(!menu.isNull(), qPrintable(error));
         for (int n = 0; n < wordCount; ++n) {
             const int k = categoryOf(n), i = numberOf(n);
-            const qint64 mark = s.soundMark();
-            if (i == 1) {
-                s.click(menu, Places::menuLearn(k));
-            } else {
-                const DesktopWindow learn = s.waitFor(Screen::Learn);
-                QVERIFY(!learn.isNull());
-                s.click(learn, Places::learnNext);
-            }
-            s.waitForSounds(mark, 1);
-            const DesktopWindow learn = s.waitFor(Screen::Learn);
+            DesktopWindow learn;
+            const QList<ToneDetector::Burst> heard = s.learnStep(menu, k, i == 1, &learn);
             QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
-            QVERIFY(s.waitIdle(learn));
-            const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
-            QVERIFY2(words(heard) == QList<int>{voiceHz[n]},
+            QVERIFY2(ToneDetector::wordsOf(heard) == QList<int>{voiceHz[n]},
                      qPrintable(QStringLiteral("\"%1\": %2").arg(typed[n], s.describe(heard))));
             QCOMPARE(s.itemShown(learn, Places::learnPicture, k), i);
             QVERIFY2(!m_bus.place(learn, typed[n], QStringLiteral("image")).isEmpty(),

@@ -42,15 +42,6 @@ private:
         return !QTest::currentTestFailed();
     }
 
-    // The tones heard, one for each run of the same tone: a busy server may pause a sound for a
-    // moment, in the recording or in the playing, and split one word into two bursts.
-    static QList<int> words(const QList<ToneDetector::Burst> &bursts)
-    {
-        QList<int> tones = ToneDetector::tonesOf(bursts);
-        tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
-        return tones;
-    }
-
     // A button's caption is black when it is enabled and grey when it is not.
     bool looksEnabled(const DesktopWindow &window, const QRect &button)
     {
@@ -106,11 +97,11 @@ private:
         QVERIFY(s.waitIdle(window));
         const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
         QString shown;
-        if (words(heard) != QList<int>{hz}) {
+        if (ToneDetector::wordsOf(heard) != QList<int>{hz}) {
             QString error;
             shown = s.readText(window, &error) + error + QStringLiteral("; it said: ") + s.programOutput();
         }
-        QVERIFY2(words(heard) == QList<int>{hz},
+        QVERIFY2(ToneDetector::wordsOf(heard) == QList<int>{hz},
                  qPrintable(s.describe(heard) + QStringLiteral("; the window reads: ") + shown));
         // Trimmed to the word and a short margin, but all of it (counting only what sounded: a
         // loaded server pauses now and then).
@@ -245,20 +236,10 @@ private slots:
         QVERIFY2(!menu.isNull(), qPrintable(error));
         const QList<int> expected{voiceHz[0], voiceHz[1], m_content->item(category, 3).toneHz};
         for (int item = 1; item <= 3; ++item) {
-            const qint64 mark = s.soundMark();
-            if (item == 1) {
-                s.click(menu, Places::menuLearn(category));
-            } else {
-                const DesktopWindow learn = s.waitFor(Screen::Learn);
-                QVERIFY(!learn.isNull());
-                s.click(learn, Places::learnNext);
-            }
-            s.waitForSounds(mark, 1);
-            const DesktopWindow learn = s.waitFor(Screen::Learn);
+            DesktopWindow learn;
+            const QList<ToneDetector::Burst> heard = s.learnStep(menu, category, item == 1, &learn);
             QVERIFY2(!learn.isNull(), qPrintable(s.describeWindows()));
-            QVERIFY(s.waitIdle(learn));
-            const QList<ToneDetector::Burst> heard = s.soundsUpToNow(mark);
-            QVERIFY2(words(heard) == QList<int>{expected[item - 1]},
+            QVERIFY2(ToneDetector::wordsOf(heard) == QList<int>{expected[item - 1]},
                      qPrintable(QStringLiteral("item %1: %2").arg(item).arg(s.describe(heard))));
             s.snapshot(QStringLiteral("learn-after-recording-%1").arg(item));
         }

@@ -397,6 +397,26 @@ DesktopWindow Session::openMenu(QString *error)
     return menu;
 }
 
+QList<ToneDetector::Burst> Session::learnStep(const DesktopWindow &menu, int category, bool first, DesktopWindow *learn)
+{
+    const qint64 mark = soundMark();
+    if (first) {
+        click(menu, Places::menuLearn(category));
+    } else {
+        const DesktopWindow shown = waitFor(Screen::Learn);
+        if (shown.isNull()) {
+            *learn = {};
+            return {};
+        }
+        click(shown, Places::learnNext);
+    }
+    waitForSounds(mark, 1);
+    *learn = waitFor(Screen::Learn);
+    if (learn->isNull() || !waitIdle(*learn))
+        return {};
+    return soundsUpToNow(mark);
+}
+
 QString Session::sayIntoMicrophone(const QString &file)
 {
     QProcess say;

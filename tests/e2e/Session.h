@@ -112,6 +112,10 @@ public:
 
     // Clicks Begin on the splash and waits for the menu.
     DesktopWindow openMenu(QString *error);
+    // One Learn step, as a child takes it: the category's Learn button on the menu (first), or
+    // Next in the Learn window; waits for the word it says. What was heard, and the Learn window
+    // in *learn (null when it never came).
+    QList<ToneDetector::Burst> learnStep(const DesktopWindow &menu, int category, bool first, DesktopWindow *learn);
 
     const ContentFolder *content() const { return m_content; }
 

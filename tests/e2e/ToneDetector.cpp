@@ -1,5 +1,7 @@
 #include "ToneDetector.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include <cmath>
@@ -114,6 +116,13 @@ QList<int> ToneDetector::tonesOf(const QList<Burst> &bursts)
     QList<int> tones;
     for (const Burst &b : bursts)
         tones << b.hz;
+    return tones;
+}
+
+QList<int> ToneDetector::wordsOf(const QList<Burst> &bursts)
+{
+    QList<int> tones = tonesOf(bursts);
+    tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
     return tones;
 }
 

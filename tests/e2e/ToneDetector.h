@@ -30,6 +30,9 @@ public:
     static QList<Burst> joinSplit(const QList<Burst> &bursts, qint64 maxGap);
     // The tones of those bursts, in order, for messages and comparisons.
     static QList<int> tonesOf(const QList<Burst> &bursts);
+    // The words heard, one tone for each run of the same tone: a busy server may pause a sound
+    // for a moment, in the recording or in the playing, and split one word into two bursts.
+    static QList<int> wordsOf(const QList<Burst> &bursts);
     static QString describe(const QList<Burst> &bursts, int rate);
 
 private:
