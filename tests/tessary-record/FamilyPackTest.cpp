@@ -53,6 +53,22 @@ bool fakeEspeak(const QString &root)
     return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Record all over the test's folder, with a microphone and a player of the test's own.
+struct RecordAllRun
+{
+    RecordAllRun(WindowRunner &runner, FolderWords &words, CatalogEditor &editor)
+        : speaker(&player)
+        , dialog(nullptr, runner, words, editor, microphone, speaker)
+    {
+        dialog.show();
+    }
+
+    FakeMicrophone microphone;
+    RecordingPlayer player;
+    Speaker speaker;
+    RecordAllDialog dialog;
+};
+
 std::vector<std::int16_t> spoken(double hz)
 {
     return TakeSynth(2.0).noise(-60).word(0.5, 0.6, -12, hz).take();
@@ -295,11 +311,9 @@ private slots:
     {
         // One word already has the family's voice: Record all passes it by.
         QVERIFY(recordedBefore({"s12.wav"}));
-        FakeMicrophone microphone;
-        RecordingPlayer player;
-        Speaker speaker(&player);
-        RecordAllDialog dialog(nullptr, *m_runner, *m_words, *m_editor, microphone, speaker);
-        dialog.show();
+        RecordAllRun run(*m_runner, *m_words, *m_editor);
+        RecordAllDialog &dialog = run.dialog;
+        FakeMicrophone &microphone = run.microphone;
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         const auto shown = [&dialog] { return dialog.findChild<QLabel *>(QStringLiteral("word"))->text(); };
         QCOMPARE(dialog.steps().count(), 9);
@@ -317,12 +331,12 @@ private slots:
 
         // Space before a take plays what the word says now; after one, the take.
         QTest::keyClick(&dialog, Qt::Key_Space);
-        QCOMPARE(player.played().last(), m_folder + QStringLiteral("/sounds/s21.wav"));
+        QCOMPARE(run.player.played().last(), m_folder + QStringLiteral("/sounds/s21.wav"));
         QTest::keyClick(&dialog, Qt::Key_R);
         microphone.take = spoken(500);
         QTest::keyClick(&dialog, Qt::Key_Space);
         QVERIFY(!microphone.recording);
-        QVERIFY(player.played().last().endsWith(QStringLiteral("take.wav")));
+        QVERIFY(run.player.played().last().endsWith(QStringLiteral("take.wav")));
         QCOMPARE(shown(), QStringLiteral("w21"));
         QTest::keyClick(&dialog, Qt::Key_Return);
         QCOMPARE(shown(), QStringLiteral("w22"));
@@ -357,11 +371,9 @@ private slots:
         QVERIFY(german.load(QStringLiteral(":/translations/tessary_de")));
         QCoreApplication::installTranslator(&german);
         const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
-        FakeMicrophone microphone;
-        RecordingPlayer player;
-        Speaker speaker(&player);
-        RecordAllDialog dialog(nullptr, *m_runner, *m_words, *m_editor, microphone, speaker);
-        dialog.show();
+        RecordAllRun run(*m_runner, *m_words, *m_editor);
+        RecordAllDialog &dialog = run.dialog;
+        FakeMicrophone &microphone = run.microphone;
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QString caption = dialog.findChild<QPushButton *>(QStringLiteral("record"))->text();
         const QChar letter = caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper();
@@ -383,11 +395,9 @@ private slots:
     {
         QVERIFY(recordedBefore(
             {"s11.wav", "s12.wav", "s21.wav", "s22.wav", "s31.wav", "s32.wav", "s41.wav", "s42.wav", "s51.wav"}));
-        FakeMicrophone microphone;
-        RecordingPlayer player;
-        Speaker speaker(&player);
-        RecordAllDialog dialog(nullptr, *m_runner, *m_words, *m_editor, microphone, speaker);
-        dialog.show();
+        RecordAllRun run(*m_runner, *m_words, *m_editor);
+        RecordAllDialog &dialog = run.dialog;
+        FakeMicrophone &microphone = run.microphone;
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.steps().count(), 1);
 
