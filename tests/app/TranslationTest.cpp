@@ -20,52 +20,6 @@
 
 namespace {
 
-// The texts the translation lists, each as a pattern whose %1, %2 ... stand for anything.
-QList<QRegularExpression> listedTexts()
-{
-    QFile file(QStringLiteral(TESSARY_ENGLISH_TS));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QRegularExpression> patterns;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source")) {
-            QStringList pieces = xml.readElementText().split(QRegularExpression(QStringLiteral("%L?\\d")));
-            for (QString &piece : pieces)
-                piece = QRegularExpression::escape(piece);
-            const QString pattern = pieces.join(QStringLiteral(".*"));
-            patterns << QRegularExpression(QStringLiteral("\\A(?:%1)\\z").arg(pattern),
-                                           QRegularExpression::DotMatchesEverythingOption);
-        }
-    }
-    return patterns;
-}
-
-bool listed(const QList<QRegularExpression> &patterns, const QString &text)
-{
-    return std::any_of(patterns.cbegin(), patterns.cend(),
-                       [&](const QRegularExpression &p) { return p.match(text).hasMatch(); });
-}
-
-// What a window shows and says: its title, its accessible name, and each control's text and
-// accessible name, except the family's own words and the numbers of the game.
-QStringList textsOf(QWidget &window)
-{
-    QStringList texts{window.windowTitle(), window.accessibleName()};
-    for (QWidget *w : window.findChildren<QWidget *>()) {
-        if (qobject_cast<WordLabel *>(w) || qobject_cast<Announcer *>(w)
-            || w->objectName().startsWith(QLatin1String("picture")))
-            continue; // the catalogue's words, the pictures named by them, what was last announced
-        if (auto *label = qobject_cast<QLabel *>(w))
-            texts << label->text();
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
-            texts << button->text();
-        texts << w->accessibleName() << w->toolTip();
-    }
-    texts.removeIf([](const QString &t) { return t.isEmpty() || t.toInt() > 0 || t == QLatin1String("0"); });
-    return texts;
-}
-
 // The messages of a .ts: source, translation, and whether the translation is unfinished.
 struct Message
 {
@@ -101,6 +55,45 @@ QList<Message> messagesOf(const QString &path)
         }
     }
     return messages;
+}
+
+// The texts the translation lists, each as a pattern whose %1, %2 ... stand for anything.
+QList<QRegularExpression> listedTexts()
+{
+    QList<QRegularExpression> patterns;
+    for (const Message &message : messagesOf(QStringLiteral(TESSARY_ENGLISH_TS))) {
+        QStringList pieces = message.source.split(QRegularExpression(QStringLiteral("%L?\\d")));
+        for (QString &piece : pieces)
+            piece = QRegularExpression::escape(piece);
+        patterns << QRegularExpression(QStringLiteral("\\A(?:%1)\\z").arg(pieces.join(QStringLiteral(".*"))),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    }
+    return patterns;
+}
+
+bool listed(const QList<QRegularExpression> &patterns, const QString &text)
+{
+    return std::any_of(patterns.cbegin(), patterns.cend(),
+                       [&](const QRegularExpression &p) { return p.match(text).hasMatch(); });
+}
+
+// What a window shows and says: its title, its accessible name, and each control's text and
+// accessible name, except the family's own words and the numbers of the game.
+QStringList textsOf(QWidget &window)
+{
+    QStringList texts{window.windowTitle(), window.accessibleName()};
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (qobject_cast<WordLabel *>(w) || qobject_cast<Announcer *>(w)
+            || w->objectName().startsWith(QLatin1String("picture")))
+            continue; // the catalogue's words, the pictures named by them, what was last announced
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts << button->text();
+        texts << w->accessibleName() << w->toolTip();
+    }
+    texts.removeIf([](const QString &t) { return t.isEmpty() || t.toInt() > 0 || t == QLatin1String("0"); });
+    return texts;
 }
 
 // The placeholders of a text, in order of number ("%1", "%2", ...), each as often as it stands.

@@ -3,6 +3,7 @@
 // through every word without the family's voice by keys alone.
 
 #include "FakeMicrophone.h"
+#include "FakeSynthesiser.h"
 #include "FolderFixture.h"
 #include "TakeSynth.h"
 #include "support/RecordingPlayer.h"
@@ -33,25 +34,6 @@
 namespace {
 
 using FolderFixture::contents;
-
-// A synthesiser of the test's own: it says every word as the same short tone between silences.
-bool fakeEspeak(const QString &root)
-{
-    WavWriter::Sound word = WavWriter::tone(22050, 700, {500}, 0.3);
-    for (std::size_t i = 0; i < word.samples.size(); ++i)
-        if (i < 4000 || i > 12000)
-            word.samples[i] = 0;
-    if (!QDir().mkpath(root + QStringLiteral("/bin")) || !WavWriter::save(root + QStringLiteral("/word.wav"), word))
-        return false;
-    QFile script(root + QStringLiteral("/bin/espeak-ng"));
-    if (!script.open(QIODevice::WriteOnly))
-        return false;
-    script.write(QStringLiteral("#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = -w ] && out=$2; shift; done\n"
-                                "cat >/dev/null\ncp '%1/word.wav' \"$out\"\n")
-                     .arg(root)
-                     .toUtf8());
-    return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 
 // Record all over the test's folder, with a microphone and a player of the test's own.
 struct RecordAllRun
@@ -258,7 +240,7 @@ private slots:
     void machineVoiceStandsIn()
     {
         QTemporaryDir synthesiser;
-        QVERIFY(fakeEspeak(synthesiser.path()));
+        QVERIFY(FakeSynthesiser::espeak(synthesiser.path()));
         MachineVoice::Voice spanish;
         spanish.program = synthesiser.filePath(QStringLiteral("bin/espeak-ng"));
         spanish.voice = spanish.language = QStringLiteral("es");

@@ -2,6 +2,7 @@
 // the word said by the real espeak-ng and Festival as a take levelled to the pack, the word given
 // to the synthesiser as text on its input and never as an argument, and a synthesiser that fails.
 
+#include "FakeSynthesiser.h"
 #include "media/WavWriter.h"
 #include "tools/tessary-record/Loudness.h"
 #include "tools/tessary-record/MachineVoice.h"
@@ -28,46 +29,10 @@ Voice voice(const QString &language, QStringList alsoFor = {},
     return v;
 }
 
-// A synthesiser of the test's own, in bin/ under root: a shell script that keeps its arguments
-// (one a line) and its input, then does what `body` says with its first argument ($first) and
-// the file named after -w or -o ($out).
-bool fakeSynthesiser(const QString &root, const QString &name, const QString &body)
-{
-    QDir().mkpath(root + QStringLiteral("/bin"));
-    QFile script(root + QStringLiteral("/bin/") + name);
-    if (!script.open(QIODevice::WriteOnly))
-        return false;
-    script.write(QStringLiteral("#!/bin/sh\n"
-                                "dir=$(dirname \"$0\")/..\n"
-                                ": > \"$dir/arguments\"\n"
-                                "first=$1\n"
-                                "out=\n"
-                                "while [ $# -gt 0 ]; do\n"
-                                "  printf '%s\\n' \"$1\" >> \"$dir/arguments\"\n"
-                                "  case \"$1\" in -w|-o) out=$2 ;; esac\n"
-                                "  shift\n"
-                                "done\n"
-                                "cat > \"$dir/input\"\n"
-                                "%1\n")
-                     .arg(body)
-                     .toUtf8());
-    return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A word as a synthesiser gives it: a tone of half a second between moments of silence.
-bool saveWord(const QString &path, int rate)
-{
-    WavWriter::Sound word = WavWriter::tone(rate, 900, {440}, 0.3);
-    for (std::size_t i = 0; i < word.samples.size(); ++i)
-        if (i < std::size_t(rate / 5) || i >= std::size_t(rate * 7 / 10))
-            word.samples[i] = 0;
-    return WavWriter::save(path, word);
 }
 
 double seconds(const std::vector<std::int16_t> &samples)
@@ -203,11 +168,12 @@ private slots:
         QFETCH(QString, word);
         QTemporaryDir root;
         const QString tone = root.filePath(QStringLiteral("tone.wav"));
-        QVERIFY(saveWord(tone, 16000));
-        QVERIFY(fakeSynthesiser(root.path(), QStringLiteral("espeak-ng"),
-                                QStringLiteral("case \"$first\" in --voices) printf ' Pty Language\\n 5  es  --/M  "
-                                               "Spanish  roa/es\\n' ;; *) cp '%1' \"$out\" ;; esac")
-                                    .arg(tone)));
+        QVERIFY(FakeSynthesiser::saveWord(tone, 16000));
+        QVERIFY(
+            FakeSynthesiser::make(root.path(), QStringLiteral("espeak-ng"),
+                                  QStringLiteral("case \"$first\" in --voices) printf ' Pty Language\\n 5  es  --/M  "
+                                                 "Spanish  roa/es\\n' ;; *) cp '%1' \"$out\" ;; esac")
+                                      .arg(tone)));
         const QList<Voice> voices = MachineVoice::installed({root.filePath(QStringLiteral("bin"))});
         QCOMPARE(voices.size(), 1);
         QCOMPARE(voices.first().voice, QStringLiteral("es"));
@@ -229,9 +195,9 @@ private slots:
     {
         QTemporaryDir root;
         const QString tone = root.filePath(QStringLiteral("tone.wav"));
-        QVERIFY(saveWord(tone, 22050));
-        QVERIFY(
-            fakeSynthesiser(root.path(), QStringLiteral("text2wave"), QStringLiteral("cp '%1' \"$out\"").arg(tone)));
+        QVERIFY(FakeSynthesiser::saveWord(tone, 22050));
+        QVERIFY(FakeSynthesiser::make(root.path(), QStringLiteral("text2wave"),
+                                      QStringLiteral("cp '%1' \"$out\"").arg(tone)));
         QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("share/festival/voices/catalan/upc_ca_ona_hts"))));
         const QList<Voice> voices = MachineVoice::installed({root.filePath(QStringLiteral("bin"))});
         QCOMPARE(voices.size(), 1);
@@ -286,7 +252,7 @@ private slots:
         QFETCH(QString, said);
         QTemporaryDir root;
         QVERIFY(WavWriter::save(root.filePath(QStringLiteral("silence.wav")), WavWriter::tone(22050, 500, {440}, 0)));
-        QVERIFY(fakeSynthesiser(root.path(), QStringLiteral("espeak-ng"), body));
+        QVERIFY(FakeSynthesiser::make(root.path(), QStringLiteral("espeak-ng"), body));
         Voice espeak = voice(QStringLiteral("es"));
         espeak.program = root.filePath(QStringLiteral("bin/espeak-ng"));
         const Result<std::vector<std::int16_t>> result = MachineVoice::say(espeak, word);
