@@ -114,6 +114,28 @@ int shortcutMarks(const QString &text)
                    .count(QRegularExpression(QStringLiteral("&\\w"), QRegularExpression::UseUnicodePropertiesOption)));
 }
 
+// Whether a shortcut mark stands between two joined Arabic letters: Qt shapes the underlined
+// letter apart from its neighbours, so the word is drawn with broken joins and wider than it
+// was measured, and its button cuts it.
+bool markBreaksAJoin(const QString &text)
+{
+    const qsizetype mark = QString(text).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(QLatin1Char('&'));
+    if (mark < 0 || mark + 1 >= text.size())
+        return false;
+    const auto arabicLetter = [](QChar c) { return c.script() == QChar::Script_Arabic && c.isLetter(); };
+    // These join the letter before them only, never the one after.
+    const auto joinsForward = [&](QChar c) { return arabicLetter(c) && !QStringLiteral("ءآأؤإاةدذرزو").contains(c); };
+    const QChar letter = text[mark + 1];
+    if (!arabicLetter(letter))
+        return false;
+    qsizetype next = mark + 2;
+    while (next < text.size() && text[next].category() == QChar::Mark_NonSpacing)
+        ++next; // its vowel marks and shadda are part of it
+    const bool joinedBefore = mark > 0 && joinsForward(text[mark - 1]) && arabicLetter(letter);
+    const bool joinedAfter = next < text.size() && joinsForward(letter) && arabicLetter(text[next]);
+    return joinedBefore || joinedAfter;
+}
+
 } // namespace
 
 class TranslationTest : public QObject
@@ -160,7 +182,8 @@ private slots:
     }
 
     // Every language built in translates every text: none left unfinished (so shown in English),
-    // each with the placeholders of its source and, where the source has one, one shortcut mark.
+    // each with the placeholders of its source and, where the source has one, one shortcut mark,
+    // which leaves the joins of an Arabic word whole.
     void everyLanguageIsComplete_data()
     {
         QTest::addColumn<QString>("file");
@@ -185,6 +208,8 @@ private slots:
                 wrong << QStringLiteral("placeholders differ: ") + where;
             else if (shortcutMarks(m.source) == 1 && shortcutMarks(m.translation) != 1)
                 wrong << QStringLiteral("no single shortcut letter: ") + where;
+            else if (markBreaksAJoin(m.translation))
+                wrong << QStringLiteral("shortcut between joined letters: ") + where;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
