@@ -1,11 +1,11 @@
 #include "ProgressModel.h"
 
+#include "ToolControls.h"
+
 #include "WordRows.h"
 
 #include "catalog/Catalog.h"
-#include "core/ProgramError.h"
 #include "media/ContentPath.h"
-#include "media/PictureLoader.h"
 
 #include <QLocale>
 #include <QPixmap>
@@ -84,12 +84,7 @@ QIcon ProgressModel::icon(const QString &folder, const QString &picture)
     const auto known = m_icons.constFind(path);
     if (known != m_icons.cend())
         return *known;
-    QIcon read;
-    try {
-        read = QIcon(QPixmap::fromImage(PictureLoader::load(path)));
-    } catch (const ProgramError &) {
-        // No picture to show; tessary-check names it.
-    }
+    const QIcon read = ToolControls::pictureIcon(path);
     m_icons.insert(path, read);
     return read;
 }

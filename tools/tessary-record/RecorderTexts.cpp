@@ -58,12 +58,12 @@ QString where(const RecordingFolder::Item &item, VoiceStore::Voice voice, int re
 QString status(const RecordingFolder::Item &item, VoiceStore::Voice voice, int recorded, qsizetype words,
                const QString &note, bool lookOnly, bool microphone)
 {
-    const QString below = !note.isEmpty() ? note
-        : lookOnly                        ? QCoreApplication::translate(
-                                     "RecordWindow", "Open to look and listen: another tessary-record window is changing these words.")
-        : microphone
-        ? QString()
-        : QCoreApplication::translate("RecordWindow", "No microphone was found: Play and Skip still work.");
+    QString below = note;
+    if (below.isEmpty() && lookOnly)
+        below = QCoreApplication::translate(
+            "RecordWindow", "Open to look and listen: another tessary-record window is changing these words.");
+    else if (below.isEmpty() && !microphone)
+        below = QCoreApplication::translate("RecordWindow", "No microphone was found: Play and Skip still work.");
     const QString text = where(item, voice, recorded, words);
     return below.isEmpty() ? text : text + QLatin1Char('\n') + below;
 }

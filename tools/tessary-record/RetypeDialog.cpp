@@ -7,9 +7,7 @@
 #include "VoiceWav.h"
 #include "WordTable.h"
 #include "catalog/Catalog.h"
-#include "core/ProgramError.h"
 #include "media/ContentPath.h"
-#include "media/PictureLoader.h"
 #include "widgets/WindowRunner.h"
 
 #include <QBoxLayout>
@@ -153,13 +151,8 @@ void RetypeDialog::fill()
     for (int i = 0; i < m_words.size(); ++i) {
         const RecordingFolder::Item &item = m_words.at(i);
         auto *picture = cell(QString());
-        try {
-            const QString path =
-                ContentPath::resolve(folder, QLatin1String(ContentPath::pictureFolder), item.picture).path;
-            picture->setIcon(QIcon(QPixmap::fromImage(PictureLoader::load(path))));
-        } catch (const ProgramError &) {
-            // No picture to show; tessary-check names it.
-        }
+        picture->setIcon(ToolControls::pictureIcon(
+            ContentPath::resolve(folder, QLatin1String(ContentPath::pictureFolder), item.picture).path));
         picture->setData(item.word, Qt::AccessibleTextRole);
         auto *word = new QStandardItem(item.word);
         m_model->appendRow(

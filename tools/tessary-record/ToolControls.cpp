@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +78,15 @@ void showWord(PictureBox *picture, WordLabel *word, const QString &folder, const
     picture->setPicture(shown);
     picture->setAccessibleName(item.word);
     word->setWord(item.word);
+}
+
+QIcon pictureIcon(const QString &path)
+{
+    try {
+        return QIcon(QPixmap::fromImage(PictureLoader::load(path)));
+    } catch (const ProgramError &) {
+        return {};
+    }
 }
 
 void playResting(QWidget *window, Speaker &speaker, const QString &path)

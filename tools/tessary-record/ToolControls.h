@@ -7,6 +7,7 @@
 class LevelMeter;
 class PictureBox;
 class QComboBox;
+class QIcon;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -33,6 +34,9 @@ LevelMeter *meter(QWidget *parent);
 // The word of folder shown: its picture as the Learn window shows it (an empty box when it cannot
 // be loaded), named by its word for a screen reader, and the word.
 void showWord(PictureBox *picture, WordLabel *word, const QString &folder, const RecordingFolder::Item &item);
+
+// A picture file as the icon of a list's row; none when it cannot be read (tessary-check names it).
+QIcon pictureIcon(const QString &path);
 
 // Plays the sound with every control of the window resting (greyed, and painted so before the
 // sound starts, as the speaker paints first), as Tessary takes no click while a word is said;

@@ -43,26 +43,32 @@ QString VoiceStore::backupPath(const QString &soundName) const
     return ContentPath::form(m_folder, soundFolder, QLatin1String(backupFolder) + QLatin1Char('/') + soundName);
 }
 
-VoiceStore::Voice VoiceStore::voice(const QString &soundName) const
+std::optional<SoundFile::Read> VoiceStore::read(const QString &soundName) const
 {
     const ContentPath::Resolution found = ContentPath::resolve(m_folder, soundFolder, soundName);
     if (soundName.isEmpty() || !found.exists() || !QFileInfo(found.path).isFile())
+        return std::nullopt;
+    return SoundFile::read(found.path);
+}
+
+VoiceStore::Voice VoiceStore::voice(const QString &soundName) const
+{
+    const std::optional<SoundFile::Read> file = read(soundName);
+    if (!file)
         return Voice::Missing;
-    const SoundFile::Read file = SoundFile::read(found.path);
-    if (file.ok() && VoiceWav::isRecorded(file.bytes))
+    if (!file->ok())
+        return Voice::Other;
+    if (VoiceWav::isRecorded(file->bytes))
         return Voice::Recorded;
-    if (file.ok() && VoiceWav::isMachine(file.bytes))
+    if (VoiceWav::isMachine(file->bytes))
         return Voice::Machine;
-    return file.ok() && VoiceWav::isChime(file.bytes) ? Voice::Chime : Voice::Other;
+    return VoiceWav::isChime(file->bytes) ? Voice::Chime : Voice::Other;
 }
 
 QString VoiceStore::machineWord(const QString &soundName) const
 {
-    const ContentPath::Resolution found = ContentPath::resolve(m_folder, soundFolder, soundName);
-    if (soundName.isEmpty() || !found.exists())
-        return {};
-    const SoundFile::Read file = SoundFile::read(found.path);
-    return file.ok() ? VoiceWav::machineWord(file.bytes) : QString();
+    const std::optional<SoundFile::Read> file = read(soundName);
+    return file && file->ok() ? VoiceWav::machineWord(file->bytes) : QString();
 }
 
 Result<> VoiceStore::keep(const QString &soundName, const QByteArray &wav) const

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "WriteAdvice.h"
+#include "media/SoundFile.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // The words' sounds of one program folder, as tessary-record reads and replaces them. A kept
 // take is written as sounds/<the item's sound name>, exactly as the catalogue writes the name,
@@ -47,5 +50,8 @@ public:
     Result<> keep(const QString &soundName, const QByteArray &wav) const;
 
 private:
+    // The name's sound file as read, when there is one.
+    std::optional<SoundFile::Read> read(const QString &soundName) const;
+
     QString m_folder;
 };

@@ -1,11 +1,11 @@
 #include "WordListModel.h"
 
+#include "ToolControls.h"
+
 #include "WordRows.h"
 
 #include "catalog/Catalog.h"
-#include "core/ProgramError.h"
 #include "media/ContentPath.h"
-#include "media/PictureLoader.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -56,12 +56,7 @@ QIcon WordListModel::icon(const QString &path)
     const QFileInfo file(path);
     Icon &known = m_icons[path];
     if (known.size != file.size() || known.modified != file.lastModified()) {
-        known = {file.lastModified(), file.size(), QIcon()};
-        try {
-            known.icon = QIcon(QPixmap::fromImage(PictureLoader::load(path)));
-        } catch (const ProgramError &) {
-            // No picture to show; tessary-check names it.
-        }
+        known = {file.lastModified(), file.size(), ToolControls::pictureIcon(path)};
     }
     return known.icon;
 }
